@@ -1,0 +1,103 @@
+#include "answer_check.h"
+
+#include <charconv>
+#include <cstdarg>
+#include <cstdio>
+
+namespace tavro {
+
+ScoreBook Scores;
+FeedbackState Feedback;
+
+namespace {
+
+constexpr std::array<std::string_view, kLanguageCount> kLanguageNames = {
+    "English", "German", "Spanish", "French", "Italian", "Swedish", "Dutch", "Portuguese",
+};
+
+// Formatted printing into a bounded text: what does not fit is cut off.
+template <std::size_t N>
+__attribute__((format(printf, 2, 3))) void AppendFormat(BoundedText<N>& text, const char* format,
+                                                         ...) {
+    std::array<char, 256> piece{};
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(piece.data(), piece.size(), format, args);
+    va_end(args);
+    if (length > 0) {
+        text.Append(std::string_view(piece.data(), std::min<std::size_t>(length, piece.size() - 1)));
+    }
+}
+
+double Percent(int part, int whole) { return static_cast<double>(part) / whole * 100.0; }
+
+int ValueOfDigits(std::string_view digits) {
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+void RecordWrong(int language) {
+    SpellInLanguage(language, Feedback.answeredWords);
+    Feedback.correctAnswerLine.Clear();
+    AppendFormat(Feedback.correctAnswerLine, "The correct answer was %d",
+                 ValueOfDigits(NumberText.View()));
+    Feedback.result = 0;
+    ++Scores.wrong[language];
+    ++Scores.attempts[language];
+}
+
+void RecordRight(int language) {
+    Feedback.correctAnswerLine.Clear();
+    ++Scores.totalRight;
+    Feedback.result = 1;
+    ++Scores.right[language];
+    ++Scores.attempts[language];
+}
+
+} // namespace
+
+std::string_view LanguageName(int language) {
+    return (language >= 0 && language < kLanguageCount) ? kLanguageNames[language] : "";
+}
+
+CheckOutcome CheckAnswer(std::string_view answerText, int language) {
+    if (language < 0 || language >= kLanguageCount) {
+        return CheckOutcome::Wrong;
+    }
+    ++Scores.totalAttempts;
+    const bool right = answerText == NumberText.View();
+    if (right) {
+        RecordRight(language);
+    } else {
+        RecordWrong(language);
+    }
+    Feedback.scoreLine.Clear();
+    AppendFormat(Feedback.scoreLine, "[%d : %d]  (Overall: %3.2f%%)", Scores.totalRight,
+                 Scores.totalAttempts, Percent(Scores.totalRight, Scores.totalAttempts));
+    return right ? CheckOutcome::Right : CheckOutcome::Wrong;
+}
+
+SummaryBuffer SummaryText() {
+    SummaryBuffer summary;
+    summary.Append("Detailed summary of scores:\n\n");
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const int attempts = Scores.attempts[language];
+        if (attempts <= 0) {
+            continue;
+        }
+        AppendFormat(summary, "%4d :%4d  %s", Scores.right[language], Scores.wrong[language],
+                     kLanguageNames[language].data());
+        AppendFormat(summary, " %.2f%%", Percent(Scores.right[language], attempts));
+        summary.Append("\n");
+    }
+    if (Scores.totalAttempts > 0) {
+        summary.Append("\n");
+        AppendFormat(summary, "[%d : %d]  (Overall: %3.2f%%)", Scores.totalRight,
+                     Scores.totalAttempts, Percent(Scores.totalRight, Scores.totalAttempts));
+        summary.Append("\n");
+    }
+    return summary;
+}
+
+} // namespace tavro

@@ -1,0 +1,45 @@
+// Scoring the typed answers: the score book, the feedback shown under the next
+// question, and the summary of scores at the end of the quiz.
+#pragma once
+
+#include "number_source.h"
+#include "speller.h"
+
+#include <array>
+
+namespace tavro {
+
+struct ScoreBook {
+    std::array<int, kLanguageCount> right{};
+    std::array<int, kLanguageCount> wrong{};
+    std::array<int, kLanguageCount> attempts{};
+    int totalRight = 0;
+    int totalAttempts = 0;
+};
+
+struct FeedbackState {
+    int result = -1; // -1 nothing scored yet, 0 wrong, 1 right
+    SpellerOutput answeredWords;
+    BoundedText<64> correctAnswerLine;
+    BoundedText<64> scoreLine;
+};
+
+enum class CheckOutcome { Wrong, Right };
+
+using SummaryBuffer = BoundedText<2000>;
+
+extern ScoreBook Scores;
+extern FeedbackState Feedback;
+
+// Scores `answerText` against NumberText for the question asked in `language`.
+// The answer is right only if it equals NumberText byte for byte. A language
+// outside 0 to 7 is not a question that was asked: nothing is counted.
+CheckOutcome CheckAnswer(std::string_view answerText, int language);
+
+// The per-language summary shown when the quiz ends.
+SummaryBuffer SummaryText();
+
+// The summary's name of each language.
+std::string_view LanguageName(int language);
+
+} // namespace tavro

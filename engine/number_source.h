@@ -1,0 +1,58 @@
+// The number of each question: raw draws taken in batches of nine, divided by
+// a rotating divisor, every fifth number reversed to two digits, and the
+// length capped by the language being asked.
+#pragma once
+
+#include "bounded_text.h"
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+
+namespace tavro {
+
+// The current question's number as digit text: one to five digits.
+using NumberDigits = BoundedText<8>;
+
+extern NumberDigits NumberText;
+// The selected language + 2 while questions are drawn; -1 before the first.
+extern int LanguageMode;
+
+// Where the raw draws come from. The program seeds its generator from the
+// clock; tests script all three.
+struct DrawSource {
+    std::function<std::time_t()> clock;
+    std::function<void(std::uint32_t)> seed;
+    std::function<int()> draw; // 0 to 32767
+};
+
+// The program's draw source: the calendar clock in whole seconds and a
+// 15-bit linear congruential generator of its own.
+DrawSource ClockSeededDrawSource();
+
+class NumberSource {
+  public:
+    explicit NumberSource(DrawSource source);
+
+    // Draws the next number under the cap of the language mode into `out`.
+    void Next(int languageMode, NumberDigits& out);
+
+  private:
+    static constexpr int kBatchSize = 9;
+    static constexpr std::array<int, 5> kDivisors = {3, 1, 4, 5, 7};
+
+    DrawSource source_;
+    std::array<int, kBatchSize> batch_{};
+    int batchReadIndex_ = kBatchSize;
+    int divisorIndex_ = 0;
+    int fifthCounter_ = 1;
+};
+
+// Digits kept under a language mode, or 0 for no cap.
+int DigitCapOf(int languageMode);
+
+// The program's number source: reads LanguageMode, stores NumberText.
+void NextNumber();
+
+} // namespace tavro

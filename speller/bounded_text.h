@@ -1,0 +1,84 @@
+// A text of single bytes held in a fixed array that carries its own size.
+//
+// Every write is bounded by the array: appending past the capacity keeps what
+// fits and drops the rest, so no input can make a write land outside it. The
+// bytes after the text are kept zero where the text has been cleared, so the
+// array always holds a zero-terminated C text as well.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace tavro {
+
+template <std::size_t N> class BoundedText {
+    static_assert(N >= 1, "room for the terminating zero byte is needed");
+
+  public:
+    // Characters it can hold; the last byte is kept for the zero byte.
+    static constexpr std::size_t kCapacity = N - 1;
+
+    BoundedText() = default;
+    explicit BoundedText(std::string_view text) { Append(text); }
+
+    // Sets every byte of the array to zero.
+    void Wipe() {
+        bytes_.fill('\0');
+        length_ = 0;
+    }
+
+    // Empties the text without touching the bytes behind it.
+    void Clear() {
+        length_ = 0;
+        bytes_[0] = '\0';
+    }
+
+    void Assign(std::string_view text) {
+        Clear();
+        Append(text);
+    }
+
+    void Append(std::string_view text) {
+        const std::size_t room = kCapacity - length_;
+        const std::size_t count = std::min(text.size(), room);
+        if (count > 0) {
+            std::memcpy(bytes_.data() + length_, text.data(), count);
+        }
+        length_ += count;
+        bytes_[length_] = '\0';
+    }
+
+    void Append(char c) { Append(std::string_view(&c, 1)); }
+
+    void DropLast() {
+        if (length_ > 0) {
+            bytes_[--length_] = '\0';
+        }
+    }
+
+    // The first byte may be replaced in place (upper-casing the first letter).
+    void SetFirst(char c) {
+        if (length_ > 0) {
+            bytes_[0] = c;
+        }
+    }
+
+    [[nodiscard]] std::string_view View() const { return {bytes_.data(), length_}; }
+    [[nodiscard]] const char* CStr() const { return bytes_.data(); }
+    [[nodiscard]] std::size_t Length() const { return length_; }
+    [[nodiscard]] bool Empty() const { return length_ == 0; }
+    [[nodiscard]] const std::array<char, N>& Bytes() const { return bytes_; }
+
+    friend bool operator==(const BoundedText& text, std::string_view other) {
+        return text.View() == other;
+    }
+
+  private:
+    std::array<char, N> bytes_{};
+    std::size_t length_ = 0;
+};
+
+} // namespace tavro
