@@ -42,11 +42,8 @@ template <std::size_t N> class BoundedText {
     }
 
     void Append(std::string_view text) {
-        const std::size_t room = kCapacity - length_;
-        const std::size_t count = std::min(text.size(), room);
-        if (count > 0) {
-            std::memcpy(bytes_.data() + length_, text.data(), count);
-        }
+        const std::size_t count = std::min(text.size(), kCapacity - length_);
+        CopyShort(bytes_.data() + length_, text.data(), count);
         length_ += count;
         bytes_[length_] = '\0';
     }
@@ -77,6 +74,25 @@ template <std::size_t N> class BoundedText {
     }
 
   private:
+    // Words are short: copying them in word-sized steps inline beats a call
+    // to the library's memcpy, which dominated the speller's time.
+    static void CopyShort(char* to, const char* from, std::size_t count) {
+        if (count >= 8) {
+            for (std::size_t done = 0; done + 8 < count; done += 8) {
+                std::memcpy(to + done, from + done, 8);
+            }
+            std::memcpy(to + count - 8, from + count - 8, 8);
+        } else if (count >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + count - 4, from + count - 4, 4);
+        } else if (count >= 2) {
+            std::memcpy(to, from, 2);
+            std::memcpy(to + count - 2, from + count - 2, 2);
+        } else if (count == 1) {
+            *to = *from;
+        }
+    }
+
     std::array<char, N> bytes_{};
     std::size_t length_ = 0;
 };

@@ -35,25 +35,6 @@ constexpr auto kPlaceClasses = [] {
     return classes;
 }();
 
-void ApplyRuleOfPlace(const LanguageRules& rules, Scan& scan, int place) {
-    switch (kPlaceClasses[place]) {
-    case PlaceClass::kTens:
-        rules.tens(scan);
-        break;
-    case PlaceClass::kHundreds:
-        rules.hundreds(scan);
-        break;
-    case PlaceClass::kGroupUnits:
-        rules.group(scan);
-        break;
-    case PlaceClass::kUnits:
-        rules.units(scan);
-        break;
-    case PlaceClass::kNone:
-        break;
-    }
-}
-
 void CapitaliseFirstLetter() {
     const char first = WordsBuffer.View().empty() ? '\0' : WordsBuffer.View().front();
     if (first >= 'a' && first <= 'z') {
@@ -64,28 +45,26 @@ void CapitaliseFirstLetter() {
 } // namespace
 
 Scan::Scan(std::int32_t fill, std::string_view digits)
-    : fill_(fill), length_(static_cast<int>(std::min<std::size_t>(digits.size(), kTopPlace))) {
-    digitAt_.fill(fill);
-    for (int i = 0; i < length_; ++i) {
-        digitAt_[length_ - i] = static_cast<unsigned char>(digits[i]) - '0';
-    }
-}
-
-int Scan::DigitAt(int place) const {
-    return (place >= 0 && place <= kTopPlace) ? digitAt_[place] : fill_;
-}
+    : digits_(digits.data()), fill_(fill),
+      length_(static_cast<int>(std::min<std::size_t>(digits.size(), kTopPlace))) {}
 
 SpellerOutput& Spell(const LanguageRules& rules, SpellerOutput& out) {
     WordsBuffer.Wipe();
     const std::string_view digits = SpellerInput.View();
     Scan scan(rules.fill, digits);
 
+    const std::array<Rule, 5> ruleOfClass = {nullptr, rules.units, rules.tens, rules.hundreds,
+                                             rules.group};
     int index = 0;
     for (int remaining = scan.length_; remaining > 0; --remaining, ++index) {
+        const Rule rule = ruleOfClass[static_cast<int>(kPlaceClasses[remaining])];
+        if (rule == nullptr) {
+            continue;
+        }
         scan.place_ = remaining;
         scan.digit_ = static_cast<unsigned char>(digits[index]) - '0';
         scan.passOver_ = false;
-        ApplyRuleOfPlace(rules, scan, remaining);
+        rule(scan);
         if (scan.passOver_) {
             --remaining;
             ++index;

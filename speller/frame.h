@@ -54,7 +54,13 @@ class Scan {
     int Place() const { return place_; }            // p: digits not yet passed
     int Digit() const { return digit_; }            // d: the digit at p
     int Length() const { return length_; }          // L: digits in the text
-    int DigitAt(int place) const;                   // fill value outside 1..L
+    // The digit at a place, or the fill value at place 0 and above the top
+    // digit. Read straight from the text, so no table has to be filled.
+    int DigitAt(int place) const {
+        return (place >= 1 && place <= length_)
+                   ? static_cast<unsigned char>(digits_[length_ - place]) - '0'
+                   : fill_;
+    }
     int NextDigit() const { return DigitAt(place_ - 1); }
 
     void Append(std::string_view text) { WordsBuffer.Append(text); }
@@ -69,7 +75,7 @@ class Scan {
 
   private:
     friend SpellerOutput& Spell(const LanguageRules& rules, SpellerOutput& out);
-    std::array<std::int32_t, kTopPlace + 1> digitAt_{};
+    const char* digits_;
     std::int32_t fill_;
     int length_;
     int place_ = 0;
