@@ -52,6 +52,7 @@ constexpr Case kSwedishCases[] = {
     {"100000", "hundra tusen "},
     {"101000", "hundraett tusen "},
     {"1000000", "ett miljon "},
+    {"1020000", "ett miljon tjugo tusen "}, // thousands group present by its tens digit alone
     {"2000000", "tv\xE5 miljon "},
     {"12000000", "tolvmiljon "},
 };
