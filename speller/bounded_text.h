@@ -48,6 +48,30 @@ template <std::size_t N> class BoundedText {
         bytes_[length_] = '\0';
     }
 
+    // Appends the first `size` bytes of a slot of `Slot` readable bytes that
+    // are zero after them. Where the whole slot fits, it is copied whole: the
+    // zeros land behind the text, where the terminator belongs anyway.
+    template <std::size_t Slot> void AppendSlot(const char* slot, std::size_t size) {
+        if (size < Slot && kCapacity - length_ >= Slot) {
+            std::memcpy(bytes_.data() + length_, slot, Slot);
+            length_ += size;
+        } else {
+            Append(std::string_view(slot, size));
+        }
+    }
+
+    // A text whose length is known when the program is built: where it fits,
+    // a fixed-size copy.
+    template <std::size_t Size> void AppendFixed(const char* text) {
+        if (kCapacity - length_ >= Size) {
+            std::memcpy(bytes_.data() + length_, text, Size);
+            length_ += Size;
+            bytes_[length_] = '\0';
+        } else {
+            Append(std::string_view(text, Size));
+        }
+    }
+
     void Append(char c) { Append(std::string_view(&c, 1)); }
 
     void DropLast() {

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <algorithm>
 #include <string_view>
 
 namespace tavro::frame {
@@ -16,19 +16,50 @@ inline constexpr int kTopPlace = 64;
 // The character-zero fill: the bytes of four '0' characters.
 inline constexpr std::int32_t kCharZeroFill = 0x30303030;
 
+// Table words sit in fixed slots of this many bytes, zero after the word, so
+// appending one is a fixed-size copy: no branches on its length.
+inline constexpr std::size_t kWordSlot = 32;
+
+// A word of a table: its slot and its length.
+class Word {
+  public:
+    constexpr Word(const char* slot, std::size_t size) : slot_(slot), size_(size) {}
+    constexpr operator std::string_view() const { return {slot_, size_}; }
+    constexpr const char* Slot() const { return slot_; }
+    constexpr std::size_t Size() const { return size_; }
+
+  private:
+    const char* slot_;
+    std::size_t size_;
+};
+
 // A word table looked up by number. An index outside the table gives the empty
 // word, so digits of texts outside the domain can never read past a table.
-class WordTable {
+template <std::size_t N> class WordTable {
   public:
-    template <std::size_t N>
-    constexpr WordTable(const std::array<std::string_view, N>& words) : words_(words) {}
+    constexpr WordTable(const std::array<std::string_view, N>& words) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (words[i].size() >= kWordSlot) {
+                throw "a table word does not fit its slot";
+            }
+            for (std::size_t c = 0; c < words[i].size(); ++c) {
+                slots_[i][c] = words[i][c];
+            }
+            sizes_[i] = static_cast<unsigned char>(words[i].size());
+        }
+    }
 
-    constexpr std::string_view operator[](int index) const {
-        return (index >= 0 && static_cast<std::size_t>(index) < words_.size()) ? words_[index] : "";
+    constexpr Word operator[](int index) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= N) {
+            return {kEmptySlot.data(), 0};
+        }
+        return {slots_[index].data(), sizes_[index]};
     }
 
   private:
-    std::span<const std::string_view> words_;
+    static constexpr std::array<char, kWordSlot> kEmptySlot{};
+    std::array<std::array<char, kWordSlot>, N> slots_{};
+    std::array<unsigned char, N> sizes_{};
 };
 
 class Scan;
@@ -43,13 +74,18 @@ struct LanguageRules {
     Rule units;        // place 1
 };
 
-// Runs a whole speller call: clear, fill, scan, capitalise, copy out.
-SpellerOutput& Spell(const LanguageRules& rules, SpellerOutput& out);
+// Runs a whole speller call: clear, scan, capitalise, copy out. Inlined into
+// each language's speller, where the rules are constants and so their calls
+// are direct.
+[[gnu::always_inline]] inline SpellerOutput& Spell(const LanguageRules& rules,
+                                                   SpellerOutput& out);
 
 // One pass of the scan as a rule sees it.
 class Scan {
   public:
-    Scan(std::int32_t fill, std::string_view digits);
+    Scan(std::int32_t fill, std::string_view digits)
+        : digits_(digits.data()), fill_(fill),
+          length_(static_cast<int>(std::min<std::size_t>(digits.size(), kTopPlace))) {}
 
     int Place() const { return place_; }            // p: digits not yet passed
     int Digit() const { return digit_; }            // d: the digit at p
@@ -64,6 +100,11 @@ class Scan {
     int NextDigit() const { return DigitAt(place_ - 1); }
 
     void Append(std::string_view text) { WordsBuffer.Append(text); }
+    void Append(Word word) { WordsBuffer.AppendSlot<kWordSlot>(word.Slot(), word.Size()); }
+    // A literal's length is known here, so its copy is fixed-size as well.
+    template <std::size_t M> void Append(const char (&literal)[M]) {
+        WordsBuffer.AppendFixed<M - 1>(literal);
+    }
     void DropLastLetter() { WordsBuffer.DropLast(); }
 
     // The tens rule takes the units digit of its group with it: the scan then
@@ -75,6 +116,11 @@ class Scan {
 
   private:
     friend SpellerOutput& Spell(const LanguageRules& rules, SpellerOutput& out);
+    void Visit(int place, int digit) {
+        place_ = place;
+        digit_ = digit;
+        passOver_ = false;
+    }
     const char* digits_;
     std::int32_t fill_;
     int length_;
@@ -82,5 +128,82 @@ class Scan {
     int digit_ = 0;
     bool passOver_ = false;
 };
+
+namespace detail {
+
+enum class PlaceClass : unsigned char { kNone, kUnits, kTens, kHundreds, kGroupUnits };
+
+constexpr PlaceClass ClassOfPlace(int place) {
+    if (place == 1) {
+        return PlaceClass::kUnits;
+    }
+    if (place < 2 || place > 62) {
+        return PlaceClass::kNone;
+    }
+    switch (place % 3) {
+    case 2:
+        return PlaceClass::kTens;
+    case 0:
+        return place <= 60 ? PlaceClass::kHundreds : PlaceClass::kNone;
+    default:
+        return PlaceClass::kGroupUnits;
+    }
+}
+
+inline constexpr auto kPlaceClasses = [] {
+    std::array<PlaceClass, kTopPlace + 1> classes{};
+    for (int place = 0; place <= kTopPlace; ++place) {
+        classes[place] = ClassOfPlace(place);
+    }
+    return classes;
+}();
+
+inline void ApplyRuleOfPlace(const LanguageRules& rules, Scan& scan, int place) {
+    switch (kPlaceClasses[place]) {
+    case PlaceClass::kTens:
+        rules.tens(scan);
+        break;
+    case PlaceClass::kHundreds:
+        rules.hundreds(scan);
+        break;
+    case PlaceClass::kGroupUnits:
+        rules.group(scan);
+        break;
+    case PlaceClass::kUnits:
+        rules.units(scan);
+        break;
+    case PlaceClass::kNone:
+        break;
+    }
+}
+
+inline void CapitaliseFirstLetter() {
+    const std::string_view words = WordsBuffer.View();
+    if (!words.empty() && words.front() >= 'a' && words.front() <= 'z') {
+        WordsBuffer.SetFirst(static_cast<char>(words.front() - ('a' - 'A')));
+    }
+}
+
+} // namespace detail
+
+inline SpellerOutput& Spell(const LanguageRules& rules, SpellerOutput& out) {
+    WordsBuffer.Wipe();
+    const std::string_view digits = SpellerInput.View();
+    Scan scan(rules.fill, digits);
+    int index = 0;
+    for (int remaining = scan.length_; remaining > 0; --remaining, ++index) {
+        scan.Visit(remaining, static_cast<unsigned char>(digits[index]) - '0');
+        detail::ApplyRuleOfPlace(rules, scan, remaining);
+        if (scan.passOver_) {
+            --remaining;
+            ++index;
+        }
+    }
+    if (rules.capitalise) {
+        detail::CapitaliseFirstLetter();
+    }
+    out.Assign(WordsBuffer.View());
+    return out;
+}
 
 } // namespace tavro::frame

@@ -51,7 +51,8 @@ constexpr WordTable kPlace(kPlaceWords);
 constexpr int kFirstPluralPlace = 7;
 
 // A one spoken before " und ", "hundert" or a leading group word is "ein".
-constexpr std::string_view kOneBeforeWord = "ein";
+constexpr WordTable kOneBeforeWordTable(std::array{"ein"sv});
+constexpr frame::Word kOneBeforeWord = kOneBeforeWordTable[0];
 
 // The place word of the group whose units digit stands at `place`, in the
 // plural when `plural` holds.
