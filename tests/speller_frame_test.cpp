@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame.h"
+
 #include <random>
 
 namespace tavro {
@@ -101,6 +103,25 @@ TEST(BoundedTextTest, AppendsKeepWhatFitsAndStayTerminated) {
     text.Clear();
     text.DropLast();
     EXPECT_EQ(text.View(), "");
+}
+
+// Slot and fixed-size appends copy more than the word where there is room;
+// near the end they must fall back to copying only what fits.
+TEST(BoundedTextTest, SlotAndFixedAppendsStopAtTheCapacity) {
+    constexpr std::array kWords = {std::string_view("seventeen")};
+    constexpr frame::WordTable kTable(kWords);
+    for (std::size_t start = 0; start <= 40; ++start) {
+        BoundedText<40> text;
+        text.Assign(std::string(start, 'x'));
+        text.AppendSlot<frame::kWordSlot>(kTable[0].Slot(), kTable[0].Size());
+        text.AppendFixed<3>("abc");
+        const std::string expected =
+            (std::string(start, 'x') + "seventeen" + "abc").substr(0, decltype(text)::kCapacity);
+        ASSERT_EQ(text.View(), expected) << "start " << start;
+        ASSERT_EQ(text.Bytes()[text.Length()], '\0');
+    }
+    EXPECT_EQ(kTable[-1].Size(), 0u);
+    EXPECT_EQ(kTable[1].Size(), 0u);
 }
 
 } // namespace
