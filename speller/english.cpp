@@ -10,15 +10,14 @@ using frame::WordTable;
 using std::string_view_literals::operator""sv;
 
 constexpr std::array kSmallWords = {
-    "zero"sv,     "one"sv,      "two"sv,      "three"sv,    "four"sv,
-    "five"sv,     "six"sv,      "seven"sv,    "eight"sv,    "nine"sv,
-    "ten"sv,      "eleven"sv,   "twelve"sv,   "thirteen"sv, "fourteen"sv,
-    "fifteen"sv,  "sixteen"sv,  "seventeen"sv, "eighteen"sv, "nineteen"sv,
+    "zero"sv,     "one"sv,     "two"sv,     "three"sv,     "four"sv,     "five"sv,     "six"sv,
+    "seven"sv,    "eight"sv,   "nine"sv,    "ten"sv,       "eleven"sv,   "twelve"sv,   "thirteen"sv,
+    "fourteen"sv, "fifteen"sv, "sixteen"sv, "seventeen"sv, "eighteen"sv, "nineteen"sv,
 };
 
 constexpr std::array kTensWords = {
-    ""sv, ""sv, "twenty"sv, "thirty"sv, "forty"sv, "fifty"sv, "sixty"sv, "seventy"sv, "eighty"sv,
-    "ninety"sv,
+    ""sv,      ""sv,      "twenty"sv,  "thirty"sv, "forty"sv,
+    "fifty"sv, "sixty"sv, "seventy"sv, "eighty"sv, "ninety"sv,
 };
 
 // Group words by group: the units group has none.
@@ -91,7 +90,7 @@ void Hundreds(Scan& scan) {
 
 void Group(Scan& scan) {
     const int p = scan.Place();
-    const bool present = scan.DigitAt(p) > 0 || scan.DigitAt(p + 1) > 0 || scan.DigitAt(p + 2) > 0;
+    const bool present = scan.GroupIsPresent();
     if (!present) {
         return;
     }
@@ -103,23 +102,19 @@ void Group(Scan& scan) {
     scan.Append(" ");
 }
 
-void Units(Scan& scan) {
-    if (scan.Digit() > 0 || scan.Length() == 1) {
-        scan.Append(kSmall[scan.Digit()]);
-    }
-}
-
 constexpr frame::LanguageRules kEnglishRules = {
     .fill = frame::kCharZeroFill,
     .capitalise = true,
     .tens = Tens,
     .hundreds = Hundreds,
     .group = Group,
-    .units = Units,
+    .units = frame::SpeakUnits<kSmall>,
 };
 
 } // namespace
 
-SpellerOutput& SpellEnglish(SpellerOutput& out) { return frame::Spell(kEnglishRules, out); }
+SpellerOutput& SpellEnglish(SpellerOutput& out) {
+    return frame::Spell(kEnglishRules, out);
+}
 
 } // namespace tavro

@@ -7,8 +7,8 @@ WordsText WordsBuffer;
 
 SpellerFunction SpellerFor(int language) {
     static constexpr std::array<SpellerFunction, kLanguageCount> kSpellers = {
-        SpellEnglish, SpellGerman, SpellSpanish, SpellFrench,
-        SpellItalian, SpellSwedish, SpellDutch,  SpellPortuguese,
+        SpellEnglish, SpellGerman,  SpellSpanish, SpellFrench,
+        SpellItalian, SpellSwedish, SpellDutch,   SpellPortuguese,
     };
     if (language < 0 || language >= kLanguageCount) {
         return nullptr;

@@ -5,9 +5,9 @@
 
 #include "speller.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <algorithm>
 #include <string_view>
 
 namespace tavro::frame {
@@ -77,8 +77,7 @@ struct LanguageRules {
 // Runs a whole speller call: clear, scan, capitalise, copy out. Inlined into
 // each language's speller, where the rules are constants and so their calls
 // are direct.
-[[gnu::always_inline]] inline SpellerOutput& Spell(const LanguageRules& rules,
-                                                   SpellerOutput& out);
+[[gnu::always_inline]] inline SpellerOutput& Spell(const LanguageRules& rules, SpellerOutput& out);
 
 // One pass of the scan as a rule sees it.
 class Scan {
@@ -87,9 +86,9 @@ class Scan {
         : digits_(digits.data()), fill_(fill),
           length_(static_cast<int>(std::min<std::size_t>(digits.size(), kTopPlace))) {}
 
-    int Place() const { return place_; }            // p: digits not yet passed
-    int Digit() const { return digit_; }            // d: the digit at p
-    int Length() const { return length_; }          // L: digits in the text
+    int Place() const { return place_; }   // p: digits not yet passed
+    int Digit() const { return digit_; }   // d: the digit at p
+    int Length() const { return length_; } // L: digits in the text
     // The digit at a place, or the fill value at place 0 and above the top
     // digit. Read straight from the text, so no table has to be filled.
     int DigitAt(int place) const {
@@ -98,6 +97,12 @@ class Scan {
                    : fill_;
     }
     int NextDigit() const { return DigitAt(place_ - 1); }
+    // At a group-units place: whether the group holds a digit other than 0.
+    // Tested from the units upward, so the top digit of a text ends the test
+    // before any place above it is read.
+    bool GroupIsPresent() const {
+        return DigitAt(place_) != 0 || DigitAt(place_ + 1) != 0 || DigitAt(place_ + 2) != 0;
+    }
 
     void Append(std::string_view text) { WordsBuffer.Append(text); }
     void Append(Word word) { WordsBuffer.AppendSlot<kWordSlot>(word.Slot(), word.Size()); }
@@ -128,6 +133,14 @@ class Scan {
     int digit_ = 0;
     bool passOver_ = false;
 };
+
+// The units rule, the same in every language: the word of the units digit,
+// except that a 0 is spoken only when it is the whole number.
+template <const auto& SmallNumberWords> void SpeakUnits(Scan& scan) {
+    if (scan.Digit() > 0 || scan.Length() == 1) {
+        scan.Append(SmallNumberWords[scan.Digit()]);
+    }
+}
 
 namespace detail {
 

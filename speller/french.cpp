@@ -183,7 +183,7 @@ void Hundreds(Scan& scan) {
 void Group(Scan& scan) {
     const int d = scan.Digit();
     const int p = scan.Place();
-    const bool present = scan.DigitAt(p) > 0 || scan.DigitAt(p + 1) > 0 || scan.DigitAt(p + 2) > 0;
+    const bool present = scan.GroupIsPresent();
     if (!present) {
         return;
     }
@@ -197,11 +197,6 @@ void Group(Scan& scan) {
 }
 
 // A units digit 0 is spoken only as the whole number.
-void Units(Scan& scan) {
-    if (scan.Digit() > 0 || scan.Length() == 1) {
-        scan.Append(kNumbers[scan.Digit()]);
-    }
-}
 
 constexpr frame::LanguageRules kFrenchRules = {
     .fill = frame::kCharZeroFill,
@@ -209,7 +204,7 @@ constexpr frame::LanguageRules kFrenchRules = {
     .tens = Tens,
     .hundreds = Hundreds,
     .group = Group,
-    .units = Units,
+    .units = frame::SpeakUnits<kNumbers>,
 };
 
 } // namespace

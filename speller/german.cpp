@@ -143,12 +143,6 @@ void Group(Scan& scan) {
     scan.Append(" ");
 }
 
-void Units(Scan& scan) {
-    if (scan.Digit() >= 1 || scan.Length() == 1) {
-        scan.Append(kSmall[scan.Digit()]);
-    }
-}
-
 // Zero above the top digit, so a group test over the top group reads zeros.
 constexpr frame::LanguageRules kGermanRules = {
     .fill = 0,
@@ -156,7 +150,7 @@ constexpr frame::LanguageRules kGermanRules = {
     .tens = Tens,
     .hundreds = Hundreds,
     .group = Group,
-    .units = Units,
+    .units = frame::SpeakUnits<kSmall>,
 };
 
 } // namespace

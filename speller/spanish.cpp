@@ -90,7 +90,7 @@ void Hundreds(Scan& scan) {
 
 void Group(Scan& scan) {
     const int p = scan.Place();
-    const bool present = scan.DigitAt(p) > 0 || scan.DigitAt(p + 1) > 0 || scan.DigitAt(p + 2) > 0;
+    const bool present = scan.GroupIsPresent();
     if (!present) {
         return;
     }
@@ -107,19 +107,13 @@ void Group(Scan& scan) {
     scan.Append(" ");
 }
 
-void Units(Scan& scan) {
-    if (scan.Digit() >= 1 || scan.Length() == 1) {
-        scan.Append(kNumber[scan.Digit()]);
-    }
-}
-
 constexpr frame::LanguageRules kSpanishRules = {
     .fill = frame::kCharZeroFill,
     .capitalise = true,
     .tens = Tens,
     .hundreds = Hundreds,
     .group = Group,
-    .units = Units,
+    .units = frame::SpeakUnits<kNumber>,
 };
 
 } // namespace

@@ -65,10 +65,7 @@ void Hundreds(Scan& scan) {
 
 void Group(Scan& scan) {
     const int p = scan.Place();
-    // Tested from the place upwards, so the top digit of a text ends the test
-    // before any place above the text is read.
-    const bool present =
-        scan.DigitAt(p) != 0 || scan.DigitAt(p + 1) != 0 || scan.DigitAt(p + 2) != 0;
+    const bool present = scan.GroupIsPresent();
     if (!present) {
         return;
     }
@@ -80,20 +77,13 @@ void Group(Scan& scan) {
     scan.Append(" ");
 }
 
-void Units(Scan& scan) {
-    // A units digit 0 is spoken only when it is the whole number.
-    if (scan.Digit() >= 1 || scan.Length() == 1) {
-        scan.Append(kSmall[scan.Digit()]);
-    }
-}
-
 constexpr frame::LanguageRules kSwedishRules = {
     .fill = frame::kCharZeroFill,
     .capitalise = false,
     .tens = Tens,
     .hundreds = Hundreds,
     .group = Group,
-    .units = Units,
+    .units = frame::SpeakUnits<kSmall>,
 };
 
 } // namespace
