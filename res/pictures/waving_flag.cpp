@@ -26,7 +26,7 @@ constexpr int kSubSamples = 4;
 
 constexpr double kWaveLength = 36.0;
 constexpr double kWaveHeight = 1.8;
-constexpr double kShadeDepth = 0.13;
+constexpr double kShadeDepth = 0.10;
 
 struct Wave {
     double lift;  // vertical shift in pixels

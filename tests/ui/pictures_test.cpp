@@ -1,0 +1,510 @@
+// The built-in pictures: their sizes, the lookups that must fail, and sample
+// colours that show a wrong or misplaced drawing.
+#include "pictures.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tavro::res::BitmapById;
+using tavro::res::BitmapByName;
+using tavro::res::IconImage;
+
+const QColor kDialogGrey(220, 220, 220);
+
+bool Near(QColor actual, QColor expected, int tolerance) {
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+std::string Describe(QColor colour) {
+    return "RGB(" + std::to_string(colour.red()) + "," + std::to_string(colour.green()) + "," +
+           std::to_string(colour.blue()) + ")";
+}
+
+QColor At(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+// Whether some pixel of `area` is within `tolerance` of `colour`.
+bool Shows(const QImage& image, const QRect& area, QColor colour, int tolerance) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (Near(At(image, x, y), colour, tolerance)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// ---- sizes and lookups ----
+
+TEST(PictureSizes, EveryPictureHasItsExactPixelSize) {
+    struct Row {
+        std::string label;
+        QImage image;
+        QSize size;
+    };
+    std::vector<Row> rows = {
+        {"UP", BitmapByName("UP"), {20, 20}},        {"SCORE2", BitmapByName("SCORE2"), {168, 32}},
+        {"QUIT2", BitmapByName("QUIT2"), {71, 31}},  {"ART", BitmapByName("ART"), {73, 72}},
+        {"DIREC", BitmapByName("DIREC"), {505, 84}}, {"LINE2", BitmapByName("LINE2"), {720, 6}},
+        {"icon large", IconImage(true), {32, 32}},   {"icon small", IconImage(false), {16, 16}},
+    };
+    for (int id = 129; id <= 136; ++id) {
+        rows.push_back({"flag " + std::to_string(id), BitmapById(id), {68, 50}});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_FALSE(row.image.isNull());
+        EXPECT_EQ(row.image.size(), row.size);
+    }
+}
+
+TEST(PictureLookup, UnknownNamesGiveNullImages) {
+    for (const char* name :
+         {"", "up", "UP ", " UP", "SCORE", "QUIT", "LINE", "DIREC2", "129", "128", "IDI_QUIZ"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(BitmapByName(name).isNull());
+    }
+}
+
+TEST(PictureLookup, NumbersOutsideTheFlagsGiveNullImages) {
+    for (const int id : {-129, -1, 0, 1, 100, 102, 128, 137, 138, 129 + 256, 65536 + 129}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(BitmapById(id).isNull());
+    }
+}
+
+TEST(PictureLookup, ChangingAReturnedImageLeavesTheBuiltInPictureAlone) {
+    QImage arrow = BitmapByName("UP");
+    const QColor before = At(arrow, 0, 0);
+    arrow.setPixelColor(0, 0, QColor(255, 0, 0));
+    EXPECT_EQ(At(BitmapByName("UP"), 0, 0), before);
+
+    QImage flag = BitmapById(132);
+    flag.fill(Qt::green);
+    EXPECT_NE(At(BitmapById(132), 14, 24), QColor(Qt::green));
+}
+
+// ---- the arrow ----
+
+TEST(UpArrow, HasOnlyBlackAndWhitePixelsAndBothOfThem) {
+    const QImage arrow = BitmapByName("UP");
+    int black = 0;
+    int white = 0;
+    for (int y = 0; y < arrow.height(); ++y) {
+        for (int x = 0; x < arrow.width(); ++x) {
+            const QColor colour = At(arrow, x, y);
+            if (colour == QColor(0, 0, 0)) {
+                ++black;
+            } else if (colour == QColor(255, 255, 255)) {
+                ++white;
+            } else {
+                ADD_FAILURE() << "pixel (" << x << "," << y << ") is " << Describe(colour);
+            }
+        }
+    }
+    EXPECT_GT(black, 40);
+    EXPECT_GT(white, 40);
+}
+
+int BlackInRow(const QImage& image, int y) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        count += At(image, x, y) == QColor(0, 0, 0) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(UpArrow, PointsUpWithItsTipInTheMiddle) {
+    const QImage arrow = BitmapByName("UP");
+    EXPECT_EQ(BlackInRow(arrow, 0), 0);
+    // The head widens downward, then the shaft is narrower than the head's base.
+    EXPECT_LT(BlackInRow(arrow, 3), BlackInRow(arrow, 7));
+    EXPECT_LT(BlackInRow(arrow, 7), BlackInRow(arrow, 10));
+    EXPECT_LT(BlackInRow(arrow, 15), BlackInRow(arrow, 10));
+    EXPECT_GT(BlackInRow(arrow, 15), 0);
+    EXPECT_EQ(At(arrow, 9, 2), QColor(0, 0, 0));
+    EXPECT_EQ(At(arrow, 10, 2), QColor(0, 0, 0));
+    // Symmetric about the middle of the 20 columns.
+    for (int y = 0; y < arrow.height(); ++y) {
+        for (int x = 0; x < arrow.width() / 2; ++x) {
+            EXPECT_EQ(At(arrow, x, y), At(arrow, arrow.width() - 1 - x, y))
+                << "row " << y << ", column " << x;
+        }
+    }
+}
+
+// ---- the other button pictures ----
+
+struct ColourAt {
+    const char* what;
+    QPoint point;
+    QColor colour;
+    int tolerance;
+};
+
+struct ColourIn {
+    const char* what;
+    QRect area;
+    QColor colour;
+    int tolerance;
+};
+
+void ExpectColoursAt(const QImage& image, const std::vector<ColourAt>& samples) {
+    for (const ColourAt& sample : samples) {
+        const QColor actual = At(image, sample.point.x(), sample.point.y());
+        EXPECT_TRUE(Near(actual, sample.colour, sample.tolerance))
+            << sample.what << " at (" << sample.point.x() << "," << sample.point.y() << ") is "
+            << Describe(actual) << ", expected about " << Describe(sample.colour);
+    }
+}
+
+void ExpectColoursIn(const QImage& image, const std::vector<ColourIn>& samples) {
+    for (const ColourIn& sample : samples) {
+        EXPECT_TRUE(Shows(image, sample.area, sample.colour, sample.tolerance))
+            << "no " << sample.what << " (about " << Describe(sample.colour) << ") in the area";
+    }
+}
+
+TEST(ButtonPictures, ScoreIsABlueBarWithAGoldRimAndWhiteLettering) {
+    const QImage score = BitmapByName("SCORE2");
+    ExpectColoursAt(score, {
+                               {"corner outside the rounded bar", {0, 0}, kDialogGrey, 10},
+                               {"blue bar", {16, 16}, QColor(30, 70, 200), 50},
+                               {"gold rim", {84, 2}, QColor(230, 180, 60), 50},
+                               {"gold rim", {84, 29}, QColor(180, 125, 20), 50},
+                           });
+    ExpectColoursIn(score, {{"white lettering", QRect(40, 6, 88, 20), Qt::white, 8}});
+    // The word is spaced out: no lettering near the bar's ends.
+    EXPECT_FALSE(Shows(score, QRect(8, 6, 20, 20), Qt::white, 40));
+    EXPECT_FALSE(Shows(score, QRect(140, 6, 20, 20), Qt::white, 40));
+}
+
+TEST(ButtonPictures, ExitIsACrimsonPlateWithWhiteLettering) {
+    const QImage exit = BitmapByName("QUIT2");
+    ExpectColoursAt(exit, {
+                              {"crimson plate", {5, 15}, QColor(220, 20, 60), 12},
+                              {"crimson plate", {65, 15}, QColor(220, 20, 60), 12},
+                          });
+    ExpectColoursIn(exit, {{"white lettering", QRect(15, 5, 40, 20), Qt::white, 8}});
+}
+
+TEST(ButtonPictures, HelpIsAGreyGlobeWithADarkBlueLabelInYellow) {
+    const QImage help = BitmapByName("ART");
+    ExpectColoursAt(help, {
+                              {"ground", {0, 0}, kDialogGrey, 10},
+                              {"ground", {72, 0}, kDialogGrey, 10},
+                              {"dark blue label", {11, 51}, QColor(0, 0, 120), 20},
+                              {"dark blue label", {62, 66}, QColor(0, 0, 120), 20},
+                          });
+    ExpectColoursIn(
+        help, {
+                  {"yellow lettering", QRect(15, 50, 43, 17), QColor(255, 255, 0), 20},
+                  {"light grey of the globe", QRect(15, 5, 43, 35), QColor(225, 225, 225), 15},
+                  {"dark digits on the globe", QRect(15, 5, 43, 35), QColor(60, 60, 60), 30},
+              });
+    // The globe is grey: no coloured pixel above the label.
+    for (int y = 0; y < 46; ++y) {
+        for (int x = 0; x < help.width(); ++x) {
+            const QColor colour = At(help, x, y);
+            ASSERT_LE(std::max({colour.red(), colour.green(), colour.blue()}) -
+                          std::min({colour.red(), colour.green(), colour.blue()}),
+                      6)
+                << "(" << x << "," << y << ") is " << Describe(colour);
+        }
+    }
+}
+
+TEST(ButtonPictures, DirectionsAreOnABevelledDarkBluePlate) {
+    const QImage directions = BitmapByName("DIREC");
+    ExpectColoursAt(directions, {
+                                    {"plate", {480, 10}, QColor(16, 24, 112), 12},
+                                    {"plate", {480, 75}, QColor(16, 24, 112), 12},
+                                    {"light bevel", {250, 0}, QColor(120, 135, 215), 12},
+                                    {"dark bevel", {250, 83}, QColor(0, 0, 48), 12},
+                                });
+    ExpectColoursIn(
+        directions,
+        {
+            {"yellow heading", QRect(10, 4, 110, 20), QColor(255, 255, 0), 10},
+            {"white first line", QRect(10, 27, 200, 16), Qt::white, 10},
+            {"white end of the long second line", QRect(380, 44, 100, 16), Qt::white, 10},
+            {"white third line", QRect(10, 61, 200, 16), Qt::white, 10},
+        });
+    // The heading is yellow only; the lines below it are white only.
+    EXPECT_FALSE(Shows(directions, QRect(10, 27, 480, 50), QColor(255, 255, 0), 40));
+    EXPECT_FALSE(Shows(directions, QRect(10, 4, 110, 20), Qt::white, 30));
+}
+
+TEST(ButtonPictures, DirectionsHeadingIsUnderlined) {
+    const QImage directions = BitmapByName("DIREC");
+    // The underline is the one row of the heading that stays yellow across its width.
+    bool found = false;
+    for (int y = 18; y < 27 && !found; ++y) {
+        int yellow = 0;
+        for (int x = 12; x < 100; ++x) {
+            yellow += Near(At(directions, x, y), QColor(255, 255, 0), 40) ? 1 : 0;
+        }
+        found = yellow >= 80;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(ButtonPictures, SeparatorIsAGreyRidgeLightAboveAndDarkBelow) {
+    const QImage line = BitmapByName("LINE2");
+    for (int y = 0; y < line.height(); ++y) {
+        for (int x = 0; x < line.width(); ++x) {
+            const QColor colour = At(line, x, y);
+            ASSERT_TRUE(colour.red() == colour.green() && colour.green() == colour.blue())
+                << "(" << x << "," << y << ") is " << Describe(colour);
+        }
+    }
+    EXPECT_GT(At(line, 360, 0).red(), At(line, 360, 2).red());
+    EXPECT_GT(At(line, 360, 2).red(), At(line, 360, 5).red());
+    EXPECT_GT(At(line, 0, 3).red(), At(line, 719, 3).red());
+}
+
+// ---- the flags ----
+
+struct FlagSample {
+    int id;
+    const char* what;
+    QPoint point;
+    QColor colour;
+};
+
+// Points well inside a band or field of each flag, clear of the waving edges.
+const std::vector<FlagSample> kFlagSamples = {
+    {130, "black band", {34, 10}, QColor(0, 0, 0)},
+    {130, "red band", {34, 22}, QColor(221, 0, 0)},
+    {130, "gold band", {34, 34}, QColor(255, 206, 0)},
+    {131, "upper red band", {50, 8}, QColor(170, 21, 27)},
+    {131, "yellow band", {50, 24}, QColor(241, 191, 0)},
+    // Near the fly where the wave passes its middle: the yellow band is twice as high.
+    {131, "upper red band just above the yellow", {58, 12}, QColor(170, 21, 27)},
+    {131, "yellow band just below the red", {58, 15}, QColor(241, 191, 0)},
+    {131, "lower red band", {50, 40}, QColor(170, 21, 27)},
+    {132, "blue band", {14, 24}, QColor(0, 35, 149)},
+    {132, "white band", {34, 24}, QColor(255, 255, 255)},
+    {132, "red band", {54, 24}, QColor(237, 41, 57)},
+    {133, "green band", {14, 24}, QColor(0, 146, 70)},
+    {133, "white band", {34, 24}, QColor(244, 245, 240)},
+    {133, "red band", {54, 24}, QColor(206, 43, 55)},
+    {134, "blue field at the hoist", {12, 10}, QColor(0, 106, 167)},
+    {134, "upright of the cross", {26, 10}, QColor(254, 204, 0)},
+    {134, "arm of the cross over the fly", {50, 23}, QColor(254, 204, 0)},
+    {134, "blue field over the fly", {50, 34}, QColor(0, 106, 167)},
+    {134, "blue field between upright and fly", {38, 10}, QColor(0, 106, 167)},
+    {135, "red band", {34, 10}, QColor(174, 28, 40)},
+    {135, "white band", {34, 24}, QColor(255, 255, 255)},
+    {135, "blue band", {34, 38}, QColor(33, 70, 139)},
+    {136, "green at the hoist", {10, 10}, QColor(0, 102, 0)},
+    {136, "green at the hoist", {10, 40}, QColor(0, 102, 0)},
+    {136, "red over the fly", {54, 10}, QColor(255, 0, 0)},
+    {136, "red over the fly", {54, 40}, QColor(255, 0, 0)},
+    // Above the arms, either side of the boundary two fifths along.
+    {136, "green just before the boundary", {24, 8}, QColor(0, 102, 0)},
+    {136, "red just after the boundary", {32, 8}, QColor(255, 0, 0)},
+};
+
+TEST(Flags, BandsAndFieldsHaveTheirCountrysColours) {
+    // The waving shades the cloth a little either way.
+    constexpr int kTolerance = 50;
+    for (const FlagSample& sample : kFlagSamples) {
+        const QColor actual = At(BitmapById(sample.id), sample.point.x(), sample.point.y());
+        EXPECT_TRUE(Near(actual, sample.colour, kTolerance))
+            << "flag " << sample.id << ", " << sample.what << " at (" << sample.point.x() << ","
+            << sample.point.y() << ") is " << Describe(actual) << ", expected about "
+            << Describe(sample.colour);
+    }
+}
+
+TEST(Flags, StandOnTheDialogGreyWithThePoleAtTheHoist) {
+    for (int id = 129; id <= 136; ++id) {
+        SCOPED_TRACE(id);
+        const QImage flag = BitmapById(id);
+        EXPECT_EQ(At(flag, 67, 49), kDialogGrey);
+        EXPECT_EQ(At(flag, 40, 49), kDialogGrey);
+        EXPECT_EQ(At(flag, 67, 0), kDialogGrey);
+        // The pole runs down the hoist side to the bottom edge, below the cloth.
+        EXPECT_NE(At(flag, 2, 48), kDialogGrey);
+        EXPECT_NE(At(flag, 2, 30), kDialogGrey);
+        EXPECT_EQ(At(flag, 8, 48), kDialogGrey);
+    }
+}
+
+bool IsGround(QColor colour) {
+    return Near(colour, kDialogGrey, 8);
+}
+
+// The height of the cloth in column `x`, from its first to its last pixel.
+int ClothHeightAt(const QImage& flag, int x) {
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < flag.height(); ++y) {
+        if (!IsGround(At(flag, x, y))) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The right-most column that any part of the cloth reaches.
+int FlyEnd(const QImage& flag) {
+    for (int x = flag.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < flag.height(); ++y) {
+            if (!IsGround(At(flag, x, y))) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(Flags, HaveTheirCountrysProportions) {
+    struct Row {
+        int id;
+        double lengthOverHoist;
+    };
+    const std::vector<Row> rows = {{129, 1.9}, {130, 5.0 / 3}, {131, 1.5}, {132, 1.5},
+                                   {133, 1.5}, {134, 1.6},     {135, 1.5}, {136, 1.5}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const QImage flag = BitmapById(row.id);
+        // Next to the pole the cloth hangs still, so the hoist is measured there.
+        const int hoist = ClothHeightAt(flag, 5);
+        // The cloth starts right of the three-pixel pole.
+        const int length = FlyEnd(flag) - 4 + 1;
+        ASSERT_GT(hoist, 20);
+        EXPECT_NEAR(static_cast<double>(length) / hoist, row.lengthOverHoist,
+                    row.lengthOverHoist * 0.03)
+            << "length " << length << ", hoist " << hoist;
+    }
+}
+
+enum class Stripe { Red, White, Other };
+
+Stripe StripeOf(QColor colour) {
+    if (Near(colour, QColor(178, 34, 52), 45)) {
+        return Stripe::Red;
+    }
+    // Close enough to exclude the ground grey and blends of cloth and ground.
+    if (Near(colour, QColor(255, 255, 255), 28)) {
+        return Stripe::White;
+    }
+    return Stripe::Other;
+}
+
+// The stripes met going down column `x`, with blends and ground passed over.
+std::vector<Stripe> StripesDown(const QImage& flag, int x) {
+    std::vector<Stripe> stripes;
+    for (int y = 0; y < flag.height(); ++y) {
+        const Stripe stripe = StripeOf(At(flag, x, y));
+        if (stripe != Stripe::Other && (stripes.empty() || stripes.back() != stripe)) {
+            stripes.push_back(stripe);
+        }
+    }
+    return stripes;
+}
+
+TEST(Flags, UnitedStatesHasThirteenStripesRedAtTopAndBottom) {
+    const QImage flag = BitmapById(129);
+    for (const int x : {36, 45, 56}) {
+        SCOPED_TRACE(x);
+        const std::vector<Stripe> stripes = StripesDown(flag, x);
+        ASSERT_EQ(stripes.size(), 13u);
+        EXPECT_EQ(stripes.front(), Stripe::Red);
+        EXPECT_EQ(stripes.back(), Stripe::Red);
+    }
+    // Under the canton only the lower six stripes remain, white first.
+    const std::vector<Stripe> underCanton = StripesDown(flag, 8);
+    ASSERT_EQ(underCanton.size(), 6u);
+    EXPECT_EQ(underCanton.front(), Stripe::White);
+}
+
+TEST(Flags, UnitedStatesCantonIsBlueWithLightStars) {
+    const QImage flag = BitmapById(129);
+    const QRect canton(6, 6, 18, 14);
+    long red = 0;
+    long blue = 0;
+    for (int y = canton.top(); y <= canton.bottom(); ++y) {
+        for (int x = canton.left(); x <= canton.right(); ++x) {
+            red += At(flag, x, y).red();
+            blue += At(flag, x, y).blue();
+        }
+    }
+    EXPECT_GT(blue, red + 30L * canton.width() * canton.height());
+    ExpectColoursIn(flag, {
+                              {"dark blue ground", canton, QColor(60, 59, 110), 25},
+                              {"star", canton, QColor(200, 200, 225), 40},
+                          });
+}
+
+TEST(Flags, SpainAndPortugalCarryTheirArms) {
+    const QImage spain = BitmapById(131);
+    const QImage portugal = BitmapById(136);
+    // The Spanish arms stand on the yellow band, half the hoist in from the pole.
+    ExpectColoursIn(
+        spain,
+        {
+            {"white of the shield and pillars", QRect(16, 16, 16, 16), QColor(240, 240, 240), 30},
+            {"red of the shield", QRect(16, 16, 16, 16), QColor(170, 21, 27), 40},
+        });
+    EXPECT_FALSE(Shows(spain, QRect(44, 16, 16, 16), QColor(240, 240, 240), 30));
+    // The Portuguese arms sit on the boundary of green and red.
+    const QRect boundary(20, 16, 16, 16);
+    ExpectColoursIn(portugal, {
+                                  {"yellow sphere", boundary, QColor(255, 220, 0), 40},
+                                  {"white shield", boundary, QColor(255, 255, 255), 30},
+                                  {"blue marks", boundary, QColor(0, 40, 160), 50},
+                              });
+    EXPECT_FALSE(Shows(portugal, QRect(44, 10, 16, 30), QColor(255, 220, 0), 40));
+}
+
+// ---- the icon ----
+
+TEST(Icon, LargeShowsFiveColouredDigitsOnATransparentGround) {
+    const QImage icon = IconImage(true);
+    ASSERT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(icon.pixelColor(0, 31).alpha(), 0);
+    EXPECT_EQ(icon.pixelColor(31, 31).alpha(), 0);
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const int alpha = icon.pixelColor(x, y).alpha();
+            ASSERT_TRUE(alpha == 0 || alpha == 255) << "(" << x << "," << y << ")";
+            opaque += alpha == 255 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(opaque, 100);
+    EXPECT_LT(opaque, 32 * 32 / 2);
+    for (const QColor colour : {QColor(255, 255, 255), QColor(128, 128, 128), QColor(0, 255, 0),
+                                QColor(255, 255, 0), QColor(0, 255, 255)}) {
+        EXPECT_TRUE(Shows(icon, icon.rect(), colour, 0)) << Describe(colour);
+    }
+}
+
+TEST(Icon, SmallShowsBlueCyanAndWhiteShapesOnBlack) {
+    const QImage icon = IconImage(false);
+    EXPECT_EQ(icon.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(icon.pixelColor(15, 15), QColor(0, 0, 0));
+    for (const QColor colour : {QColor(0, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255)}) {
+        EXPECT_TRUE(Shows(icon, icon.rect(), colour, 0)) << Describe(colour);
+    }
+}
+
+} // namespace
