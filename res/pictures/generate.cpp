@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -32,17 +33,7 @@ class SourceWriter {
         const QImage pixels =
             image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         const std::string table = "kPixels" + std::to_string(tableCount_++);
-        tables_ << "const std::uint32_t " << table << "[] = {";
-        for (int y = 0; y < pixels.height(); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
-            for (int x = 0; x < pixels.width(); ++x) {
-                tables_ << ((y * pixels.width() + x) % 8 == 0 ? "\n    " : " ");
-                char hex[16];
-                std::snprintf(hex, sizeof hex, "0x%08X,", static_cast<unsigned>(row[x]));
-                tables_ << hex;
-            }
-        }
-        tables_ << "\n};\n";
+        WriteTable(pixels, table);
         if (!pngDirectory_.isEmpty()) {
             pixels.save(pngDirectory_ + "/" + QString::fromStdString(pngName) + ".png");
         }
@@ -54,6 +45,20 @@ class SourceWriter {
     std::string Tables() const { return tables_.str(); }
 
   private:
+    void WriteTable(const QImage& pixels, const std::string& table) {
+        constexpr int kPerLine = 8;
+        tables_ << "const std::uint32_t " << table << "[] = {" << std::hex << std::uppercase
+                << std::setfill('0');
+        for (int y = 0; y < pixels.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
+            for (int x = 0; x < pixels.width(); ++x) {
+                tables_ << ((y * pixels.width() + x) % kPerLine == 0 ? "\n    " : " ") << "0x"
+                        << std::setw(8) << row[x] << ",";
+            }
+        }
+        tables_ << std::dec << "\n};\n";
+    }
+
     std::ostringstream tables_;
     int tableCount_ = 0;
     QString pngDirectory_;
