@@ -100,7 +100,7 @@ TEST(PictureLookup, ChangingAReturnedImageLeavesTheBuiltInPictureAlone) {
 
 // ---- the arrow ----
 
-TEST(UpArrow, HasOnlyBlackAndWhitePixelsAndBothOfThem) {
+TEST(UpArrowPicture, HasOnlyBlackAndWhitePixelsAndBothOfThem) {
     const QImage arrow = BitmapByName("UP");
     int black = 0;
     int white = 0;
@@ -128,7 +128,7 @@ int BlackInRow(const QImage& image, int y) {
     return count;
 }
 
-TEST(UpArrow, PointsUpWithItsTipInTheMiddle) {
+TEST(UpArrowPicture, PointsUpWithItsTipInTheMiddle) {
     const QImage arrow = BitmapByName("UP");
     EXPECT_EQ(BlackInRow(arrow, 0), 0);
     // The head widens downward, then the shaft is narrower than the head's base.
@@ -320,7 +320,7 @@ const std::vector<FlagSample> kFlagSamples = {
     {136, "red just after the boundary", {32, 8}, QColor(255, 0, 0)},
 };
 
-TEST(Flags, BandsAndFieldsHaveTheirCountrysColours) {
+TEST(FlagPictures, BandsAndFieldsHaveTheirCountrysColours) {
     // The waving shades the cloth a little either way.
     constexpr int kTolerance = 50;
     for (const FlagSample& sample : kFlagSamples) {
@@ -332,7 +332,7 @@ TEST(Flags, BandsAndFieldsHaveTheirCountrysColours) {
     }
 }
 
-TEST(Flags, StandOnTheDialogGreyWithThePoleAtTheHoist) {
+TEST(FlagPictures, StandOnTheDialogGreyWithThePoleAtTheHoist) {
     for (int id = 129; id <= 136; ++id) {
         SCOPED_TRACE(id);
         const QImage flag = BitmapById(id);
@@ -375,7 +375,7 @@ int FlyEnd(const QImage& flag) {
     return -1;
 }
 
-TEST(Flags, HaveTheirCountrysProportions) {
+TEST(FlagPictures, HaveTheirCountrysProportions) {
     struct Row {
         int id;
         double lengthOverHoist;
@@ -421,7 +421,7 @@ std::vector<Stripe> StripesDown(const QImage& flag, int x) {
     return stripes;
 }
 
-TEST(Flags, UnitedStatesHasThirteenStripesRedAtTopAndBottom) {
+TEST(FlagPictures, UnitedStatesHasThirteenStripesRedAtTopAndBottom) {
     const QImage flag = BitmapById(129);
     for (const int x : {36, 45, 56}) {
         SCOPED_TRACE(x);
@@ -436,7 +436,7 @@ TEST(Flags, UnitedStatesHasThirteenStripesRedAtTopAndBottom) {
     EXPECT_EQ(underCanton.front(), Stripe::White);
 }
 
-TEST(Flags, UnitedStatesCantonIsBlueWithLightStars) {
+TEST(FlagPictures, UnitedStatesCantonIsBlueWithLightStars) {
     const QImage flag = BitmapById(129);
     const QRect canton(6, 6, 18, 14);
     long red = 0;
@@ -454,7 +454,7 @@ TEST(Flags, UnitedStatesCantonIsBlueWithLightStars) {
                           });
 }
 
-TEST(Flags, SpainAndPortugalCarryTheirArms) {
+TEST(FlagPictures, SpainAndPortugalCarryTheirArms) {
     const QImage spain = BitmapById(131);
     const QImage portugal = BitmapById(136);
     // The Spanish arms stand on the yellow band, half the hoist in from the pole.
@@ -477,7 +477,7 @@ TEST(Flags, SpainAndPortugalCarryTheirArms) {
 
 // ---- the icon ----
 
-TEST(Icon, LargeShowsFiveColouredDigitsOnATransparentGround) {
+TEST(IconPictures, LargeShowsFiveColouredDigitsOnATransparentGround) {
     const QImage icon = IconImage(true);
     ASSERT_TRUE(icon.hasAlphaChannel());
     EXPECT_EQ(icon.pixelColor(0, 31).alpha(), 0);
@@ -498,7 +498,7 @@ TEST(Icon, LargeShowsFiveColouredDigitsOnATransparentGround) {
     }
 }
 
-TEST(Icon, SmallShowsBlueCyanAndWhiteShapesOnBlack) {
+TEST(IconPictures, SmallShowsBlueCyanAndWhiteShapesOnBlack) {
     const QImage icon = IconImage(false);
     EXPECT_EQ(icon.pixelColor(0, 0), QColor(0, 0, 0));
     EXPECT_EQ(icon.pixelColor(15, 15), QColor(0, 0, 0));
