@@ -66,7 +66,7 @@ constexpr WordTable kNumbers(kNumberWords);
 constexpr WordTable kPlace(kPlaceWords);
 
 // The group word of the tens digit's own group: empty in the units group.
-std::string_view GroupWordOfTens(const Scan& scan) {
+frame::Word GroupWordOfTens(const Scan& scan) {
     return kPlace[scan.Place() - 1];
 }
 
@@ -195,8 +195,6 @@ void Group(Scan& scan) {
     scan.Append(kPlace[p]);
     scan.Append(" ");
 }
-
-// A units digit 0 is spoken only as the whole number.
 
 constexpr frame::LanguageRules kFrenchRules = {
     .fill = frame::kCharZeroFill,
