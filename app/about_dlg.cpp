@@ -1,0 +1,17 @@
+#include "about_dlg.h"
+
+#include "resource.h"
+
+namespace tavro {
+
+// No parent of its own: the quiz dialog, the application's main window,
+// owns it.
+CAboutDlg::CAboutDlg() : tk::CDialog(IDD_ABOUT) {}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange(tk::CDataExchange* exchange) {
+    tk::CDialog::DoDataExchange(exchange);
+}
+
+} // namespace tavro

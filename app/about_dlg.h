@@ -1,0 +1,17 @@
+// The About box: the program's icon, name and version.
+#pragma once
+
+#include "dialog.h"
+
+namespace tavro {
+
+class CAboutDlg : public tk::CDialog {
+  public:
+    CAboutDlg();
+    ~CAboutDlg() override;
+
+  protected:
+    void DoDataExchange(tk::CDataExchange* exchange) override;
+};
+
+} // namespace tavro

@@ -1,0 +1,24 @@
+#include "quiz_app.h"
+
+#include "module.h"
+#include "quiz_dlg.h"
+
+namespace tavro {
+
+CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
+
+CQuizApp::CQuizApp(const tk::ResourceModule& resources) : tk::CWinApp(resources) {}
+
+CQuizApp::~CQuizApp() = default;
+
+bool CQuizApp::InitInstance() {
+    SetDialogBkColor(tk::RGB(220, 220, 220), tk::RGB(0, 0, 0));
+    CQuizDlg dialog;
+    dialog.m_hResourceModule = m_hInstance;
+    m_pMainWnd = &dialog;
+    dialog.DoModal();
+    // The dialog is gone with this scope; the program ends.
+    return false;
+}
+
+} // namespace tavro

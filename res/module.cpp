@@ -1,0 +1,43 @@
+#include "module.h"
+
+#include "dialogs.h"
+#include "pictures.h"
+#include "resource.h"
+
+namespace tavro::res {
+namespace {
+
+class ProgramResources final : public tk::ResourceModule {
+  public:
+    [[nodiscard]] const tk::DialogTemplate* FindDialog(int id) const override {
+        for (const tk::DialogTemplate* dialog : {&QuizDialog, &AboutDialog}) {
+            if (dialog->id == id) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] QImage LoadBitmap(std::string_view name) const override {
+        return BitmapByName(name);
+    }
+
+    [[nodiscard]] QImage LoadBitmap(int id) const override { return BitmapById(id); }
+
+    [[nodiscard]] QImage LoadIcon(int id, bool large) const override {
+        return id == IDI_QUIZ ? IconImage(large) : QImage();
+    }
+
+    [[nodiscard]] std::string LoadString(int id) const override {
+        return id == IDS_ABOUT ? "&About Tavro" : "";
+    }
+};
+
+} // namespace
+
+const tk::ResourceModule& ProgramModule() {
+    static const ProgramResources resources;
+    return resources;
+}
+
+} // namespace tavro::res

@@ -1,0 +1,141 @@
+#include "app.h"
+
+#include "dialog_units.h"
+#include "wnd.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tavro::tk {
+namespace {
+
+CWinApp* theApplication = nullptr;
+
+QColor ColorOf(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// Qt's messages while the display is opened, kept until it is known whether
+// the display could be opened at all.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+// Without a display Qt ends the program in a fatal message after a few lines
+// of its own; say it once, plainly, and leave with a failure status instead.
+void HoldMessageOrStop(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs("Tavro cannot start: no display could be opened.\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages->push_back({type, text});
+}
+
+std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
+    // Qt keeps references to the arguments for the application's lifetime.
+    // Only the program's path is passed: the program takes no arguments.
+    static int argumentCount = 1;
+    static char* arguments[] = {programPath, nullptr};
+    std::vector<HeldMessage> held;
+    heldMessages = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessageOrStop);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments);
+    qInstallMessageHandler(previous);
+    heldMessages = nullptr;
+    for (const HeldMessage& message : held) {
+        qt_message_output(message.type, QMessageLogContext(), message.text);
+    }
+    return application;
+}
+
+// One style, palette and font on every desktop, whatever its theme.
+void ApplyFixedLook() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    // The classic dialog face; Windows itself shows it in a face like Arial.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
+    QApplication::setFont(DialogFont("Arial", 10));
+}
+
+} // namespace
+
+CWinApp::CWinApp(const ResourceModule& resources) : m_hInstance(&resources) {
+    theApplication = this;
+}
+
+CWinApp::~CWinApp() {
+    if (theApplication == this) {
+        theApplication = nullptr;
+    }
+}
+
+bool CWinApp::InitInstance() {
+    return true;
+}
+
+void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, ColorOf(background));
+    palette.setColor(QPalette::WindowText, ColorOf(text));
+    QApplication::setPalette(palette);
+}
+
+QImage CWinApp::LoadIcon(int id) const {
+    return m_hInstance->LoadIcon(id, true);
+}
+
+CWinApp* AfxGetApp() {
+    return theApplication;
+}
+
+HINSTANCE AfxGetResourceHandle() {
+    return theApplication != nullptr ? theApplication->m_hInstance : nullptr;
+}
+
+std::string AfxGetAppName() {
+    return QCoreApplication::applicationName().toStdString();
+}
+
+const char* CResourceException::what() const noexcept {
+    return "a resource could not be loaded";
+}
+
+void AfxThrowResourceException() {
+    throw CResourceException();
+}
+
+int AfxWinMain(int argc, char** argv) {
+    static char fallbackName[] = "tavro";
+    auto application = OpenDisplay(argc > 0 ? argv[0] : fallbackName);
+    return AfxRunApplication();
+}
+
+int AfxRunApplication() {
+    ApplyFixedLook();
+    CWinApp* const application = AfxGetApp();
+    int status = EXIT_SUCCESS;
+    try {
+        // There is no message loop outside the dialogs' modal runs, so the
+        // program ends whatever InitInstance returns.
+        application->InitInstance();
+    } catch (const CResourceException&) {
+        status = EXIT_FAILURE;
+    }
+    // The main window lived on InitInstance's stack.
+    application->m_pMainWnd = nullptr;
+    return status;
+}
+
+} // namespace tavro::tk

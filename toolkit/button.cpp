@@ -1,0 +1,70 @@
+#include "button.h"
+
+#include "app.h"
+#include "dialog_window.h"
+
+namespace tavro::tk {
+
+CButton::~CButton() {
+    Detach();
+}
+
+bool CButton::SubclassDlgItem(int id, CWnd* parent) {
+    DialogWindow* window = parent != nullptr ? DialogWindow::Of(parent->GetSafeHwnd()) : nullptr;
+    return window != nullptr && window->Attach(id, *this);
+}
+
+void CButton::Detach() {
+    if (DialogWindow* window = DialogWindow::Of(m_hWnd)) {
+        window->Detach(*this);
+    }
+    m_hWnd = nullptr;
+}
+
+void CButton::DrawItem(const DrawItemState&) {}
+
+void CButton::OnSetFocus(CWnd*) {}
+
+void CButton::OnKillFocus(CWnd*) {}
+
+bool CBitmapButton::LoadBitmaps(std::string_view up, std::string_view down, std::string_view focus,
+                                std::string_view disabled) {
+    const HINSTANCE module = AfxGetResourceHandle();
+    const auto load = [module](std::string_view name) {
+        return name.empty() || module == nullptr ? QImage() : module->LoadBitmap(name);
+    };
+    up_ = load(up);
+    down_ = load(down);
+    focus_ = load(focus);
+    disabled_ = load(disabled);
+    const auto failed = [](std::string_view name, const QImage& image) {
+        return !name.empty() && image.isNull();
+    };
+    return !failed(up, up_) && !failed(down, down_) && !failed(focus, focus_) &&
+           !failed(disabled, disabled_) && !up.empty();
+}
+
+void CBitmapButton::SizeToContent() {
+    if (m_hWnd != nullptr && !up_.isNull()) {
+        m_hWnd->resize(up_.size());
+    }
+}
+
+const QImage& CBitmapButton::BitmapFor(const DrawItemState& state) const {
+    if (state.pressed && !down_.isNull()) {
+        return down_;
+    }
+    if (state.focused && !focus_.isNull()) {
+        return focus_;
+    }
+    if (state.disabled && !disabled_.isNull()) {
+        return disabled_;
+    }
+    return up_;
+}
+
+void CBitmapButton::DrawItem(const DrawItemState& state) {
+    state.painter.drawImage(state.rect.topLeft(), BitmapFor(state));
+}
+
+} // namespace tavro::tk

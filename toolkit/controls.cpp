@@ -1,0 +1,138 @@
+// The widgets of the template's control kinds.
+#include "app.h"
+#include "cp1252.h"
+#include "dialog_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tavro::tk {
+namespace {
+
+QString CaptionOf(const ControlTemplate& control) {
+    return DecodeCp1252(control.caption);
+}
+
+// Tab stops take the focus from the keyboard; other controls only by a
+// click or their mnemonic.
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
+    return (control.style & kTabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+void ReportClicks(QAbstractButton* button, DialogWindow& dialog, int id) {
+    QObject::connect(button, &QAbstractButton::clicked, &dialog,
+                     [&dialog, id] { dialog.Command(id, BN_CLICKED); });
+}
+
+QWidget* MakeRadioButton(const ControlTemplate& control, DialogWindow& dialog) {
+    auto* button = new QRadioButton(CaptionOf(control), &dialog);
+    button->setAutoExclusive(true);
+    ReportClicks(button, dialog, control.id);
+    return button;
+}
+
+QWidget* MakeStaticText(const ControlTemplate& control, DialogWindow& dialog) {
+    auto* label = new QLabel(CaptionOf(control), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* MakeEditBox(const ControlTemplate& control, DialogWindow& dialog) {
+    auto* edit = new QLineEdit(&dialog);
+    edit->setFrame((control.style & kBorder) != 0);
+    const int id = control.id;
+    QObject::connect(edit, &QLineEdit::textChanged, &dialog,
+                     [&dialog, id] { dialog.Command(id, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* MakeGroupBox(const ControlTemplate& control, DialogWindow& dialog) {
+    auto* box = new QGroupBox(CaptionOf(control), &dialog);
+    box->setAlignment((control.style & kCentered) != 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+    return box;
+}
+
+QWidget* MakeOwnerDrawButton(const ControlTemplate& control, DialogWindow& dialog) {
+    auto* button = new OwnerDrawnButton(&dialog);
+    ReportClicks(button, dialog, control.id);
+    return button;
+}
+
+QWidget* MakePushButton(const ControlTemplate& control, DialogWindow& dialog) {
+    auto* button = new QPushButton(CaptionOf(control), &dialog);
+    button->setDefault((control.style & kDefaultButton) != 0);
+    ReportClicks(button, dialog, control.id);
+    return button;
+}
+
+// The icon is shown at its own size at the control's top-left corner.
+QWidget* MakeStaticIcon(const ControlTemplate& control, DialogWindow& dialog) {
+    auto* label = new QLabel(&dialog);
+    const HINSTANCE module = AfxGetResourceHandle();
+    if (module != nullptr) {
+        const QImage icon = module->LoadIcon(control.iconId, true);
+        label->setPixmap(QPixmap::fromImage(icon));
+        label->setFixedSize(icon.size());
+    }
+    return label;
+}
+
+QWidget* MakeWidget(const ControlTemplate& control, DialogWindow& dialog) {
+    switch (control.kind) {
+    case ControlKind::RadioButton:
+        return MakeRadioButton(control, dialog);
+    case ControlKind::StaticText:
+        return MakeStaticText(control, dialog);
+    case ControlKind::EditBox:
+        return MakeEditBox(control, dialog);
+    case ControlKind::GroupBox:
+        return MakeGroupBox(control, dialog);
+    case ControlKind::OwnerDrawButton:
+        return MakeOwnerDrawButton(control, dialog);
+    case ControlKind::PushButton:
+        return MakePushButton(control, dialog);
+    case ControlKind::StaticIcon:
+        return MakeStaticIcon(control, dialog);
+    }
+    return new QWidget(&dialog);
+}
+
+bool TakesFocus(ControlKind kind) {
+    return kind != ControlKind::StaticText && kind != ControlKind::GroupBox &&
+           kind != ControlKind::StaticIcon;
+}
+
+} // namespace
+
+void OwnerDrawnButton::paintEvent(QPaintEvent*) {
+    if (attached_ == nullptr) {
+        return;
+    }
+    QPainter painter(this);
+    attached_->DrawItem({.painter = painter,
+                         .rect = rect(),
+                         .pressed = isDown(),
+                         .focused = hasFocus(),
+                         .disabled = !isEnabled()});
+}
+
+QWidget* CreateControl(const ControlTemplate& control, DialogWindow& dialog, BaseUnits units) {
+    QWidget* widget = MakeWidget(control, dialog);
+    const QRect area = MapDialogRect(control.rect, units);
+    if (control.kind == ControlKind::StaticIcon) {
+        widget->move(area.topLeft());
+    } else {
+        widget->setGeometry(area);
+    }
+    widget->setFocusPolicy(TakesFocus(control.kind) ? FocusPolicyOf(control) : Qt::NoFocus);
+    return widget;
+}
+
+} // namespace tavro::tk

@@ -1,0 +1,317 @@
+#include "dialog_window.h"
+
+#include "cp1252.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+namespace tavro::tk {
+namespace {
+
+Qt::WindowFlags FlagsOf(unsigned style) {
+    Qt::WindowFlags flags = ((style & kAppWindow) != 0 ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    if ((style & kCaption) != 0) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if ((style & kSystemMenu) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if ((style & kMinimizeBox) != 0) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if ((style & kMaximizeBox) != 0) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+bool OpensWindowMenu(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), owner_(owner) {
+    setWindowFlags(FlagsOf(dialogTemplate.style));
+    setWindowTitle(DecodeCp1252(dialogTemplate.title));
+    const QFont font = DialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
+    setFont(font);
+    const BaseUnits units = BaseUnitsOf(font);
+    setFixedSize(MapDialogSize(dialogTemplate.width, dialogTemplate.height, units));
+    CreateControls(dialogTemplate, units);
+    BuildSystemMenu(dialogTemplate.style);
+    installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &DialogWindow::TrackFocus);
+}
+
+DialogWindow::~DialogWindow() {
+    for (Control& control : controls_) {
+        if (control.attached != nullptr) {
+            control.attached->m_hWnd = nullptr;
+        }
+    }
+}
+
+DialogWindow* DialogWindow::Of(const QWidget* widget) {
+    return widget != nullptr ? dynamic_cast<DialogWindow*>(widget->window()) : nullptr;
+}
+
+void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate, BaseUnits units) {
+    QWidget* previous = nullptr;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* widget = CreateControl(control, *this, units);
+        auto handle = std::make_unique<CWnd>();
+        handle->m_hWnd = widget;
+        controls_.push_back({control.id, control.style, widget, std::move(handle)});
+        widget->installEventFilter(this);
+        // Template order is the tab order, and the first control lies on top.
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        widget->lower();
+        previous = widget;
+    }
+}
+
+void DialogWindow::BuildSystemMenu(unsigned style) {
+    hasSystemMenu_ = (style & kSystemMenu) != 0;
+    if (!hasSystemMenu_) {
+        return;
+    }
+    if ((style & kMinimizeBox) != 0) {
+        systemMenu_.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+        systemMenu_.AppendMenu(MF_SEPARATOR);
+    }
+    systemMenu_.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
+}
+
+int DialogWindow::RunModal() {
+    return exec();
+}
+
+void DialogWindow::FocusFirstTabStop() {
+    for (const Control& control : controls_) {
+        if ((control.style & kTabStop) != 0 && !control.widget->isHidden() &&
+            control.widget->isEnabled()) {
+            control.widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+const DialogWindow::Control* DialogWindow::Find(int id) const {
+    for (const Control& control : controls_) {
+        if (control.id == id) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+DialogWindow::Control* DialogWindow::Find(int id) {
+    return const_cast<Control*>(std::as_const(*this).Find(id));
+}
+
+const DialogWindow::Control* DialogWindow::Find(const QWidget* widget) const {
+    for (const Control& control : controls_) {
+        if (control.widget == widget) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+CWnd* DialogWindow::WndOf(const QWidget* widget) const {
+    if (widget == this) {
+        return &owner_;
+    }
+    const Control* control = Find(widget);
+    if (control == nullptr) {
+        return nullptr;
+    }
+    return control->attached != nullptr ? control->attached : control->handle.get();
+}
+
+CWnd* DialogWindow::DlgItem(int id) const {
+    const Control* control = Find(id);
+    return control != nullptr ? WndOf(control->widget) : nullptr;
+}
+
+QWidget* DialogWindow::ControlWidget(int id) const {
+    const Control* control = Find(id);
+    return control != nullptr ? control->widget : nullptr;
+}
+
+int DialogWindow::ControlId(const QWidget* widget) const {
+    const Control* control = Find(widget);
+    return control != nullptr ? control->id : 0;
+}
+
+std::vector<QRadioButton*> DialogWindow::RadioGroup(int firstId) const {
+    std::vector<QRadioButton*> group;
+    const Control* first = Find(firstId);
+    if (first == nullptr) {
+        return group;
+    }
+    for (const Control* control = first; control != controls_.data() + controls_.size();
+         ++control) {
+        if (control != first && (control->style & kGroup) != 0) {
+            break;
+        }
+        if (auto* radio = dynamic_cast<QRadioButton*>(control->widget)) {
+            group.push_back(radio);
+        }
+    }
+    return group;
+}
+
+bool DialogWindow::Attach(int id, CButton& button) {
+    Control* found = Find(id);
+    auto* ownerDrawn = found != nullptr ? dynamic_cast<OwnerDrawnButton*>(found->widget) : nullptr;
+    if (ownerDrawn == nullptr) {
+        return false;
+    }
+    button.Detach();
+    found->attached = &button;
+    ownerDrawn->Attach(&button);
+    button.m_hWnd = ownerDrawn;
+    ownerDrawn->update();
+    return true;
+}
+
+void DialogWindow::Detach(CButton& button) {
+    for (Control& control : controls_) {
+        if (control.attached == &button) {
+            control.attached = nullptr;
+            static_cast<OwnerDrawnButton*>(control.widget)->Attach(nullptr);
+            control.widget->update();
+        }
+    }
+    button.m_hWnd = nullptr;
+}
+
+CMenu* DialogWindow::SystemMenu() {
+    return hasSystemMenu_ ? &systemMenu_ : nullptr;
+}
+
+void DialogWindow::SetIcon(const QImage& icon, bool bigIcon) {
+    (bigIcon ? bigIcon_ : smallIcon_) = icon;
+    QIcon windowIcon;
+    for (const QImage* image : {&bigIcon_, &smallIcon_}) {
+        if (!image->isNull()) {
+            windowIcon.addPixmap(QPixmap::fromImage(*image));
+        }
+    }
+    setWindowIcon(windowIcon);
+}
+
+void DialogWindow::Command(int id, int notification) {
+    owner_.OnCommand(id, notification);
+}
+
+void DialogWindow::SystemCommand(UINT id) {
+    owner_.OnSysCommand(id, 0);
+}
+
+void DialogWindow::PopUpWindowMenu(const QPoint& globalPosition) {
+    if (!hasSystemMenu_) {
+        return;
+    }
+    QMenu menu(this);
+    for (const CMenu::Item& item : systemMenu_.Items()) {
+        if (item.flags == MF_SEPARATOR) {
+            menu.addSeparator();
+        } else {
+            menu.addAction(DecodeCp1252(item.text))->setData(item.id);
+        }
+    }
+    if (const QAction* chosen = menu.exec(globalPosition)) {
+        SystemCommand(chosen->data().toUInt());
+    }
+}
+
+void DialogWindow::TrackFocus(QWidget* previous, QWidget* next) {
+    const Control* lost = Find(previous);
+    if (lost != nullptr && lost->attached != nullptr) {
+        lost->attached->OnKillFocus(WndOf(next));
+    }
+    const Control* gained = Find(next);
+    if (gained != nullptr && gained->attached != nullptr) {
+        gained->attached->OnSetFocus(WndOf(previous));
+    }
+}
+
+void DialogWindow::paintEvent(QPaintEvent*) {
+    owner_.OnPaint();
+}
+
+// Enter presses the push button that has the focus, else the default push
+// button, else raises the OK command.
+void DialogWindow::EnterPressed() {
+    if (auto* focused = dynamic_cast<QPushButton*>(focusWidget()); focused != nullptr) {
+        focused->click();
+        return;
+    }
+    for (const Control& control : controls_) {
+        auto* button = dynamic_cast<QPushButton*>(control.widget);
+        if (button != nullptr && button->isDefault() && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+    Command(IDOK, BN_CLICKED);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && event->key() == Qt::Key_Escape) {
+        Command(IDCANCEL, BN_CLICKED);
+    } else if (modifiers == Qt::NoModifier && IsEnter(*event)) {
+        EnterPressed();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// The window's close button is the Close system command.
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    SystemCommand(SC_CLOSE);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    PopUpWindowMenu(event->globalPos());
+}
+
+// The menu key and Shift+F10 open the window menu wherever the focus is.
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool menuKey =
+        event->type() == QEvent::KeyPress && OpensWindowMenu(*static_cast<QKeyEvent*>(event));
+    const bool keyboardMenu =
+        event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    if (menuKey || keyboardMenu) {
+        PopUpWindowMenu(mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tavro::tk

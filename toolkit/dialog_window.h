@@ -1,0 +1,102 @@
+// Inside the toolkit: the Qt window of a running dialog and its controls.
+#pragma once
+
+#include "button.h"
+#include "dialog.h"
+#include "dialog_template.h"
+#include "dialog_units.h"
+#include "menu.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+class QRadioButton;
+
+namespace tavro::tk {
+
+// A button that draws nothing itself: the CButton attached to it draws it.
+class OwnerDrawnButton : public QAbstractButton {
+  public:
+    using QAbstractButton::QAbstractButton;
+
+    void Attach(CButton* button) { attached_ = button; }
+    [[nodiscard]] CButton* Attached() const { return attached_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    CButton* attached_ = nullptr;
+};
+
+class DialogWindow : public QDialog {
+  public:
+    DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+    ~DialogWindow() override;
+
+    // The dialog window that a widget of the toolkit belongs to, or nullptr.
+    static DialogWindow* Of(const QWidget* widget);
+
+    int RunModal();
+    void FocusFirstTabStop();
+
+    // The handle of a widget of this dialog: the dialog's own, a control's,
+    // or the CButton that took the control over.
+    [[nodiscard]] CWnd* WndOf(const QWidget* widget) const;
+    [[nodiscard]] CWnd* DlgItem(int id) const;
+    [[nodiscard]] QWidget* ControlWidget(int id) const;
+    [[nodiscard]] int ControlId(const QWidget* widget) const;
+    // The radio buttons of the group that starts with control firstId.
+    [[nodiscard]] std::vector<QRadioButton*> RadioGroup(int firstId) const;
+
+    bool Attach(int id, CButton& button);
+    void Detach(CButton& button);
+
+    [[nodiscard]] CMenu* SystemMenu();
+    void SetIcon(const QImage& icon, bool bigIcon);
+
+    // A control's notification, routed to the dialog's handlers.
+    void Command(int id, int notification);
+    void SystemCommand(UINT id);
+    void PopUpWindowMenu(const QPoint& globalPosition);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Control {
+        int id;
+        unsigned style;
+        QWidget* widget;
+        std::unique_ptr<CWnd> handle;
+        CButton* attached = nullptr;
+    };
+
+    void CreateControls(const DialogTemplate& dialogTemplate, BaseUnits units);
+    void BuildSystemMenu(unsigned style);
+    void TrackFocus(QWidget* previous, QWidget* next);
+    void EnterPressed();
+    [[nodiscard]] const Control* Find(int id) const;
+    [[nodiscard]] const Control* Find(const QWidget* widget) const;
+    Control* Find(int id);
+
+    CDialog& owner_;
+    std::vector<Control> controls_;
+    bool hasSystemMenu_ = false;
+    CMenu systemMenu_;
+    QImage bigIcon_;
+    QImage smallIcon_;
+};
+
+// Builds the widget of one control of a template.
+QWidget* CreateControl(const ControlTemplate& control, DialogWindow& dialog, BaseUnits units);
+
+} // namespace tavro::tk

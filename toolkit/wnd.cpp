@@ -1,0 +1,118 @@
+#include "wnd.h"
+
+#include "app.h"
+#include "cp1252.h"
+#include "dialog_window.h"
+
+#include <QMessageBox>
+
+namespace tavro::tk {
+namespace {
+
+QMessageBox::Icon IconOf(UINT type) {
+    return (type & MB_ICONMASK) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(UINT type) {
+    return (type & MB_TYPEMASK) == MB_YESNO ? (QMessageBox::Yes | QMessageBox::No)
+                                            : QMessageBox::StandardButtons(QMessageBox::Ok);
+}
+
+int ResultOf(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+} // namespace
+
+CWnd::~CWnd() = default;
+
+int CWnd::GetDlgCtrlID() const {
+    const DialogWindow* window = DialogWindow::Of(m_hWnd);
+    return window != nullptr ? window->ControlId(m_hWnd) : 0;
+}
+
+CWnd* CWnd::GetParent() const {
+    const DialogWindow* window = DialogWindow::Of(m_hWnd);
+    if (window == nullptr || window == m_hWnd) {
+        return nullptr;
+    }
+    return window->WndOf(window);
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    const DialogWindow* window = DialogWindow::Of(m_hWnd);
+    return window != nullptr && window == m_hWnd ? window->DlgItem(id) : nullptr;
+}
+
+QRect CWnd::GetClientRect() const {
+    return m_hWnd != nullptr ? m_hWnd->rect() : QRect();
+}
+
+void CWnd::EnsureClientSize(int width, int height) {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    const QSize size = m_hWnd->size().expandedTo(QSize(width, height));
+    if (m_hWnd->isWindow()) {
+        m_hWnd->setFixedSize(size);
+    } else {
+        m_hWnd->resize(size);
+    }
+}
+
+void CWnd::ShowWindow(int command) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->setVisible(command != SW_HIDE);
+    }
+}
+
+bool CWnd::IsWindowVisible() const {
+    return m_hWnd != nullptr && m_hWnd->isVisible();
+}
+
+bool CWnd::IsIconic() const {
+    return m_hWnd != nullptr && m_hWnd->window()->isMinimized();
+}
+
+void CWnd::SetFocus() {
+    if (m_hWnd != nullptr) {
+        m_hWnd->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CWnd::Invalidate(bool) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->update();
+    }
+}
+
+void CWnd::SetIcon(const QImage& icon, bool bigIcon) {
+    if (auto* window = DialogWindow::Of(m_hWnd); window != nullptr && window == m_hWnd) {
+        window->SetIcon(icon, bigIcon);
+    }
+}
+
+CMenu* CWnd::GetSystemMenu(bool) const {
+    auto* window = DialogWindow::Of(m_hWnd);
+    return window != nullptr && window == m_hWnd ? window->SystemMenu() : nullptr;
+}
+
+int CWnd::MessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type) {
+    QMessageBox box(m_hWnd != nullptr ? m_hWnd->window() : nullptr);
+    box.setWindowTitle(caption.has_value() ? DecodeCp1252(*caption)
+                                           : QString::fromStdString(AfxGetAppName()));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DecodeCp1252(text));
+    box.setIcon(IconOf(type));
+    box.setStandardButtons(ButtonsOf(type));
+    return ResultOf(box.exec());
+}
+
+} // namespace tavro::tk

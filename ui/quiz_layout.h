@@ -1,0 +1,21 @@
+// Where the paint handler draws, in pixels of the quiz dialog's client area.
+#pragma once
+
+namespace tavro::layout {
+
+// The flag strip along the top: flag i at x = kFlagLeft + kFlagStep * i.
+inline constexpr int kFlagCount = 8;
+inline constexpr int kFlagLeft = 3;
+inline constexpr int kFlagStep = 65;
+inline constexpr int kFlagWidth = 60;
+inline constexpr int kFlagHeight = 42;
+
+// The feedback block's last line and the cell height of its font.
+inline constexpr int kScoreLineY = 420;
+inline constexpr int kDetailFontHeight = 15;
+
+// The client area must reach at least this far for everything painted to show.
+inline constexpr int kPaintedRight = kFlagLeft + kFlagStep * (kFlagCount - 1) + kFlagWidth;
+inline constexpr int kPaintedBottom = kScoreLineY + kDetailFontHeight;
+
+} // namespace tavro::layout
