@@ -1,0 +1,105 @@
+#include "quiz_driver.h"
+
+#include "app.h"
+#include "dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+namespace tavro::test {
+
+CQuizDlg* QuizDialog() {
+    const tk::CWinApp* application = tk::AfxGetApp();
+    return application != nullptr ? dynamic_cast<CQuizDlg*>(application->m_pMainWnd) : nullptr;
+}
+
+QWidget* ActiveQuizWindow() {
+    CQuizDlg* dialog = QuizDialog();
+    QWidget* window = dialog != nullptr ? dialog->GetSafeHwnd() : nullptr;
+    const bool ready = window != nullptr && window->isVisible() && window->isActiveWindow() &&
+                       QApplication::activeModalWidget() == window &&
+                       QApplication::activePopupWidget() == nullptr;
+    return ready ? window : nullptr;
+}
+
+QWidget* Control(int id) {
+    CQuizDlg* dialog = QuizDialog();
+    tk::CWnd* control = dialog != nullptr ? dialog->GetDlgItem(id) : nullptr;
+    return control != nullptr ? control->GetSafeHwnd() : nullptr;
+}
+
+int FocusedControlId() {
+    for (const tk::ControlTemplate& control : res::QuizDialog.controls) {
+        if (control.id > 0 && Control(control.id) == QApplication::focusWidget()) {
+            return control.id;
+        }
+    }
+    return 0;
+}
+
+QMessageBox* ActiveMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box != nullptr && box->isVisible() ? box : nullptr;
+}
+
+QDialog* ActiveDialogTitled(const QString& title) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    return dialog != nullptr && dialog->isVisible() && dialog->windowTitle() == title ? dialog
+                                                                                      : nullptr;
+}
+
+ShownBox Describe(const QMessageBox& box) {
+    ShownBox shown{box.windowTitle(), box.text(), box.icon(), {}};
+    for (const QAbstractButton* button : box.buttons()) {
+        shown.buttons.push_back(button->text().remove(QLatin1Char('&')));
+    }
+    return shown;
+}
+
+std::vector<QString> ShownMenu() {
+    std::vector<QString> items;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* action : menu->actions()) {
+            items.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+    }
+    return items;
+}
+
+void ClickMenuItem(const QString& text) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return;
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+}
+
+// Through the window, as the window system delivers it, so that Qt turns the
+// right click into a context-menu request.
+void ClickRight(QWidget* widget, QPoint position) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, position));
+}
+
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
+}
+
+QImage Drawn(QWidget* widget) {
+    return widget->grab().toImage();
+}
+
+bool SamePixels(const QImage& first, const QImage& second) {
+    return first.convertToFormat(QImage::Format_RGB32) ==
+           second.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace tavro::test

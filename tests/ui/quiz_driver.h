@@ -1,0 +1,61 @@
+// What a test needs to find and work the program's windows while they run.
+#pragma once
+
+#include "quiz_dlg.h"
+
+#include <QImage>
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable QStrings in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace tavro::test {
+
+// The running quiz dialog, or nullptr.
+CQuizDlg* QuizDialog();
+// The quiz dialog's window once it is shown and has the focus, or nullptr.
+QWidget* ActiveQuizWindow();
+// A control of the running quiz dialog, or nullptr.
+QWidget* Control(int id);
+
+// The id of the quiz dialog's control that has the focus, or 0.
+int FocusedControlId();
+
+// The message box or dialog in front, or nullptr.
+QMessageBox* ActiveMessageBox();
+QDialog* ActiveDialogTitled(const QString& title);
+
+// What a message box showed.
+struct ShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QString> buttons;
+};
+ShownBox Describe(const QMessageBox& box);
+
+// The window menu as shown: item texts, "-" for a separator.
+std::vector<QString> ShownMenu();
+// Chooses an item of the open popup menu with the mouse.
+void ClickMenuItem(const QString& text);
+
+void ClickRight(QWidget* widget, QPoint position);
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The widget as it is drawn on the screen.
+QImage Drawn(QWidget* widget);
+// The same pixels, whatever the two images' formats.
+bool SamePixels(const QImage& first, const QImage& second);
+
+} // namespace tavro::test

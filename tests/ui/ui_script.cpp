@@ -1,0 +1,70 @@
+#include "ui_script.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace tavro::test {
+namespace {
+
+// Long enough for a sanitizer build on a busy machine; only a broken program
+// ever waits this long.
+constexpr std::chrono::seconds kStallLimit{30};
+
+} // namespace
+
+UiScript::UiScript() {
+    poller_.setInterval(5);
+    QObject::connect(&poller_, &QTimer::timeout, [this] { Poll(); });
+}
+
+UiScript::~UiScript() {
+    poller_.stop();
+}
+
+UiScript& UiScript::Then(std::string name, Condition until, Action act) {
+    steps_.push_back({std::move(name), std::move(until), std::move(act)});
+    return *this;
+}
+
+void UiScript::Start() {
+    waitingSince_ = std::chrono::steady_clock::now();
+    poller_.start();
+}
+
+void UiScript::Poll() {
+    if (stalled_) {
+        Unwind();
+        return;
+    }
+    if (Finished()) {
+        poller_.stop();
+        return;
+    }
+    Step& step = steps_[next_];
+    if (step.until()) {
+        ++next_;
+        waitingSince_ = std::chrono::steady_clock::now();
+        // Run outside the poll: the action may open a modal loop of its own,
+        // inside which the next steps must still be polled.
+        QTimer::singleShot(0, [action = step.act] { action(); });
+        return;
+    }
+    if (std::chrono::steady_clock::now() - waitingSince_ > kStallLimit) {
+        ADD_FAILURE() << "the step \"" << step.name << "\" never came";
+        stalled_ = true;
+    }
+}
+
+// Closes popups and modal windows until the program's loops have all ended.
+void UiScript::Unwind() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->done(0);
+    }
+}
+
+} // namespace tavro::test

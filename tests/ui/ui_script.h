@@ -1,0 +1,50 @@
+// Drives the program's modal loops from a test: each step waits until its
+// condition holds, then acts, while the dialogs and message boxes run as
+// they do for a user. A step that never comes closes every window, so the
+// test fails instead of waiting for a person.
+#pragma once
+
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavro::test {
+
+class UiScript {
+  public:
+    using Condition = std::function<bool()>;
+    using Action = std::function<void()>;
+
+    UiScript();
+    ~UiScript();
+    UiScript(const UiScript&) = delete;
+    UiScript& operator=(const UiScript&) = delete;
+
+    // Adds a step: once `until` holds, `act` runs.
+    UiScript& Then(std::string name, Condition until, Action act);
+    // Starts polling; the steps run inside whatever modal loop comes next.
+    void Start();
+    // Whether every step ran.
+    [[nodiscard]] bool Finished() const { return next_ == steps_.size(); }
+
+  private:
+    struct Step {
+        std::string name;
+        Condition until;
+        Action act;
+    };
+
+    void Poll();
+    void Unwind();
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QTimer poller_;
+    std::chrono::steady_clock::time_point waitingSince_;
+    bool stalled_ = false;
+};
+
+} // namespace tavro::test
