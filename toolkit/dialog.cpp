@@ -40,6 +40,12 @@ class ModalWindowScope {
 
 } // namespace
 
+void ReturnToOwner(QWidget* owner) {
+    if (owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+    }
+}
+
 CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_dialog(dialog) {}
 
@@ -123,12 +129,15 @@ int CDialog::DoModal() {
     if (dialogTemplate == nullptr) {
         return -1;
     }
-    DialogWindow window(*this, *dialogTemplate, OwnerWidget());
+    QWidget* owner = OwnerWidget();
+    DialogWindow window(*this, *dialogTemplate, owner);
     const ModalWindowScope scope(m_hWnd, &window);
     if (OnInitDialog()) {
         window.FocusFirstTabStop();
     }
-    return window.RunModal();
+    const int result = window.RunModal();
+    ReturnToOwner(owner);
+    return result;
 }
 
 void CDialog::EndDialog(int result) {

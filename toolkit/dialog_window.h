@@ -96,6 +96,9 @@ class DialogWindow : public QDialog {
     QImage smallIcon_;
 };
 
+// When a modal window closes, its owner becomes the active window again.
+void ReturnToOwner(QWidget* owner);
+
 // Builds the widget of one control of a template.
 QWidget* CreateControl(const ControlTemplate& control, DialogWindow& dialog, BaseUnits units);
 

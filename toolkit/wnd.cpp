@@ -105,14 +105,17 @@ CMenu* CWnd::GetSystemMenu(bool) const {
 }
 
 int CWnd::MessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type) {
-    QMessageBox box(m_hWnd != nullptr ? m_hWnd->window() : nullptr);
+    QWidget* owner = m_hWnd != nullptr ? m_hWnd->window() : nullptr;
+    QMessageBox box(owner);
     box.setWindowTitle(caption.has_value() ? DecodeCp1252(*caption)
                                            : QString::fromStdString(AfxGetAppName()));
     box.setTextFormat(Qt::PlainText);
     box.setText(DecodeCp1252(text));
     box.setIcon(IconOf(type));
     box.setStandardButtons(ButtonsOf(type));
-    return ResultOf(box.exec());
+    const int chosen = box.exec();
+    ReturnToOwner(owner);
+    return ResultOf(chosen);
 }
 
 } // namespace tavro::tk
