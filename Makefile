@@ -37,7 +37,7 @@ bench: deps
 	./build-bench/bench/tavro_bench
 
 screenshot: build
-	@scripts/install-deps.sh xvfb xauth imagemagick
+	@scripts/install-deps.sh xvfb xauth imagemagick openbox
 	scripts/screenshot.sh build
 
 format:

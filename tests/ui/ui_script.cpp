@@ -29,6 +29,13 @@ UiScript& UiScript::Then(std::string name, Condition until, Action act) {
     return *this;
 }
 
+UiScript& UiScript::Wait(std::chrono::milliseconds duration) {
+    return Then(
+        "a pause",
+        [this, duration] { return std::chrono::steady_clock::now() - waitingSince_ >= duration; },
+        [] {});
+}
+
 void UiScript::Start() {
     waitingSince_ = std::chrono::steady_clock::now();
     poller_.start();

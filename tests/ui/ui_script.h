@@ -25,6 +25,9 @@ class UiScript {
 
     // Adds a step: once `until` holds, `act` runs.
     UiScript& Then(std::string name, Condition until, Action act);
+    // Adds a step that waits this long before the next one, so that the
+    // window system can show the last paint.
+    UiScript& Wait(std::chrono::milliseconds duration);
     // Starts polling; the steps run inside whatever modal loop comes next.
     void Start();
     // Whether every step ran.

@@ -1,0 +1,78 @@
+// Walks through the program on a real display and saves what the screen
+// shows at each stop as PNGs: the quiz at start and the About box.
+// Usage: tavro_screenshot_tour <directory for the PNGs>
+#include "quiz_app.h"
+#include "quiz_driver.h"
+#include "resource.h"
+#include "ui_script.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tavro::test {
+namespace {
+
+QString shotDirectory;
+int shotsSaved = 0;
+
+// What the screen shows of the window, its frame included.
+void Shoot(QWidget* window, const char* name) {
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, frame.x(), frame.y(), frame.width(), frame.height());
+    const QString path = QDir(shotDirectory).filePath(QString::fromLatin1(name));
+    if (shot.save(path)) {
+        std::printf("%s\n", qPrintable(path));
+        ++shotsSaved;
+    }
+}
+
+QDialog* AboutBox() {
+    return ActiveDialogTitled(QStringLiteral("About Tavro"));
+}
+
+constexpr std::chrono::milliseconds kSettle{500};
+
+void PlanTheTour(UiScript& script) {
+    script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
+    script.Then("the quiz at start", ActiveQuizWindow,
+                [] { Shoot(QuizDialog()->GetSafeHwnd(), "main-window.png"); });
+    script.Then("the window menu", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+    script.Then(
+        "the About item", [] { return !ShownMenu().empty(); },
+        [] { ClickMenuItem(QStringLiteral("&About Tavro")); });
+    script.Then("the About box", AboutBox, [] {}).Wait(kSettle);
+    script.Then("the About box", AboutBox, [] {
+        Shoot(AboutBox(), "about-box.png");
+        PressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    script.Then("the end", ActiveQuizWindow,
+                [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
+}
+
+} // namespace
+} // namespace tavro::test
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: tavro_screenshot_tour <directory for the PNGs>\n", stderr);
+        return EXIT_FAILURE;
+    }
+    tavro::test::shotDirectory = QString::fromLocal8Bit(argv[1]);
+    QApplication application(argc, argv);
+    tavro::CQuizApp quiz;
+    tavro::test::UiScript script;
+    tavro::test::PlanTheTour(script);
+    script.Start();
+    const int status = tavro::tk::AfxRunApplication();
+    return status == EXIT_SUCCESS && script.Finished() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
