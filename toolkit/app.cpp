@@ -63,9 +63,6 @@ std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
 void ApplyFixedLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    // The classic dialog face; Windows itself shows it in a face like Arial.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
     QApplication::setFont(DialogFont("Arial", 10));
 }
 

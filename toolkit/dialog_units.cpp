@@ -15,8 +15,19 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+namespace {
+
+// Windows shows the old "MS Sans Serif" bitmap face in a scalable face with
+// Arial's measures; a desktop's default sans face would be wider.
+std::string_view ScalableFace(std::string_view face) {
+    return face == "MS Sans Serif" ? "Arial" : face;
+}
+
+} // namespace
+
 QFont DialogFont(std::string_view face, int points) {
-    QFont font(QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())));
+    const std::string_view scalable = ScalableFace(face);
+    QFont font(QString::fromLatin1(scalable.data(), static_cast<qsizetype>(scalable.size())));
     font.setPixelSize(MulDiv(points, kLogicalDpi, 72));
     return font;
 }
