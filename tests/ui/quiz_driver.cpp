@@ -52,7 +52,8 @@ QDialog* ActiveDialogTitled(const QString& title) {
 }
 
 ShownBox Describe(const QMessageBox& box) {
-    ShownBox shown{box.windowTitle(), box.text(), box.icon(), {}};
+    ShownBox shown{
+        box.windowTitle(), box.text(), box.icon(), {}, box.palette().color(QPalette::Window)};
     for (const QAbstractButton* button : box.buttons()) {
         shown.buttons.push_back(button->text().remove(QLatin1Char('&')));
     }

@@ -3,6 +3,7 @@
 
 #include "quiz_dlg.h"
 
+#include <QColor>
 #include <QImage>
 #include <QMessageBox>
 #include <QPoint>
@@ -42,6 +43,7 @@ struct ShownBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::vector<QString> buttons;
+    QColor background;
 };
 ShownBox Describe(const QMessageBox& box);
 

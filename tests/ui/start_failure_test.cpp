@@ -106,6 +106,7 @@ TEST_P(StartFailure, ShowsTheStepsMessageFirstThenEndsWithAFailureStatus) {
     EXPECT_EQ(boxes[0].text, QString::fromLatin1(GetParam().message));
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes[0].buttons, std::vector<QString>{QStringLiteral("OK")});
+    EXPECT_EQ(boxes[0].background, QColor(220, 220, 220));
     EXPECT_FALSE(dialogShownBeforeTheBox);
     EXPECT_EQ(tk::AfxGetApp()->m_pMainWnd, nullptr);
     // The buttons loaded before the failing one are attached and sized; the
