@@ -40,9 +40,12 @@ class ModalWindowScope {
 
 } // namespace
 
+// Closing a window uncovers its owner, which then paints itself anew as a
+// whole, as the Windows dialog manager has it do.
 void ReturnToOwner(QWidget* owner) {
     if (owner != nullptr && owner->isVisible()) {
         owner->activateWindow();
+        owner->update();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,6 +190,9 @@ bool DialogWindow::Attach(int id, CButton& button) {
         return false;
     }
     button.Detach();
+    if (found->attached != nullptr) {
+        found->attached->m_hWnd = nullptr; // the control changes hands
+    }
     found->attached = &button;
     ownerDrawn->Attach(&button);
     button.m_hWnd = ownerDrawn;
@@ -258,8 +262,10 @@ void DialogWindow::TrackFocus(QWidget* previous, QWidget* next) {
     }
 }
 
-void DialogWindow::paintEvent(QPaintEvent*) {
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    paintRegion_ = &event->region();
     owner_.OnPaint();
+    paintRegion_ = nullptr;
 }
 
 // Enter presses the push button that has the focus, else the default push
@@ -294,6 +300,17 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     SystemCommand(SC_CLOSE);
+}
+
+// A window restored from its minimised state is repainted as a whole.
+void DialogWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) != 0 && !isMinimized()) {
+            update();
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -63,11 +63,14 @@ class DialogWindow : public QDialog {
     void Command(int id, int notification);
     void SystemCommand(UINT id);
     void PopUpWindowMenu(const QPoint& globalPosition);
+    // The part of the window being painted, while a paint runs; else nullptr.
+    [[nodiscard]] const QRegion* PaintRegion() const { return paintRegion_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,9 +97,11 @@ class DialogWindow : public QDialog {
     CMenu systemMenu_;
     QImage bigIcon_;
     QImage smallIcon_;
+    const QRegion* paintRegion_ = nullptr;
 };
 
-// When a modal window closes, its owner becomes the active window again.
+// When a modal window closes, its owner becomes the active window again and
+// is repainted.
 void ReturnToOwner(QWidget* owner);
 
 // Builds the widget of one control of a template.

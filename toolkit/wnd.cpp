@@ -67,6 +67,16 @@ void CWnd::EnsureClientSize(int width, int height) {
     }
 }
 
+QRect CWnd::GetWindowRect() const {
+    return m_hWnd != nullptr ? m_hWnd->geometry() : QRect();
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->setGeometry(x, y, width, height);
+    }
+}
+
 void CWnd::ShowWindow(int command) {
     if (m_hWnd != nullptr) {
         m_hWnd->setVisible(command != SW_HIDE);

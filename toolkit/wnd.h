@@ -39,6 +39,11 @@ class CWnd {
     // stays fixed at its new size.
     void EnsureClientSize(int width, int height);
 
+    // A control's rectangle in its dialog's client area; a dialog's on the screen.
+    [[nodiscard]] QRect GetWindowRect() const;
+    // Moves a control within its dialog, or a window on the screen.
+    void MoveWindow(int x, int y, int width, int height);
+
     // SW_HIDE or SW_SHOW.
     void ShowWindow(int command);
     [[nodiscard]] bool IsWindowVisible() const;

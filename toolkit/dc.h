@@ -1,0 +1,138 @@
+// Drawing: device contexts over a window's paint or a bitmap in memory, with
+// bitmaps, fonts by face and cell height, colours and text placed at pixels.
+#pragma once
+
+#include "resource_module.h"
+#include "types.h"
+#include "wnd.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QRegion>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace tavro::tk {
+
+using DWORD = std::uint32_t;
+using BYTE = std::uint8_t;
+
+inline constexpr DWORD SRCCOPY = 0x00CC0020;
+inline constexpr UINT TA_TOP = 0;
+inline constexpr UINT TA_LEFT = 0;
+inline constexpr int FW_NORMAL = 400;
+inline constexpr BYTE ANSI_CHARSET = 0;
+inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE DEFAULT_QUALITY = 0;
+inline constexpr BYTE DEFAULT_PITCH = 0;
+inline constexpr BYTE FF_SWISS = 0x20;
+inline constexpr int SM_CXICON = 11;
+inline constexpr int SM_CYICON = 12;
+
+// The system's measures: here only the icon's width and height.
+int GetSystemMetrics(int index);
+
+class CDC;
+
+class CBitmap {
+  public:
+    // The bitmap with this resource number of the module.
+    bool LoadBitmap(HINSTANCE module, int id);
+    // A blank bitmap to draw into.
+    bool CreateCompatibleBitmap(CDC* dc, int width, int height);
+    void DeleteObject() { image_ = QImage(); }
+    [[nodiscard]] QSize GetSize() const { return image_.size(); }
+    [[nodiscard]] const QImage& Image() const { return image_; }
+
+  private:
+    friend class CDC;
+    QImage image_;
+};
+
+class CFont {
+  public:
+    // A positive height is the character cell height in pixels (ascent plus
+    // descent), a negative one the em height; width 0 keeps the face's own
+    // proportions. Escapement, precisions and quality have no effect here.
+    bool CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                    BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, std::string_view face);
+    void DeleteObject() { created_ = false; }
+    [[nodiscard]] const QFont& Font() const { return font_; }
+
+  private:
+    QFont font_;
+    bool created_ = false;
+};
+
+// The pixel size at which the face's cell (ascent plus descent) is this high,
+// or the largest size whose cell is not higher.
+int PixelSizeForCellHeight(const QString& face, int cellHeight);
+
+class CDC {
+  public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // A context in memory, drawing into the bitmap selected into it.
+    bool CreateCompatibleDC(CDC* dc);
+    void DeleteDC();
+
+    // Each returns what was selected before, or nullptr.
+    CBitmap* SelectObject(CBitmap* bitmap);
+    CFont* SelectObject(CFont* font);
+
+    COLORREF SetTextColor(COLORREF colour);
+    COLORREF SetBkColor(COLORREF colour);
+    UINT SetTextAlign(UINT alignment);
+
+    // Windows-1252 text with its top-left corner at (x, y); the cell behind
+    // every character, blanks included, is filled with the background colour.
+    bool TextOut(int x, int y, std::string_view text);
+    // Copies the source rectangle of the bitmap in `source` onto the
+    // destination rectangle, shrinking or stretching it pixel by pixel.
+    bool StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+                    int sourceWidth, int sourceHeight, DWORD rasterOperation);
+    bool DrawIcon(int x, int y, const QImage& icon);
+
+  protected:
+    void Begin(QPaintDevice* device);
+    void End();
+    QPainter* Painter();
+
+  private:
+    std::unique_ptr<QPainter> painter_;
+    CBitmap* bitmap_ = nullptr;
+    CFont* font_ = nullptr;
+    QFont fallbackFont_;
+    COLORREF textColour_ = RGB(0, 0, 0);
+    COLORREF backgroundColour_ = RGB(255, 255, 255);
+};
+
+// The context of a window's paint: drawing is clipped to the part of the
+// window being painted.
+class CPaintDC : public CDC {
+  public:
+    explicit CPaintDC(CWnd* window);
+    ~CPaintDC() override;
+
+    // The bounding rectangle of the part being painted.
+    [[nodiscard]] QRect PaintRect() const { return region_.boundingRect(); }
+    // Whether this paint repaints every pixel of the area that lies in the
+    // window and is not covered by a control.
+    [[nodiscard]] bool Repaints(const QRect& area) const;
+
+  private:
+    QRegion region_;
+    QRect window_;
+    QRegion underControls_;
+};
+
+} // namespace tavro::tk
