@@ -1,11 +1,15 @@
 #include "quiz_dlg.h"
 
 #include "about_dlg.h"
+#include "answer_check.h"
 #include "app.h"
 #include "button.h"
+#include "dc.h"
 #include "menu.h"
+#include "number_source.h"
 #include "quiz_layout.h"
 #include "resource.h"
+#include "speller.h"
 
 #include <array>
 
@@ -40,12 +44,38 @@ const std::array<PictureButton, 5> kPictureButtons = {{
 constexpr std::string_view kArrowFailure =
     "Failed to load an UP arrow bitmap on a button under the flags.\n";
 
+constexpr std::string_view kQuitQuestion = "\n\n     Are you sure you want to quit?     \n\n";
+constexpr std::string_view kNoLanguageWarning =
+    "You didn't select a language!\nTo start, click OK and then select a language.";
+constexpr std::array<std::string_view, 8> kHelpPieces = {
+    "This program is intended to help users learn numbers",
+    "\nin various native languages.  The best advice",
+    "\nwhen using the program is to always make your",
+    "\nbest guess.  If your guess is incorrect, study the",
+    "\ncorrect answer that will be provided to you.\n",
+    "\nDon't be discouraged.  Language skills improve with",
+    "\npractice.  Your cumulative score is provided at the",
+    "\nend of each session.",
+};
+
+bool EndsInLineBreak(const std::string& text) {
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
 // The same picture idle, pressed and focused; none for disabled.
 bool LoadSamePicture(tk::CBitmapButton& button, std::string_view bitmap) {
     return button.LoadBitmaps(bitmap, bitmap, bitmap);
 }
 
 } // namespace
+
+const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
+    {tk::BN_CLICKED, IDC_LANG_ENGLISH, IDC_LANG_PORTUGUESE, &CQuizDlg::OnLanguageChosen},
+    {tk::BN_CLICKED, IDC_QUIT, IDC_QUIT, &CQuizDlg::OnExit},
+    {tk::BN_CLICKED, IDC_GENERAL_HELP, IDC_GENERAL_HELP, &CQuizDlg::OnGeneralHelp},
+    {tk::BN_CLICKED, IDC_SCORE, IDC_SCORE, &CQuizDlg::OnScore},
+    {tk::EN_CHANGE, IDC_ANSWER, IDC_ANSWER, &CQuizDlg::OnAnswerChanged},
+};
 
 CQuizDlg::CQuizDlg(tk::CWnd* parent)
     : tk::CDialog(IDD_QUIZ_DIALOG, parent), m_hDialogIcon(tk::AfxGetApp()->LoadIcon(IDI_QUIZ)) {}
@@ -100,8 +130,19 @@ void CQuizDlg::AttachArrows() {
     for (int language = 0; language < layout::kFlagCount; ++language) {
         ArrowButtons[language].SubclassDlgItem(IDC_ARROW_ENGLISH + language, this);
         ArrowButtons[language].SizeToContent();
+        PlaceUnderFlag(ArrowButtons[language], language);
     }
     HideAllArrows();
+}
+
+// The arrows are laid out in dialog units, the flags painted at fixed
+// pixels; the two meet only where the font's average width is 7 pixels. So
+// each arrow keeps its height but is centred under its own flag.
+void CQuizDlg::PlaceUnderFlag(tk::CWnd& arrow, int language) {
+    const QRect place = arrow.GetWindowRect();
+    const int flagCentre =
+        layout::kFlagLeft + layout::kFlagStep * language + layout::kFlagWidth / 2;
+    arrow.MoveWindow(flagCentre - place.width() / 2, place.y(), place.width(), place.height());
 }
 
 void CQuizDlg::AttachPictureButtons() {
@@ -125,6 +166,116 @@ void CQuizDlg::HideAllArrows() {
             arrow->ShowWindow(tk::SW_HIDE);
         }
     }
+}
+
+bool CQuizDlg::OnCommand(int id, int notification) {
+    for (const CommandEntry& entry : kCommandMap) {
+        if (entry.notification == notification && id >= entry.firstId && id <= entry.lastId) {
+            (this->*entry.handler)();
+            return true;
+        }
+    }
+    return tk::CDialog::OnCommand(id, notification);
+}
+
+void CQuizDlg::OnLanguageChosen() {
+    GetDlgItem(IDC_ANSWER)->SetFocus();
+    Invalidate(false);
+}
+
+void CQuizDlg::OnExit() {
+    if (MessageBox(kQuitQuestion, "Numbers", tk::MB_YESNO) == tk::IDYES) {
+        m_bSubmitAnswer = 0;
+        OnOK();
+    }
+}
+
+void CQuizDlg::OnGeneralHelp() {
+    BoundedText<2000> help;
+    for (const std::string_view piece : kHelpPieces) {
+        help.Append(piece);
+    }
+    MessageBox(help.View(), "General Help", tk::MB_OK);
+}
+
+void CQuizDlg::OnScore() {
+    if (m_nLanguage < 0 || m_nLanguage >= kLanguageCount) {
+        MessageBox(kNoLanguageWarning, "Instructions", tk::MB_ICONEXCLAMATION | tk::MB_OK);
+    } else {
+        UpdateData(true);
+        CheckAnswer(m_strAnswer, m_nLanguage);
+        m_strAnswer.clear();
+    }
+    Invalidate(false);
+    UpdateData(false);
+    GetDlgItem(IDC_ANSWER)->SetFocus();
+}
+
+void CQuizDlg::OnAnswerChanged() {
+    UpdateData(true);
+    if (EndsInLineBreak(m_strAnswer)) {
+        OnScore();
+    }
+}
+
+void CQuizDlg::OnOK() {
+    if (m_bSubmitAnswer != 0) {
+        OnScore();
+        return;
+    }
+    if (Scores.totalAttempts > 0) {
+        MessageBox(SummaryText().View(), "Score", tk::MB_OK);
+    }
+    tk::CDialog::OnOK();
+}
+
+void CQuizDlg::OnPaint() {
+    if (IsIconic()) {
+        PaintIcon();
+        return;
+    }
+    tk::CPaintDC dc(this);
+    if (paintTools_.loadedFrom != m_hResourceModule) {
+        paintTools_.Load(m_hResourceModule);
+    }
+    PaintFlags(dc, paintTools_);
+    UpdateData(true);
+    // Qt repaints the dialog behind a control whenever the control's look
+    // changes; such a paint must not replace the question being answered.
+    if (m_nLanguage >= 0 && dc.Repaints(QuestionLineArea()) && dc.Repaints(FeedbackArea())) {
+        AskNextQuestion();
+    }
+    if (m_nLanguage >= 0 && LanguageMode >= 0) {
+        PaintQuestion(dc, paintTools_, WordsBuffer.View());
+    }
+    if (LanguageMode >= 0) {
+        PaintFeedback(dc, paintTools_, Feedback);
+    }
+}
+
+void CQuizDlg::PaintIcon() {
+    tk::CPaintDC dc(this);
+    const QRect client = GetClientRect();
+    const int x = (client.width() - tk::GetSystemMetrics(tk::SM_CXICON) + 1) / 2;
+    const int y = (client.height() - tk::GetSystemMetrics(tk::SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hDialogIcon);
+}
+
+void CQuizDlg::AskNextQuestion() {
+    LanguageMode = m_nLanguage + 2;
+    NextNumber();
+    SpellerInput.Assign(NumberText.View());
+    SpellerOutput words;
+    SpellInLanguage(m_nLanguage, words);
+    if (m_nLanguage != ShownLanguage) {
+        ShowArrowOf(m_nLanguage);
+    }
+}
+
+void CQuizDlg::ShowArrowOf(int language) {
+    HideAllArrows();
+    GetDlgItem(IDC_ARROW_ENGLISH + language)->ShowWindow(tk::SW_SHOW);
+    ShownLanguage = language;
 }
 
 void CQuizDlg::OnSysCommand(tk::UINT id, long param) {

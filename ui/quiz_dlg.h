@@ -4,6 +4,7 @@
 
 #include "dialog.h"
 #include "focus_button.h"
+#include "quiz_paint.h"
 #include "resource_module.h"
 
 #include <QImage>
@@ -37,15 +38,44 @@ class CQuizDlg : public tk::CDialog {
   protected:
     void DoDataExchange(tk::CDataExchange* exchange) override;
     bool OnInitDialog() override;
+    // Enter: scores while m_bSubmitAnswer is set, else shows the summary of
+    // scores (if any answer was scored) and ends the quiz.
+    void OnOK() override;
+    bool OnCommand(int id, int notification) override;
     void OnSysCommand(tk::UINT id, long param) override;
+    // Draws the flags, the question and the feedback; a paint of the whole
+    // question line and feedback block asks a new question first.
+    void OnPaint() override;
 
   private:
+    struct CommandEntry {
+        int notification;
+        int firstId;
+        int lastId;
+        void (CQuizDlg::*handler)();
+    };
+    static const CommandEntry kCommandMap[];
+
+    void OnLanguageChosen();
+    void OnExit();
+    void OnGeneralHelp();
+    void OnScore();
+    void OnAnswerChanged();
+
+    void PaintIcon();
+    void AskNextQuestion();
+    void ShowArrowOf(int language);
+
     void HoldPaintedArea();
     void AppendAboutItem();
     void AttachArrows();
+    void PlaceUnderFlag(tk::CWnd& arrow, int language);
     void AttachPictureButtons();
     // Shows why the initialisation cannot go on, then abandons it.
     [[noreturn]] void StopInitialisation(std::string_view message);
+
+    // The flags and fonts, kept from the first paint on.
+    PaintTools paintTools_;
 };
 
 } // namespace tavro

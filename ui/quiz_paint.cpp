@@ -1,0 +1,131 @@
+#include "quiz_paint.h"
+
+#include "quiz_layout.h"
+#include "resource.h"
+
+namespace tavro {
+
+int ShownLanguage = -1;
+const std::array<int, 8> FlagBitmapIds = {129, 130, 131, 132, 133, 134, 135, 136};
+const std::array<int, 3> FeedbackBkColor = {220, 220, 220};
+
+namespace {
+
+constexpr int kFlagSourceWidth = 68;
+constexpr int kFlagSourceHeight = 50;
+
+constexpr int kQuestionX = 25;
+constexpr int kQuestionY = 240;
+constexpr int kQuestionFontHeight = 25;
+constexpr int kQuestionBlanks = 85;
+
+constexpr int kHeadlineX = 25;
+constexpr int kDetailX = 125;
+constexpr int kLine1Y = 380;
+constexpr int kLine2Y = 400;
+constexpr int kLine3Y = layout::kScoreLineY;
+constexpr int kHeadlineFontHeight = 35;
+constexpr int kLine1Blanks = 86;
+constexpr int kLine2And3Blanks = 70;
+
+constexpr tk::COLORREF kQuestionColour = tk::RGB(0, 0, 150);
+constexpr tk::COLORREF kWrongColour = tk::RGB(128, 0, 128);
+constexpr tk::COLORREF kRightColour = tk::RGB(0, 90, 0);
+constexpr tk::COLORREF kDetailColour = tk::RGB(0, 0, 0);
+constexpr tk::COLORREF kTextBackground = tk::RGB(220, 220, 220);
+
+// Wide enough for any line: what lies outside the window does not count.
+constexpr int kToTheRightEdge = 10000;
+
+void MakeArial(tk::CFont& font, int cellHeight) {
+    font.CreateFont(cellHeight, 0, 0, 0, tk::FW_NORMAL, 0, 0, 0, tk::ANSI_CHARSET,
+                    tk::OUT_DEFAULT_PRECIS, tk::CLIP_DEFAULT_PRECIS, tk::DEFAULT_QUALITY,
+                    tk::DEFAULT_PITCH | tk::FF_SWISS, "Arial");
+}
+
+// The runs of blanks that wipe the last texts before the new ones are drawn.
+std::string_view Blanks(int count) {
+    static constexpr std::string_view kRun =
+        "                                                                              "
+        "          ";
+    static_assert(kRun.size() >= kLine1Blanks && kRun.size() >= kQuestionBlanks);
+    return kRun.substr(0, static_cast<std::size_t>(count));
+}
+
+tk::COLORREF FeedbackBackground() {
+    return static_cast<tk::COLORREF>((FeedbackBkColor[0] & 0xFF) +
+                                     256 * (FeedbackBkColor[1] & 0xFF) +
+                                     65536 * (FeedbackBkColor[2] & 0xFF));
+}
+
+void PaintHeadline(tk::CDC& dc, int result) {
+    if (result == 0) {
+        dc.SetTextColor(kWrongColour);
+        dc.TextOut(kHeadlineX, kLine1Y, "Sorry.     ");
+    } else if (result == 1) {
+        dc.SetTextColor(kRightColour);
+        dc.TextOut(kHeadlineX, kLine1Y, "Right!     ");
+    }
+}
+
+} // namespace
+
+void PaintTools::Load(tk::HINSTANCE module) {
+    for (std::size_t language = 0; language < flags.size(); ++language) {
+        flags[language].LoadBitmap(module, FlagBitmapIds[language]);
+    }
+    MakeArial(questionFont, kQuestionFontHeight);
+    MakeArial(headlineFont, kHeadlineFontHeight);
+    MakeArial(detailFont, layout::kDetailFontHeight);
+    loadedFrom = module;
+}
+
+void PaintFlags(tk::CDC& dc, const PaintTools& tools) {
+    int x = layout::kFlagLeft;
+    for (const tk::CBitmap& flag : tools.flags) {
+        tk::CDC memory;
+        memory.CreateCompatibleDC(&dc);
+        memory.SelectObject(const_cast<tk::CBitmap*>(&flag));
+        dc.StretchBlt(x, 0, layout::kFlagWidth, layout::kFlagHeight, &memory, 0, 0,
+                      kFlagSourceWidth, kFlagSourceHeight, tk::SRCCOPY);
+        memory.DeleteDC();
+        x += layout::kFlagStep;
+    }
+}
+
+void PaintQuestion(tk::CDC& dc, PaintTools& tools, std::string_view words) {
+    dc.SelectObject(&tools.questionFont);
+    dc.SetTextColor(kQuestionColour);
+    dc.SetBkColor(kTextBackground);
+    dc.SetTextAlign(tk::TA_LEFT | tk::TA_TOP);
+    dc.TextOut(kQuestionX, kQuestionY, Blanks(kQuestionBlanks));
+    dc.TextOut(kQuestionX, kQuestionY, words);
+}
+
+void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback) {
+    dc.SelectObject(&tools.headlineFont);
+    dc.SetBkColor(FeedbackBackground());
+    dc.TextOut(kDetailX, kLine1Y, Blanks(kLine1Blanks));
+    dc.TextOut(kDetailX, kLine2Y, Blanks(kLine2And3Blanks));
+    dc.TextOut(kDetailX, kLine3Y, Blanks(kLine2And3Blanks));
+    PaintHeadline(dc, feedback.result);
+    dc.SelectObject(&tools.detailFont);
+    dc.SetTextColor(kDetailColour);
+    if (feedback.result == 0) {
+        dc.TextOut(kDetailX, kLine1Y, feedback.answeredWords.View());
+        dc.TextOut(kDetailX, kLine2Y, feedback.correctAnswerLine.View());
+    }
+    if (feedback.result == 0 || feedback.result == 1) {
+        dc.TextOut(kDetailX, kLine3Y, feedback.scoreLine.View());
+    }
+}
+
+QRect QuestionLineArea() {
+    return {kQuestionX, kQuestionY, kToTheRightEdge, kQuestionFontHeight};
+}
+
+QRect FeedbackArea() {
+    return {kHeadlineX, kLine1Y, kToTheRightEdge, kLine3Y + kHeadlineFontHeight - kLine1Y};
+}
+
+} // namespace tavro

@@ -1,0 +1,45 @@
+// What the quiz dialog paints on itself: the flag strip, the question and
+// the feedback block under it.
+#pragma once
+
+#include "answer_check.h"
+#include "dc.h"
+
+#include <QRect>
+
+#include <array>
+#include <string_view>
+
+namespace tavro {
+
+// The language whose arrow is showing; -1 at start.
+extern int ShownLanguage;
+// The flag pictures' resource numbers, by language.
+extern const std::array<int, 8> FlagBitmapIds;
+// The feedback block's background: red, green and blue, each a low byte.
+extern const std::array<int, 3> FeedbackBkColor;
+
+// The pictures and fonts a paint draws with.
+struct PaintTools {
+    // Loads the flags from the module and makes the three fonts.
+    void Load(tk::HINSTANCE module);
+
+    tk::HINSTANCE loadedFrom = nullptr;
+    std::array<tk::CBitmap, 8> flags;
+    tk::CFont questionFont;
+    tk::CFont headlineFont;
+    tk::CFont detailFont;
+};
+
+// The strip of flags along the top, each shrunk from 68 x 50 to 60 x 42.
+void PaintFlags(tk::CDC& dc, const PaintTools& tools);
+// The run of blanks that wipes the last question, then the words.
+void PaintQuestion(tk::CDC& dc, PaintTools& tools, std::string_view words);
+// The blank runs, then "Sorry." or "Right!" and the lines of the last answer.
+void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback);
+
+// A paint that takes a new question repaints all of both areas.
+QRect QuestionLineArea();
+QRect FeedbackArea();
+
+} // namespace tavro
