@@ -2,6 +2,8 @@
 
 #include "app.h"
 #include "dialogs.h"
+#include "number_source.h"
+#include "resource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,6 +90,23 @@ void ClickMenuItem(const QString& text) {
 void ClickRight(QWidget* widget, QPoint position) {
     QWidget* window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, position));
+}
+
+void ClickControl(int id) {
+    QWidget* control = Control(id);
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+void TypeAnswer(const std::string& text) {
+    QTest::keyClicks(Control(IDC_ANSWER), QString::fromStdString(text));
+}
+
+std::string CurrentNumber() {
+    return std::string(NumberText.View());
+}
+
+std::string WrongAnswer() {
+    return CurrentNumber() == "1" ? "2" : "1";
 }
 
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {

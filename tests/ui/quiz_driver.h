@@ -53,6 +53,13 @@ std::vector<QString> ShownMenu();
 void ClickMenuItem(const QString& text);
 
 void ClickRight(QWidget* widget, QPoint position);
+// A left click in the middle of a control of the quiz dialog.
+void ClickControl(int id);
+// Types text into the answer box, key by key.
+void TypeAnswer(const std::string& text);
+// The number of the question on the screen, and a wrong answer to it.
+std::string CurrentNumber();
+std::string WrongAnswer();
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The widget as it is drawn on the screen.

@@ -1,5 +1,6 @@
 // Walks through the program on a real display and saves what the screen
-// shows at each stop as PNGs: the quiz at start and the About box.
+// shows at each stop as PNGs: the quiz at start, the About box, and a right
+// and a wrong answer in French and in German.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
 #include "quiz_app.h"
 #include "quiz_driver.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace tavro::test {
 namespace {
@@ -41,6 +43,28 @@ QDialog* AboutBox() {
 
 constexpr std::chrono::milliseconds kSettle{500};
 
+// Stops for the window's paint, then saves it.
+void ShootQuiz(UiScript& script, std::string name) {
+    script.Then("the quiz", ActiveQuizWindow, [] {}).Wait(kSettle);
+    script.Then("the quiz", ActiveQuizWindow,
+                [name] { Shoot(QuizDialog()->GetSafeHwnd(), name.c_str()); });
+}
+
+void PlayAnswers(UiScript& script, int languageButton, const std::string& language) {
+    script.Then("the language", ActiveQuizWindow,
+                [languageButton] { ClickControl(languageButton); });
+    script.Then("a right answer", ActiveQuizWindow, [] {
+        TypeAnswer(CurrentNumber());
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, language + "-right.png");
+    script.Then("a wrong answer", ActiveQuizWindow, [] {
+        TypeAnswer(WrongAnswer());
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, language + "-wrong.png");
+}
+
 void PlanTheTour(UiScript& script) {
     script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
     script.Then("the quiz at start", ActiveQuizWindow,
@@ -55,6 +79,8 @@ void PlanTheTour(UiScript& script) {
         Shoot(AboutBox(), "about-box.png");
         PressKey(QApplication::focusWidget(), Qt::Key_Escape);
     });
+    PlayAnswers(script, IDC_LANG_FRENCH, "french");
+    PlayAnswers(script, IDC_LANG_GERMAN, "german");
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }
