@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ void UiScript::Poll() {
         return;
     }
     if (Finished()) {
-        poller_.stop();
+        RefuseUnexpectedWindows();
         return;
     }
     Step& step = steps_[next_];
@@ -63,6 +64,21 @@ void UiScript::Poll() {
         ADD_FAILURE() << "the step \"" << step.name << "\" never came";
         stalled_ = true;
     }
+}
+
+// Once every step has run, only the quiz dialog itself may be in front: a
+// box or dialog that no step waited for fails the test and is closed.
+void UiScript::RefuseUnexpectedWindows() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible() || dialog->windowTitle() == mainTitle_) {
+        return;
+    }
+    QString text = dialog->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        text += QStringLiteral(": ") + box->text();
+    }
+    ADD_FAILURE() << "a window no step expected: " << text.toStdString();
+    dialog->done(0);
 }
 
 // Closes popups and modal windows until the program's loops have all ended.

@@ -4,6 +4,7 @@
 // test fails instead of waiting for a person.
 #pragma once
 
+#include <QString>
 #include <QTimer>
 
 #include <chrono>
@@ -41,6 +42,7 @@ class UiScript {
     };
 
     void Poll();
+    void RefuseUnexpectedWindows();
     void Unwind();
 
     std::vector<Step> steps_;
@@ -48,6 +50,8 @@ class UiScript {
     QTimer poller_;
     std::chrono::steady_clock::time_point waitingSince_;
     bool stalled_ = false;
+    // The quiz dialog's title: the one window that may stay after the steps.
+    const QString mainTitle_ = QStringLiteral("Tavro 2.0 ");
 };
 
 } // namespace tavro::test

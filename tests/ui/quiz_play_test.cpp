@@ -1,0 +1,447 @@
+// Playing the quiz in the window with real mouse and keyboard events: what
+// each command does, and what the paint handler shows for it.
+#include "answer_check.h"
+#include "number_source.h"
+#include "quiz_app.h"
+#include "quiz_driver.h"
+#include "quiz_paint.h"
+#include "quiz_screen.h"
+#include "resource.h"
+#include "speller.h"
+#include "ui_script.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace tavro::test {
+namespace {
+
+const QString kQuitText = QStringLiteral("\n\n     Are you sure you want to quit?     \n\n");
+const QString kNoLanguageText =
+    QStringLiteral("You didn't select a language!\nTo start, click OK and then select a language.");
+const QString kHelpText = QStringLiteral("This program is intended to help users learn numbers\n"
+                                         "in various native languages.  The best advice\n"
+                                         "when using the program is to always make your\n"
+                                         "best guess.  If your guess is incorrect, study the\n"
+                                         "correct answer that will be provided to you.\n\n"
+                                         "Don't be discouraged.  Language skills improve with\n"
+                                         "practice.  Your cumulative score is provided at the\n"
+                                         "end of each session.");
+
+// The quiz's state lives for the whole program; each test starts afresh.
+class Quiz : public testing::Test {
+  protected:
+    Quiz() {
+        Scores = {};
+        Feedback = {};
+        LanguageMode = -1;
+        ShownLanguage = -1;
+    }
+
+    int Run() {
+        script.Start();
+        const int status = tk::AfxRunApplication();
+        EXPECT_TRUE(script.Finished());
+        return status;
+    }
+
+    void ThenEnd() {
+        script.Then("end the quiz", ActiveQuizWindow,
+                    [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
+    }
+
+    // Clicks a language's button and waits for the question it brings.
+    void ThenChoose(int language) {
+        script.Then("the quiz", ActiveQuizWindow,
+                    [language] { ClickControl(IDC_LANG_ENGLISH + language); });
+        script.Then(
+            "the question", [language] { return LanguageMode == language + 2; }, [] {});
+    }
+
+    // Types an answer and clicks Score; waits for the new question's paint.
+    void ThenAnswer(std::function<std::string()> answer) {
+        script.Then("the question", ActiveQuizWindow, [this, answer] {
+            attemptsBefore_ = Scores.totalAttempts;
+            paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+            TypeAnswer(answer());
+            ClickControl(IDC_SCORE);
+        });
+        script.Then(
+            "the feedback", [this] { return paints_ != nullptr && paints_->Count() > 0; }, [] {});
+    }
+
+    // Waits for the next box, notes it and presses one of its buttons.
+    void ThenBox(ShownBox& shown, QMessageBox::StandardButton press) {
+        script.Then("a message box", ActiveMessageBox, [&shown, press] {
+            shown = Describe(*ActiveMessageBox());
+            QTest::mouseClick(ActiveMessageBox()->button(press), Qt::LeftButton);
+        });
+    }
+
+    CQuizApp application;
+    UiScript script;
+    int attemptsBefore_ = 0;
+    std::unique_ptr<FullPaintCounter> paints_;
+};
+
+TEST_F(Quiz, BeforeALanguageOnlyTheFlagsArePainted) {
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        const QImage screen = Screen();
+        const QImage expected = Expected(nullptr, nullptr);
+        EXPECT_TRUE(SameOutsideControls(screen, expected, FlagStrip()));
+        EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand()));
+        EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand()));
+        EXPECT_EQ(LanguageMode, -1);
+    });
+    ThenEnd();
+    Run();
+}
+
+// Each language's arrow stands under its own flag; only the chosen one shows.
+TEST_F(Quiz, ChoosingALanguageAsksInItAndShowsItsArrowUnderItsFlag) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        ThenChoose(language);
+        script.Then("the question", ActiveQuizWindow, [language] {
+            EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
+            const std::string words = Spelled(language, CurrentNumber());
+            const QImage screen = Screen();
+            const QImage expected = Expected(&words, &Feedback);
+            EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand())) << language;
+            EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand())) << language;
+            for (int other = 0; other < kLanguageCount; ++other) {
+                EXPECT_EQ(Control(IDC_ARROW_ENGLISH + other)->isVisible(), other == language);
+            }
+            const int centre = Control(IDC_ARROW_ENGLISH + language)->geometry().center().x();
+            EXPECT_GE(centre, 3 + 65 * language);
+            EXPECT_LT(centre, 3 + 65 * language + 60);
+        });
+    }
+    ThenEnd();
+    Run();
+}
+
+struct AnswerRow {
+    int language;
+    bool right;
+};
+
+void PrintTo(const AnswerRow& row, std::ostream* out) {
+    *out << LanguageName(row.language) << (row.right ? " right" : " wrong");
+}
+
+class Answers : public Quiz, public testing::WithParamInterface<AnswerRow> {};
+
+// The feedback under the next question: "Right!" and the score line, or
+// "Sorry.", the words of the answered number, the correct answer and the
+// score line; each in its colour and place.
+TEST_P(Answers, ScoreShowsTheFeedbackUnderANewQuestion) {
+    const AnswerRow row = GetParam();
+    auto asked = std::make_shared<std::string>();
+    ThenChoose(row.language);
+    ThenAnswer([asked, row] {
+        *asked = CurrentNumber();
+        return row.right ? *asked : WrongAnswer();
+    });
+    script.Then("the feedback", ActiveQuizWindow, [asked, row] {
+        FeedbackState expected;
+        expected.result = row.right ? 1 : 0;
+        if (!row.right) {
+            expected.answeredWords.Assign(Spelled(row.language, *asked));
+            expected.correctAnswerLine.Assign("The correct answer was " + *asked);
+        }
+        expected.scoreLine.Assign(row.right ? "[1 : 1]  (Overall: 100.00%)"
+                                            : "[0 : 1]  (Overall: 0.00%)");
+        EXPECT_EQ(Feedback.scoreLine.View(), expected.scoreLine.View());
+        EXPECT_EQ(Feedback.answeredWords.View(), expected.answeredWords.View());
+        EXPECT_EQ(Feedback.correctAnswerLine.View(), expected.correctAnswerLine.View());
+
+        const std::string words = Spelled(row.language, CurrentNumber());
+        const QImage screen = Screen();
+        const QImage shouldShow = Expected(&words, &expected);
+        EXPECT_TRUE(SameOutsideControls(screen, shouldShow, QuestionBand()));
+        EXPECT_TRUE(SameOutsideControls(screen, shouldShow, FeedbackBand()));
+        // The headline in its colour left of x = 125; the detail lines black
+        // from x = 125 on, the score line in the block's last line.
+        const QColor headline = row.right ? QColor(0, 90, 0) : QColor(128, 0, 128);
+        const QRect headlineAt = Where(screen, headline, FeedbackBand());
+        EXPECT_TRUE(QRect(25, 380, 100, 35).contains(headlineAt));
+        EXPECT_TRUE(Where(screen, Qt::black, QRect(125, 420, 400, 15)).isValid());
+        EXPECT_EQ(Where(screen, Qt::black, QRect(125, 380, 400, 35)).isValid(), !row.right);
+        EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
+        EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
+    });
+    ThenEnd();
+    Run();
+    EXPECT_EQ(Scores.totalAttempts, 1);
+    EXPECT_EQ(Scores.totalRight, row.right ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeLanguages, Answers,
+                         testing::Values(AnswerRow{kEnglish, true}, AnswerRow{kEnglish, false},
+                                         AnswerRow{kFrench, true}, AnswerRow{kFrench, false},
+                                         AnswerRow{kGerman, true}, AnswerRow{kGerman, false}),
+                         [](const testing::TestParamInfo<AnswerRow>& info) {
+                             return std::string(LanguageName(info.param.language)) +
+                                    (info.param.right ? "Right" : "Wrong");
+                         });
+
+TEST_F(Quiz, ScoreWithoutALanguageWarnsAndScoresNothing) {
+    ShownBox first;
+    ShownBox second;
+    for (ShownBox* box : {&first, &second}) {
+        script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_SCORE); });
+        ThenBox(*box, QMessageBox::Ok);
+    }
+    script.Then("back in the quiz", ActiveQuizWindow, [] {
+        EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
+        EXPECT_EQ(LanguageMode, -1);
+    });
+    ThenEnd();
+    Run();
+    for (const ShownBox* box : {&first, &second}) {
+        EXPECT_EQ(box->text, kNoLanguageText);
+        EXPECT_EQ(box->caption, QStringLiteral("Instructions"));
+        EXPECT_EQ(box->icon, QMessageBox::Warning);
+        EXPECT_EQ(box->buttons, std::vector<QString>{QStringLiteral("OK")});
+    }
+    EXPECT_EQ(Scores.totalAttempts, 0);
+    EXPECT_EQ(Feedback.result, -1);
+}
+
+TEST_F(Quiz, ExitThenNoGoesOnWithNothingScored) {
+    ShownBox question;
+    ThenChoose(kEnglish);
+    script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_QUIT); });
+    ThenBox(question, QMessageBox::No);
+    script.Then("back in the quiz", ActiveQuizWindow, [] {});
+    ThenEnd();
+    Run();
+    EXPECT_EQ(question.text, kQuitText);
+    EXPECT_EQ(question.caption, QStringLiteral("Numbers"));
+    EXPECT_EQ(question.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(question.buttons,
+              (std::vector<QString>{QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_EQ(Scores.totalAttempts, 0);
+}
+
+TEST_F(Quiz, ExitThenYesAfterThreeAnswersShowsTheSummaryAndEnds) {
+    ShownBox question;
+    ShownBox summary;
+    QString expectedSummary;
+    ThenChoose(kEnglish);
+    ThenAnswer(CurrentNumber);
+    ThenAnswer(WrongAnswer);
+    ThenAnswer(CurrentNumber);
+    script.Then("the quiz", ActiveQuizWindow, [&expectedSummary] {
+        expectedSummary = QString::fromLatin1(SummaryText().View());
+        ClickControl(IDC_QUIT);
+    });
+    ThenBox(question, QMessageBox::Yes);
+    ThenBox(summary, QMessageBox::Ok);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Scores.totalAttempts, 3);
+    EXPECT_EQ(summary.caption, QStringLiteral("Score"));
+    EXPECT_EQ(summary.text, expectedSummary);
+    EXPECT_TRUE(summary.text.contains(QStringLiteral("Detailed summary of scores:")));
+    EXPECT_EQ(summary.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(summary.buttons, std::vector<QString>{QStringLiteral("OK")});
+}
+
+// After Yes no summary box may come: the script expects none.
+TEST_F(Quiz, ExitThenYesBeforeAnyAnswerEndsWithoutASummary) {
+    ShownBox question;
+    script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_QUIT); });
+    ThenBox(question, QMessageBox::Yes);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(question.caption, QStringLiteral("Numbers"));
+}
+
+TEST_F(Quiz, EnterInTheAnswerBoxShowsTheSummaryAndEndsWithoutScoringTheAnswer) {
+    ShownBox summary;
+    ThenChoose(kEnglish);
+    ThenAnswer(CurrentNumber);
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        TypeAnswer(CurrentNumber());
+        PressKey(Control(IDC_ANSWER), Qt::Key_Return);
+    });
+    ThenBox(summary, QMessageBox::Ok);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(summary.caption, QStringLiteral("Score"));
+    EXPECT_EQ(Scores.totalAttempts, 1);
+}
+
+// Escape and the window's close button end at once: no question, no summary.
+// (A box the script does not expect fails the test.)
+TEST_F(Quiz, EscapeEndsWithoutTheSummary) {
+    ThenChoose(kEnglish);
+    ThenAnswer(CurrentNumber);
+    script.Then("the quiz", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_Escape); });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Scores.totalAttempts, 1);
+}
+
+TEST_F(Quiz, TheCloseButtonEndsWithoutTheSummary) {
+    ThenChoose(kEnglish);
+    ThenAnswer(CurrentNumber);
+    script.Then("the quiz", ActiveQuizWindow, [] { QuizDialog()->GetSafeHwnd()->close(); });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Scores.totalAttempts, 1);
+}
+
+TEST_F(Quiz, HelpShowsItsTextUnderGeneralHelp) {
+    ShownBox help;
+    script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_GENERAL_HELP); });
+    ThenBox(help, QMessageBox::Ok);
+    ThenEnd();
+    Run();
+    EXPECT_EQ(help.text, kHelpText);
+    EXPECT_EQ(help.caption, QStringLiteral("General Help"));
+    EXPECT_EQ(help.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(help.buttons, std::vector<QString>{QStringLiteral("OK")});
+}
+
+// Qt paints the dialog behind a control whenever the control's look changes.
+// Such a paint keeps the question: the number to answer stays, and the words
+// on the screen still spell it.
+TEST_F(Quiz, APartialPaintKeepsTheQuestionThatIsScored) {
+    auto asked = std::make_shared<std::string>();
+    auto shown = std::make_shared<QImage>();
+    ThenChoose(kEnglish);
+    script.Then("the question", ActiveQuizWindow, [asked, shown] {
+        *asked = CurrentNumber();
+        *shown = Screen();
+        QWidget* window = QuizDialog()->GetSafeHwnd();
+        window->repaint(Control(IDC_ANSWER)->geometry());
+        window->repaint(Control(IDC_SCORE)->geometry());
+        TypeAnswer("12");
+        QTest::mouseMove(Control(IDC_QUIT));
+        QTest::mouseMove(Control(IDC_GENERAL_HELP));
+    });
+    script.Wait(std::chrono::milliseconds(50));
+    script.Then("the partial paints", ActiveQuizWindow, [asked, shown] {
+        EXPECT_EQ(CurrentNumber(), *asked);
+        const QImage screen = Screen();
+        EXPECT_TRUE(SameOutsideControls(screen, *shown, QuestionBand()));
+        const std::string words = Spelled(kEnglish, *asked);
+        EXPECT_TRUE(SameOutsideControls(screen, Expected(&words, &Feedback), QuestionBand()));
+        // The answer scored is the question shown.
+        static_cast<QLineEdit*>(Control(IDC_ANSWER))->clear();
+        TypeAnswer(*asked);
+        ClickControl(IDC_SCORE);
+    });
+    script.Then(
+        "the feedback", [] { return Scores.totalAttempts == 1; },
+        [] {
+            EXPECT_EQ(Scores.totalRight, 1);
+            EXPECT_EQ(Feedback.result, 1);
+        });
+    ThenEnd();
+    Run();
+}
+
+// A paint of the whole window asks anew, and what it shows is what is asked.
+TEST_F(Quiz, AWholePaintShowsTheNumberThatIsAsked) {
+    ThenChoose(kSpanish);
+    for (int paint = 0; paint < 5; ++paint) {
+        script.Then("the question", ActiveQuizWindow, [] {
+            QuizDialog()->GetSafeHwnd()->repaint();
+            const std::string words = Spelled(kSpanish, CurrentNumber());
+            EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &Feedback), QuestionBand()));
+        });
+    }
+    ThenEnd();
+    Run();
+}
+
+// A line break at the end of the answer scores what was typed, exactly as
+// the Score button does, line break included.
+TEST_F(Quiz, ALineBreakAtTheEndOfTheAnswerScoresIt) {
+    ThenChoose(kEnglish);
+    script.Then("the question", ActiveQuizWindow, [] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(CurrentNumber() + "\n"));
+        PressKey(Control(IDC_ANSWER), Qt::Key_V, Qt::ControlModifier);
+    });
+    script.Then(
+        "the score", [] { return Scores.totalAttempts == 1; },
+        [] {
+            EXPECT_EQ(Feedback.result, 0); // "47\n" is not "47"
+            EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
+        });
+    ThenEnd();
+    Run();
+}
+
+// Bound to a control, the focus button sets m_bSubmitAnswer when it takes the
+// focus straight from the answer box, so that Enter scores the answer and the
+// quiz goes on; losing the focus clears it. The program binds it to nothing;
+// here it takes over the directions panel.
+TEST_F(Quiz, TheFocusButtonMakesEnterScore) {
+    ThenChoose(kEnglish);
+    script.Then("the question", ActiveQuizWindow, [] {
+        CQuizDlg* dialog = QuizDialog();
+        ASSERT_TRUE(dialog->m_focusButton.SubclassDlgItem(IDC_DIRECTIONS, dialog));
+        // From the exit button: the flag stays clear.
+        Control(IDC_QUIT)->setFocus();
+        Control(IDC_DIRECTIONS)->setFocus();
+        EXPECT_EQ(dialog->m_bSubmitAnswer, 0);
+        // Straight from the answer box: set.
+        ClickControl(IDC_ANSWER);
+        TypeAnswer(CurrentNumber());
+        ClickControl(IDC_DIRECTIONS);
+        EXPECT_EQ(dialog->m_bSubmitAnswer, 1);
+        PressKey(Control(IDC_DIRECTIONS), Qt::Key_Return);
+    });
+    script.Then(
+        "the score", [] { return Scores.totalAttempts == 1; },
+        [] {
+            EXPECT_EQ(Scores.totalRight, 1);
+            EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
+            EXPECT_EQ(QuizDialog()->m_bSubmitAnswer, 0);
+        });
+    ThenEnd();
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// As on the original platform, closing a box over the quiz, or restoring the
+// minimised window, repaints it as a whole, and so asks a new question.
+TEST_F(Quiz, ClosingABoxOrRestoringTheWindowRepaintsItWhole) {
+    auto paints = std::make_shared<std::unique_ptr<FullPaintCounter>>();
+    ShownBox help;
+    ThenChoose(kEnglish);
+    script.Then("the question", ActiveQuizWindow, [paints] {
+        *paints = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+        ClickControl(IDC_GENERAL_HELP);
+    });
+    ThenBox(help, QMessageBox::Ok);
+    script.Then(
+        "a whole paint", [paints] { return (*paints)->Count() == 1; },
+        [paints] {
+            QWidget* window = QuizDialog()->GetSafeHwnd();
+            window->showMinimized();
+            // Minimised, a paint shows the icon and asks nothing.
+            const std::string asked = CurrentNumber();
+            const int modeBefore = LanguageMode;
+            window->repaint();
+            EXPECT_EQ(CurrentNumber(), asked);
+            EXPECT_EQ(LanguageMode, modeBefore);
+            window->showNormal();
+        });
+    script.Then(
+        "a whole paint", [paints] { return (*paints)->Count() >= 3; }, [] {});
+    ThenEnd();
+    Run();
+}
+
+} // namespace
+} // namespace tavro::test
