@@ -5,7 +5,7 @@
 
 #include <QFontMetrics>
 
-#include <map>
+#include <algorithm>
 #include <utility>
 
 namespace tavro::tk {
@@ -17,6 +17,18 @@ QColor ColourOf(COLORREF colour) {
 
 QString FaceOf(std::string_view face) {
     return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+}
+
+bool IsBlank(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// Blanks at the end draw nothing but their background.
+QStringView WithoutTrailingBlanks(QStringView text) {
+    while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
+        text.chop(1);
+    }
+    return text;
 }
 
 int CellHeightAt(const QString& face, int pixelSize) {
@@ -77,7 +89,35 @@ bool CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE 
         font_.setStyleHint(QFont::SansSerif);
     }
     created_ = true;
+    metrics_.reset();
+    blankRunAdvances_.clear();
     return true;
+}
+
+void CFont::DeleteObject() {
+    created_ = false;
+    metrics_.reset();
+    blankRunAdvances_.clear();
+}
+
+const QFontMetrics& CFont::Metrics() const {
+    if (!metrics_.has_value()) {
+        metrics_.emplace(font_);
+    }
+    return *metrics_;
+}
+
+int CFont::Advance(const QString& text) const {
+    if (!IsBlank(text)) {
+        return Metrics().horizontalAdvance(text);
+    }
+    const auto known = blankRunAdvances_.find(text.size());
+    if (known != blankRunAdvances_.end()) {
+        return known->second;
+    }
+    const int advance = Metrics().horizontalAdvance(text);
+    blankRunAdvances_.emplace(text.size(), advance);
+    return advance;
 }
 
 CDC::CDC() = default;
@@ -144,11 +184,15 @@ bool CDC::TextOut(int x, int y, std::string_view text) {
     }
     const QString characters = DecodeCp1252(text);
     painter->setFont(font_ != nullptr ? font_->Font() : fallbackFont_);
-    const QFontMetrics metrics = painter->fontMetrics();
-    painter->fillRect(QRect(x, y, metrics.horizontalAdvance(characters), metrics.height()),
-                      ColourOf(backgroundColour_));
-    painter->setPen(ColourOf(textColour_));
-    painter->drawText(x, y + metrics.ascent(), characters);
+    const QFontMetrics metrics = font_ != nullptr ? font_->Metrics() : painter->fontMetrics();
+    const int advance =
+        font_ != nullptr ? font_->Advance(characters) : metrics.horizontalAdvance(characters);
+    painter->fillRect(QRect(x, y, advance, metrics.height()), ColourOf(backgroundColour_));
+    const QStringView drawn = WithoutTrailingBlanks(characters);
+    if (!drawn.isEmpty()) {
+        painter->setPen(ColourOf(textColour_));
+        painter->drawText(QPointF(x, y + metrics.ascent()), drawn.toString());
+    }
     return true;
 }
 

@@ -7,13 +7,16 @@
 #include "wnd.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace tavro::tk {
@@ -62,12 +65,17 @@ class CFont {
     bool CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                     BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, std::string_view face);
-    void DeleteObject() { created_ = false; }
+    void DeleteObject();
     [[nodiscard]] const QFont& Font() const { return font_; }
+    [[nodiscard]] const QFontMetrics& Metrics() const;
+    // The advance of the text; runs of blanks are measured once per length.
+    [[nodiscard]] int Advance(const QString& text) const;
 
   private:
     QFont font_;
     bool created_ = false;
+    mutable std::optional<QFontMetrics> metrics_;
+    mutable std::map<qsizetype, int> blankRunAdvances_;
 };
 
 // The pixel size at which the face's cell (ascent plus descent) is this high,
