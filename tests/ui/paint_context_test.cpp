@@ -43,6 +43,20 @@ TEST(PaintContext, APositiveFontHeightIsTheCharacterCellHeight) {
     EXPECT_EQ(Arial(-13).Font().pixelSize(), 13);
 }
 
+// Runs of blanks are measured once per length; every length keeps its own.
+TEST(PaintContext, BlankRunsKeepTheirMeasuredWidths) {
+    const CFont font = Arial(35);
+    const QFontMetrics metrics(font.Font());
+    for (int round = 0; round < 2; ++round) {
+        for (const int count : {86, 70, 1, 85}) {
+            const QString run(count, QLatin1Char(' '));
+            EXPECT_EQ(font.Advance(run), metrics.horizontalAdvance(run)) << count;
+        }
+    }
+    EXPECT_EQ(font.Advance(QStringLiteral("Sorry.     ")),
+              metrics.horizontalAdvance(QStringLiteral("Sorry.     ")));
+}
+
 // The cell behind every character, blanks included, takes the background
 // colour; nothing outside it changes.
 TEST(PaintContext, TextFillsItsCellsWithTheBackgroundColour) {
