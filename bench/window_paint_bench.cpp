@@ -65,6 +65,7 @@ void PaintQuestions(benchmark::State& state, bool loadEveryPaint) {
     dc.SelectObject(&surface);
     tavro::PaintTools kept;
     kept.Load(module);
+    kept.ShrinkFlags();
     for (auto _ : state) {
         if (loadEveryPaint) {
             tavro::PaintTools fresh;

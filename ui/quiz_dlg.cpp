@@ -237,6 +237,7 @@ void CQuizDlg::OnPaint() {
     tk::CPaintDC dc(this);
     if (paintTools_.loadedFrom != m_hResourceModule) {
         paintTools_.Load(m_hResourceModule);
+        paintTools_.ShrinkFlags();
     }
     PaintFlags(dc, paintTools_);
     UpdateData(true);

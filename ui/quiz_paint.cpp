@@ -77,18 +77,45 @@ void PaintTools::Load(tk::HINSTANCE module) {
     MakeArial(questionFont, kQuestionFontHeight);
     MakeArial(headlineFont, kHeadlineFontHeight);
     MakeArial(detailFont, layout::kDetailFontHeight);
+    flagsShrunk = false;
     loadedFrom = module;
+}
+
+namespace {
+
+// Copies the bitmap's rectangle of the given size onto the flag's place.
+void DrawFlag(tk::CDC& dc, int x, int y, const tk::CBitmap& flag, int width, int height) {
+    tk::CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    memory.SelectObject(const_cast<tk::CBitmap*>(&flag));
+    dc.StretchBlt(x, y, layout::kFlagWidth, layout::kFlagHeight, &memory, 0, 0, width, height,
+                  tk::SRCCOPY);
+    memory.DeleteDC();
+}
+
+} // namespace
+
+void PaintTools::ShrinkFlags() {
+    for (std::size_t language = 0; language < flags.size(); ++language) {
+        tk::CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        shrunkFlags[language].CreateCompatibleBitmap(&dc, layout::kFlagWidth, layout::kFlagHeight);
+        dc.SelectObject(&shrunkFlags[language]);
+        DrawFlag(dc, 0, 0, flags[language], kFlagSourceWidth, kFlagSourceHeight);
+        dc.DeleteDC();
+    }
+    flagsShrunk = true;
 }
 
 void PaintFlags(tk::CDC& dc, const PaintTools& tools) {
     int x = layout::kFlagLeft;
-    for (const tk::CBitmap& flag : tools.flags) {
-        tk::CDC memory;
-        memory.CreateCompatibleDC(&dc);
-        memory.SelectObject(const_cast<tk::CBitmap*>(&flag));
-        dc.StretchBlt(x, 0, layout::kFlagWidth, layout::kFlagHeight, &memory, 0, 0,
-                      kFlagSourceWidth, kFlagSourceHeight, tk::SRCCOPY);
-        memory.DeleteDC();
+    for (std::size_t language = 0; language < tools.flags.size(); ++language) {
+        if (tools.flagsShrunk) {
+            DrawFlag(dc, x, 0, tools.shrunkFlags[language], layout::kFlagWidth,
+                     layout::kFlagHeight);
+        } else {
+            DrawFlag(dc, x, 0, tools.flags[language], kFlagSourceWidth, kFlagSourceHeight);
+        }
         x += layout::kFlagStep;
     }
 }

@@ -23,9 +23,14 @@ extern const std::array<int, 3> FeedbackBkColor;
 struct PaintTools {
     // Loads the flags from the module and makes the three fonts.
     void Load(tk::HINSTANCE module);
+    // Also keeps each flag shrunk to its size on the window, for tools that
+    // are kept from paint to paint; the flags then look just the same.
+    void ShrinkFlags();
 
     tk::HINSTANCE loadedFrom = nullptr;
     std::array<tk::CBitmap, 8> flags;
+    std::array<tk::CBitmap, 8> shrunkFlags;
+    bool flagsShrunk = false;
     tk::CFont questionFont;
     tk::CFont headlineFont;
     tk::CFont detailFont;
