@@ -1,6 +1,6 @@
-// One question's paint, offscreen: as the paint was first specified (the
-// eight flags loaded and the three fonts made anew on every paint), with
-// everything kept between paints, and the quiz dialog's own paint handler.
+// One question's paint, offscreen: with the eight flags loaded and the three
+// fonts made anew on every paint, with everything kept between paints, and
+// the quiz dialog's own paint handler.
 // Each paint takes a new number, spells it, and draws the flags, the
 // question and a feedback block with all three detail lines.
 #include "answer_check.h"
