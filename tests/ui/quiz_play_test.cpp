@@ -413,7 +413,7 @@ TEST_F(Quiz, TheFocusButtonMakesEnterScore) {
     EXPECT_EQ(Run(), EXIT_SUCCESS);
 }
 
-// As on the original platform, closing a box over the quiz, or restoring the
+// As on Windows, closing a box over the quiz, or restoring the
 // minimised window, repaints it as a whole, and so asks a new question.
 TEST_F(Quiz, ClosingABoxOrRestoringTheWindowRepaintsItWhole) {
     auto paints = std::make_shared<std::unique_ptr<FullPaintCounter>>();
