@@ -24,10 +24,10 @@ struct LanguageDomain {
 };
 
 constexpr LanguageDomain kDomains[] = {
-    {kEnglish, "English", "en", 32767},   {kGerman, "German", "de", 32767},
-    {kSpanish, "Spanish", "es", 29999},   {kFrench, "French", "fr", 9999},
-    {kItalian, "Italian", "it", 29999},   {kSwedish, "Swedish", "sv", 32767},
-    {kDutch, "Dutch", "nl", 30999},       {kPortuguese, "Portuguese", "pt_PT", 32767},
+    {kEnglish, "English", "en", 32767}, {kGerman, "German", "de", 32767},
+    {kSpanish, "Spanish", "es", 29999}, {kFrench, "French", "fr", 9999},
+    {kItalian, "Italian", "it", 29999}, {kSwedish, "Swedish", "sv", 32767},
+    {kDutch, "Dutch", "nl", 30999},     {kPortuguese, "Portuguese", "pt_PT", 32767},
 };
 
 std::vector<std::string> DigitTexts(int last) {

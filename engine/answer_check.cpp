@@ -18,18 +18,21 @@ constexpr std::array<std::string_view, kLanguageCount> kLanguageNames = {
 // Formatted printing into a bounded text: what does not fit is cut off.
 template <std::size_t N>
 __attribute__((format(printf, 2, 3))) void AppendFormat(BoundedText<N>& text, const char* format,
-                                                         ...) {
+                                                        ...) {
     std::array<char, 256> piece{};
     va_list args;
     va_start(args, format);
     const int length = std::vsnprintf(piece.data(), piece.size(), format, args);
     va_end(args);
     if (length > 0) {
-        text.Append(std::string_view(piece.data(), std::min<std::size_t>(length, piece.size() - 1)));
+        text.Append(
+            std::string_view(piece.data(), std::min<std::size_t>(length, piece.size() - 1)));
     }
 }
 
-double Percent(int part, int whole) { return static_cast<double>(part) / whole * 100.0; }
+double Percent(int part, int whole) {
+    return static_cast<double>(part) / whole * 100.0;
+}
 
 int ValueOfDigits(std::string_view digits) {
     int value = 0;

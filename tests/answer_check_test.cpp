@@ -28,9 +28,11 @@ TEST_F(AnswerCheck, OnlyTheExactDigitsAreRight) {
         CheckOutcome outcome;
     };
     const Row rows[] = {
-        {"120", CheckOutcome::Right}, {"0120", CheckOutcome::Wrong}, {"+120", CheckOutcome::Wrong},
-        {" 120", CheckOutcome::Wrong}, {"120 ", CheckOutcome::Wrong}, {"", CheckOutcome::Wrong},
-        {"12O", CheckOutcome::Wrong},  {"1,20", CheckOutcome::Wrong}, {"\xff\x01", CheckOutcome::Wrong},
+        {"120", CheckOutcome::Right},      {"0120", CheckOutcome::Wrong},
+        {"+120", CheckOutcome::Wrong},     {" 120", CheckOutcome::Wrong},
+        {"120 ", CheckOutcome::Wrong},     {"", CheckOutcome::Wrong},
+        {"12O", CheckOutcome::Wrong},      {"1,20", CheckOutcome::Wrong},
+        {"\xff\x01", CheckOutcome::Wrong},
     };
     for (const Row& row : rows) {
         Feedback = FeedbackState{};
@@ -83,7 +85,7 @@ TEST_F(AnswerCheck, CountsKeepTheirInvariantsPerLanguage) {
         const char* asked;
         const char* answer;
     } answers[] = {
-        {kEnglish, "1", "1"}, {kGerman, "2", "3"}, {kDutch, "30", "30"},
+        {kEnglish, "1", "1"}, {kGerman, "2", "3"},  {kDutch, "30", "30"},
         {kDutch, "31", "13"}, {kEnglish, "9", "9"},
     };
     for (const auto& a : answers) {

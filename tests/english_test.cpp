@@ -54,8 +54,8 @@ TEST(EnglishSpeller, SpellsTellingNumbersExactly) {
 }
 
 TEST(EnglishSpeller, WholeDomainHasTheStatedShape) {
-    const auto tally = testing::TallyDomain(
-        SpellEnglish, 0, 32767, [](int number, const std::string& words) {
+    const auto tally =
+        testing::TallyDomain(SpellEnglish, 0, 32767, [](int number, const std::string& words) {
             const bool doubleInside = testing::HasDoubleBlankInside(words);
             const bool twentyOrThirtyThousand =
                 (number >= 20000 && number <= 20999) || (number >= 30000 && number <= 30999);
@@ -66,7 +66,7 @@ TEST(EnglishSpeller, WholeDomainHasTheStatedShape) {
             }
             ASSERT_FALSE(words.empty());
             EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
-            const int expectedTrailing = number < 10                ? 0
+            const int expectedTrailing = number < 10               ? 0
                                          : (number / 10) % 10 == 1 ? 2
                                          : number % 10 == 0        ? 1
                                                                    : 0;

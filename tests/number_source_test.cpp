@@ -113,7 +113,7 @@ TEST(NumberSource, CapKeepsTheLeadingDigitsOfTheLanguageAsked) {
         int mode;
         const char* text;
     };
-    const Row rows[] = {{2, "30000"}, {3, "300"}, {4, "3000"}, {5, "3000"}, {6, "300"},
+    const Row rows[] = {{2, "30000"}, {3, "300"}, {4, "3000"},  {5, "3000"},  {6, "300"},
                         {7, "300"},   {8, "300"}, {9, "30000"}, {-1, "30000"}};
     for (const Row& row : rows) {
         ScriptedDraws script;
