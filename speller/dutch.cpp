@@ -109,26 +109,12 @@ void Hundreds(Scan& scan) {
     scan.Append(" ");
 }
 
-void Group(Scan& scan) {
-    const int p = scan.Place();
-    const bool present = scan.GroupIsPresent();
-    if (!present) {
-        return;
-    }
-    if (scan.Digit() >= 1) {
-        scan.Append(kSmall[scan.Digit()]);
-    }
-    scan.Append(" ");
-    scan.Append(kPlace[p]);
-    scan.Append(" ");
-}
-
 constexpr frame::LanguageRules kDutchRules = {
     .fill = frame::kCharZeroFill,
     .capitalise = false,
     .tens = Tens,
     .hundreds = Hundreds,
-    .group = Group,
+    .group = frame::SpeakGroup<kSmall, kPlace>,
     .units = frame::SpeakUnits<kSmall>,
 };
 

@@ -88,26 +88,12 @@ void Hundreds(Scan& scan) {
     }
 }
 
-void Group(Scan& scan) {
-    const int p = scan.Place();
-    const bool present = scan.GroupIsPresent();
-    if (!present) {
-        return;
-    }
-    if (scan.Digit() > 0) {
-        scan.Append(kSmall[scan.Digit()]);
-    }
-    scan.Append(" ");
-    scan.Append(kPlace[p]);
-    scan.Append(" ");
-}
-
 constexpr frame::LanguageRules kEnglishRules = {
     .fill = frame::kCharZeroFill,
     .capitalise = true,
     .tens = Tens,
     .hundreds = Hundreds,
-    .group = Group,
+    .group = frame::SpeakGroup<kSmall, kPlace>,
     .units = frame::SpeakUnits<kSmall>,
 };
 

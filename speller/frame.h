@@ -142,6 +142,20 @@ template <const auto& SmallNumberWords> void SpeakUnits(Scan& scan) {
     }
 }
 
+// The plainest group rule: for a group that is not all zero, the word of its
+// units digit unless that is 0, then the group word between blanks.
+template <const auto& SmallNumberWords, const auto& PlaceWords> void SpeakGroup(Scan& scan) {
+    if (!scan.GroupIsPresent()) {
+        return;
+    }
+    if (scan.Digit() > 0) {
+        scan.Append(SmallNumberWords[scan.Digit()]);
+    }
+    scan.Append(" ");
+    scan.Append(PlaceWords[scan.Place()]);
+    scan.Append(" ");
+}
+
 namespace detail {
 
 enum class PlaceClass : unsigned char { kNone, kUnits, kTens, kHundreds, kGroupUnits };
