@@ -7,10 +7,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 // Every blank is part of the words. The accented letters are Windows-1252
 // bytes: 0xE9 is e-acute, 0xEB is e-diaeresis.

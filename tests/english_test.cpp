@@ -7,10 +7,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 // Every blank is part of the words.
 constexpr Case kEnglishCases[] = {

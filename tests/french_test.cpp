@@ -11,10 +11,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 // Every blank is part of the words.
 constexpr Case kFrenchCases[] = {
@@ -100,12 +97,7 @@ TEST(FrenchSpeller, UpperThousandsAlwaysTakeTheirGroupWord) {
     }
 }
 
-std::string LowerFirst(std::string words) {
-    if (!words.empty() && words.front() >= 'A' && words.front() <= 'Z') {
-        words.front() = static_cast<char>(words.front() + 32);
-    }
-    return words;
-}
+using testing::LowerFirst;
 
 std::string SpellNumber(int number) {
     return Spell(SpellFrench, std::to_string(number));

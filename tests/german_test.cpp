@@ -7,10 +7,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 // Every blank is part of the words; "\xFC" is u-umlaut and "\xF6" o-umlaut.
 constexpr Case kGermanCases[] = {

@@ -9,10 +9,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 std::string SpellItalianNumber(int number) {
     return Spell(SpellItalian, std::to_string(number));

@@ -10,10 +10,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 // Every blank is part of the words. "\xE9" and "\xA2" are single bytes.
 constexpr Case kPortugueseCases[] = {

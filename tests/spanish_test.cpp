@@ -9,10 +9,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 // Every blank is part of the words; 0xE9 is the accented e, 0xA2 stands in
 // "veintid\xA2s".
@@ -71,12 +68,7 @@ TEST(SpanishSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
-std::string LowerFirst(std::string words) {
-    if (!words.empty() && words.front() >= 'A' && words.front() <= 'Z') {
-        words.front() = static_cast<char>(words.front() + 32);
-    }
-    return words;
-}
+using testing::LowerFirst;
 
 std::string WithoutTrailingBlanks(std::string words) {
     words.erase(words.find_last_not_of(' ') + 1);

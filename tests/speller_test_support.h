@@ -8,6 +8,21 @@
 
 namespace tavro::testing {
 
+// One row of a table of exact results.
+struct SpellCase {
+    const char* digits;
+    const char* words;
+};
+
+// The words with their capital first letter made small again, for putting a
+// number's words together from the words of its parts.
+inline std::string LowerFirst(std::string words) {
+    if (!words.empty() && words.front() >= 'A' && words.front() <= 'Z') {
+        words.front() = static_cast<char>(words.front() + ('a' - 'A'));
+    }
+    return words;
+}
+
 // Puts `digits` into SpellerInput and spells it with `speller`.
 inline std::string Spell(SpellerFunction speller, std::string_view digits) {
     SpellerInput.Assign(digits);

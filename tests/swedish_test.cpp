@@ -7,10 +7,7 @@ namespace {
 
 using testing::Spell;
 
-struct Case {
-    const char* digits;
-    const char* words;
-};
+using Case = testing::SpellCase;
 
 // Every blank is part of the words; "\xE5" is the Windows-1252 byte of the a with ring.
 constexpr Case kSwedishCases[] = {
