@@ -13,6 +13,16 @@
 
 namespace tavro::test {
 
+void ThenEndWithEscape(UiScript& script) {
+    script.Then("end the quiz", ActiveQuizWindow,
+                [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
+}
+
+int RunWithScript(UiScript& script) {
+    script.Start();
+    return tk::AfxRunApplication();
+}
+
 CQuizDlg* QuizDialog() {
     const tk::CWinApp* application = tk::AfxGetApp();
     return application != nullptr ? dynamic_cast<CQuizDlg*>(application->m_pMainWnd) : nullptr;

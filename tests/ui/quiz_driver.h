@@ -2,6 +2,7 @@
 #pragma once
 
 #include "quiz_dlg.h"
+#include "ui_script.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,6 +30,11 @@ CQuizDlg* QuizDialog();
 QWidget* ActiveQuizWindow();
 // A control of the running quiz dialog, or nullptr.
 QWidget* Control(int id);
+
+// Adds the step that ends the quiz with Escape once its window is active.
+void ThenEndWithEscape(UiScript& script);
+// Starts the script and runs the program under it; returns the exit status.
+int RunWithScript(UiScript& script);
 
 // The id of the quiz dialog's control that has the focus, or 0.
 int FocusedControlId();

@@ -49,16 +49,12 @@ class Quiz : public testing::Test {
     }
 
     int Run() {
-        script.Start();
-        const int status = tk::AfxRunApplication();
+        const int status = RunWithScript(script);
         EXPECT_TRUE(script.Finished());
         return status;
     }
 
-    void ThenEnd() {
-        script.Then("end the quiz", ActiveQuizWindow,
-                    [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
-    }
+    void ThenEnd() { ThenEndWithEscape(script); }
 
     // Clicks a language's button and waits for the question it brings.
     void ThenChoose(int language) {

@@ -28,17 +28,13 @@ class StartUp : public testing::Test {
   protected:
     // Runs the program with the script; returns its exit status.
     int Run() {
-        script.Start();
-        const int status = tk::AfxRunApplication();
+        const int status = RunWithScript(script);
         EXPECT_TRUE(script.Finished());
         return status;
     }
 
     // The program's last step: Escape ends the quiz.
-    void ThenEnd() {
-        script.Then("end the quiz", ActiveQuizWindow,
-                    [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
-    }
+    void ThenEnd() { ThenEndWithEscape(script); }
 
     CQuizApp application;
     UiScript script;

@@ -29,10 +29,8 @@ QDialog* AboutBox() {
 class WindowMenu : public testing::Test {
   protected:
     int Run() {
-        script.Then("end the quiz", ActiveQuizWindow,
-                    [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
-        script.Start();
-        const int status = tk::AfxRunApplication();
+        ThenEndWithEscape(script);
+        const int status = RunWithScript(script);
         EXPECT_TRUE(script.Finished());
         return status;
     }
