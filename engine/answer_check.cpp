@@ -34,6 +34,25 @@ double Percent(int part, int whole) {
     return static_cast<double>(part) / whole * 100.0;
 }
 
+// The percentage with two decimals and a decimal point, as "%.2f" prints it
+// in the C locale. Printing itself would follow the user's locale, and a
+// German or French one would make it "66,67".
+template <std::size_t N> void AppendPercent(BoundedText<N>& text, double percent) {
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), percent,
+                                            std::chars_format::fixed, 2);
+    if (error == std::errc()) {
+        text.Append(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    }
+    text.Append('%');
+}
+
+template <std::size_t N> void AppendOverallScore(BoundedText<N>& text) {
+    AppendFormat(text, "[%d : %d]  (Overall: ", Scores.totalRight, Scores.totalAttempts);
+    AppendPercent(text, Percent(Scores.totalRight, Scores.totalAttempts));
+    text.Append(')');
+}
+
 int ValueOfDigits(std::string_view digits) {
     int value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -76,8 +95,7 @@ CheckOutcome CheckAnswer(std::string_view answerText, int language) {
         RecordWrong(language);
     }
     Feedback.scoreLine.Clear();
-    AppendFormat(Feedback.scoreLine, "[%d : %d]  (Overall: %3.2f%%)", Scores.totalRight,
-                 Scores.totalAttempts, Percent(Scores.totalRight, Scores.totalAttempts));
+    AppendOverallScore(Feedback.scoreLine);
     return right ? CheckOutcome::Right : CheckOutcome::Wrong;
 }
 
@@ -91,14 +109,14 @@ SummaryBuffer SummaryText() {
         }
         AppendFormat(summary, "%4d :%4d  %s", Scores.right[language], Scores.wrong[language],
                      kLanguageNames[language].data());
-        AppendFormat(summary, " %.2f%%", Percent(Scores.right[language], attempts));
-        summary.Append("\n");
+        summary.Append(' ');
+        AppendPercent(summary, Percent(Scores.right[language], attempts));
+        summary.Append('\n');
     }
     if (Scores.totalAttempts > 0) {
         summary.Append("\n");
-        AppendFormat(summary, "[%d : %d]  (Overall: %3.2f%%)", Scores.totalRight,
-                     Scores.totalAttempts, Percent(Scores.totalRight, Scores.totalAttempts));
-        summary.Append("\n");
+        AppendOverallScore(summary);
+        summary.Append('\n');
     }
     return summary;
 }

@@ -14,9 +14,16 @@ using enum tk::ControlStyle;
 
 constexpr unsigned kArrowStyle = kTabStop;
 
+// Both dialogs were laid out where their 10-point fonts measured 7 x 16
+// pixels. No size of Liberation Sans, which stands in for Arial here, gives
+// that (13 px measures 8 x 15), and the pictures painted at fixed pixels meet
+// the controls only at these units, so the templates keep them.
+constexpr int kWindowsBaseUnitX = 7;
+constexpr int kWindowsBaseUnitY = 16;
+
 // In template order, which is the tab order. Captions are Windows-1252
 // (\347 is c-cedilla).
-constexpr std::array<ControlTemplate, 24> kQuizControls = {{
+constexpr std::array<ControlTemplate, 25> kQuizControls = {{
     {IDC_LANG_ENGLISH, ControlKind::RadioButton, kGroup, {43, 86, 39, 10}, "&English"},
     {IDC_LANG_GERMAN, ControlKind::RadioButton, kNoStyle, {91, 86, 43, 10}, "&Deutsch"},
     {IDC_LANG_SPANISH, ControlKind::RadioButton, kNoStyle, {143, 86, 42, 10}, "Esp&a\xF1ol"},
@@ -27,6 +34,7 @@ constexpr std::array<ControlTemplate, 24> kQuizControls = {{
     {IDC_LANG_PORTUGUESE, ControlKind::RadioButton, kNoStyle, {198, 99, 45, 10}, "&Portugu\xEAs"},
     {-1, ControlKind::StaticText, kGroup, {6, 144, 72, 11}, "What is the number?"},
     {IDC_ANSWER, ControlKind::EditBox, kBorder | kTabStop | kAutoHScroll, {81, 144, 101, 12}, ""},
+    {IDC_FOCUS, ControlKind::OwnerDrawButton, kTabStop, {195, 145, 31, 15}, ""},
     {-1, ControlKind::GroupBox, kCentered, {3, 74, 288, 39}, "[ Please Select a Language ]"},
     {IDC_GENERAL_HELP, ControlKind::OwnerDrawButton, kTabStop, {244, 143, 32, 21}, ""},
     {IDC_ARROW_ENGLISH, ControlKind::OwnerDrawButton, kArrowStyle, {14, 19, 12, 11}, ""},
@@ -63,6 +71,8 @@ const tk::DialogTemplate QuizDialog = {
     .fontFace = "Arial",
     .fontPoints = 10,
     .controls = kQuizControls,
+    .baseUnitX = kWindowsBaseUnitX,
+    .baseUnitY = kWindowsBaseUnitY,
 };
 
 const tk::DialogTemplate AboutDialog = {
@@ -74,6 +84,8 @@ const tk::DialogTemplate AboutDialog = {
     .fontFace = "MS Sans Serif",
     .fontPoints = 10,
     .controls = kAboutControls,
+    .baseUnitX = kWindowsBaseUnitX,
+    .baseUnitY = kWindowsBaseUnitY,
 };
 
 } // namespace tavro::res

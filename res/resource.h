@@ -35,6 +35,8 @@ inline constexpr int IDC_ARROW_PORTUGUESE = 1029;
 inline constexpr int IDC_SCORE = 1030;
 inline constexpr int IDC_QUIT = 1031;
 inline constexpr int IDC_DIRECTIONS = 1032;
+// Drawn by nothing: Enter while it has the focus scores the answer.
+inline constexpr int IDC_FOCUS = 1034;
 inline constexpr int IDC_LINE2 = 1035;
 
 // The About item of the quiz dialog's window menu.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-  qt6-base-dev fonts-liberation2
+  qt6-base-dev fonts-liberation2 locales
   "$@"
 )
 

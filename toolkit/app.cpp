@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,30 @@ namespace tavro::tk {
 namespace {
 
 CWinApp* theApplication = nullptr;
+
+// The colours of every dialog, message box and menu of the program.
+QPalette& DialogPalette() {
+    static QPalette palette;
+    return palette;
+}
+
+// Every role of every group set, so that none of them is left to a theme.
+QPalette CompletePalette(const QPalette& source) {
+    QPalette complete;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            complete.setBrush(colorGroup, colorRole, source.brush(colorGroup, colorRole));
+        }
+    }
+    return complete;
+}
+
+void UseDialogPalette(QPalette palette) {
+    DialogPalette() = CompletePalette(palette);
+    QApplication::setPalette(DialogPalette());
+}
 
 QColor ColorOf(COLORREF colour) {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
@@ -62,7 +87,7 @@ std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
 // One style, palette and font on every desktop, whatever its theme.
 void ApplyFixedLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    UseDialogPalette(QApplication::style()->standardPalette());
     QApplication::setFont(DialogFont("Arial", 10));
 }
 
@@ -83,10 +108,17 @@ bool CWinApp::InitInstance() {
 }
 
 void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
-    QPalette palette = QApplication::palette();
+    QPalette palette = DialogPalette();
     palette.setColor(QPalette::Window, ColorOf(background));
     palette.setColor(QPalette::WindowText, ColorOf(text));
-    QApplication::setPalette(palette);
+    UseDialogPalette(palette);
+}
+
+void ApplyDialogPalette(QWidget* window) {
+    window->setPalette(DialogPalette());
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        widget->setPalette(DialogPalette());
+    }
 }
 
 QImage CWinApp::LoadIcon(int id) const {

@@ -53,8 +53,41 @@ QWidget* MakeEditBox(const ControlTemplate& control, DialogWindow& dialog) {
     return edit;
 }
 
+// A frame whose title stands on its top line, the line broken behind the
+// text, as the Windows dialog manager draws group boxes: an etched line, a
+// shadow with a highlight just inside it.
+class TitledFrame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.adjusted(1, 1, 0, 0));
+        const QRect titleArea = TitleArea(metrics);
+        painter.fillRect(titleArea, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(titleArea, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+    }
+
+  private:
+    // The title with a blank's room on either side of it.
+    [[nodiscard]] QRect TitleArea(const QFontMetrics& metrics) const {
+        const int gap = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+        const int width = metrics.horizontalAdvance(title()) + 2 * gap;
+        const int left = (alignment() & Qt::AlignHCenter) != 0 ? (this->width() - width) / 2
+                                                               : metrics.averageCharWidth();
+        return {left, 0, width, metrics.height()};
+    }
+};
+
 QWidget* MakeGroupBox(const ControlTemplate& control, DialogWindow& dialog) {
-    auto* box = new QGroupBox(CaptionOf(control), &dialog);
+    auto* box = new TitledFrame(CaptionOf(control), &dialog);
     box->setAlignment((control.style & kCentered) != 0 ? Qt::AlignHCenter : Qt::AlignLeft);
     return box;
 }

@@ -68,6 +68,10 @@ struct DialogTemplate {
     std::string_view fontFace;
     int fontPoints = 0;
     std::span<const ControlTemplate> controls;
+    // The font's base units (average character width and height, in pixels)
+    // where they are known for the template; zero: measure the font.
+    int baseUnitX = 0;
+    int baseUnitY = 0;
 };
 
 } // namespace tavro::tk

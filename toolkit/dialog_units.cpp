@@ -39,6 +39,13 @@ BaseUnits BaseUnitsOf(const QFont& font) {
     return {.x = (alphabetWidth / 26 + 1) / 2, .y = metrics.height()};
 }
 
+BaseUnits BaseUnitsOf(const DialogTemplate& dialogTemplate, const QFont& font) {
+    if (dialogTemplate.baseUnitX > 0 && dialogTemplate.baseUnitY > 0) {
+        return {.x = dialogTemplate.baseUnitX, .y = dialogTemplate.baseUnitY};
+    }
+    return BaseUnitsOf(font);
+}
+
 QRect MapDialogRect(const DialogRect& rect, BaseUnits units) {
     const int left = MulDiv(rect.x, units.x, 4);
     const int top = MulDiv(rect.y, units.y, 8);

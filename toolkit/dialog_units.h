@@ -31,6 +31,9 @@ QFont DialogFont(std::string_view face, int points);
 // manager rounds it, and the height (ascent + descent) of the font.
 BaseUnits BaseUnitsOf(const QFont& font);
 
+// The template's own base units where it gives them, else its font's.
+BaseUnits BaseUnitsOf(const DialogTemplate& dialogTemplate, const QFont& font);
+
 // Each edge is mapped on its own, so adjacent rectangles stay adjacent.
 QRect MapDialogRect(const DialogRect& rect, BaseUnits units);
 QSize MapDialogSize(int width, int height, BaseUnits units);

@@ -1,5 +1,6 @@
 #include "dialog_window.h"
 
+#include "app.h"
 #include "cp1252.h"
 
 #include <QApplication>
@@ -54,9 +55,10 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     setWindowTitle(DecodeCp1252(dialogTemplate.title));
     const QFont font = DialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
     setFont(font);
-    const BaseUnits units = BaseUnitsOf(font);
+    const BaseUnits units = BaseUnitsOf(dialogTemplate, font);
     setFixedSize(MapDialogSize(dialogTemplate.width, dialogTemplate.height, units));
     CreateControls(dialogTemplate, units);
+    ApplyDialogPalette(this);
     BuildSystemMenu(dialogTemplate.style);
     installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &DialogWindow::TrackFocus);
@@ -239,6 +241,7 @@ void DialogWindow::PopUpWindowMenu(const QPoint& globalPosition) {
         return;
     }
     QMenu menu(this);
+    ApplyDialogPalette(&menu);
     for (const CMenu::Item& item : systemMenu_.Items()) {
         if (item.flags == MF_SEPARATOR) {
             menu.addSeparator();

@@ -123,6 +123,7 @@ int CWnd::MessageBox(std::string_view text, std::optional<std::string_view> capt
     box.setText(DecodeCp1252(text));
     box.setIcon(IconOf(type));
     box.setStandardButtons(ButtonsOf(type));
+    ApplyDialogPalette(&box);
     const int chosen = box.exec();
     ReturnToOwner(owner);
     return ResultOf(chosen);

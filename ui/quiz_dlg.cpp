@@ -62,6 +62,12 @@ bool EndsInLineBreak(const std::string& text) {
     return !text.empty() && (text.back() == '\n' || text.back() == '\r');
 }
 
+void DropTrailingLineBreaks(std::string& text) {
+    while (EndsInLineBreak(text)) {
+        text.pop_back();
+    }
+}
+
 // The same picture idle, pressed and focused; none for disabled.
 bool LoadSamePicture(tk::CBitmapButton& button, std::string_view bitmap) {
     return button.LoadBitmaps(bitmap, bitmap, bitmap);
@@ -97,15 +103,16 @@ bool CQuizDlg::OnInitDialog() {
     SetIcon(m_hDialogIcon, false);
     AttachArrows();
     AttachPictureButtons();
+    m_focusButton.SubclassDlgItem(IDC_FOCUS, this);
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
 
-// The template's size comes from the dialog font's measures, the painting's
-// positions are fixed pixels: where the font is small the client area grows
-// so that the flags and the whole feedback block still show.
+// The question is painted in a font whose widths differ from the one the
+// layout was made with: the client area grows to the right until the longest
+// question of every language shows whole.
 void CQuizDlg::HoldPaintedArea() {
-    EnsureClientSize(layout::kPaintedRight, layout::kPaintedBottom);
+    EnsureClientSize(layout::kClientWidth, layout::kPaintedBottom);
 }
 
 void CQuizDlg::AppendAboutItem() {
@@ -130,19 +137,8 @@ void CQuizDlg::AttachArrows() {
     for (int language = 0; language < layout::kFlagCount; ++language) {
         ArrowButtons[language].SubclassDlgItem(IDC_ARROW_ENGLISH + language, this);
         ArrowButtons[language].SizeToContent();
-        PlaceUnderFlag(ArrowButtons[language], language);
     }
     HideAllArrows();
-}
-
-// The arrows are laid out in dialog units, the flags painted at fixed
-// pixels; the two meet only where the font's average width is 7 pixels. So
-// each arrow keeps its height but is centred under its own flag.
-void CQuizDlg::PlaceUnderFlag(tk::CWnd& arrow, int language) {
-    const QRect place = arrow.GetWindowRect();
-    const int flagCentre =
-        layout::kFlagLeft + layout::kFlagStep * language + layout::kFlagWidth / 2;
-    arrow.MoveWindow(flagCentre - place.width() / 2, place.y(), place.width(), place.height());
 }
 
 void CQuizDlg::AttachPictureButtons() {
@@ -211,9 +207,15 @@ void CQuizDlg::OnScore() {
     GetDlgItem(IDC_ANSWER)->SetFocus();
 }
 
+// A line break at the end asks for the answer to be scored, as a pasted
+// "4707" plus line break does; the break itself is no part of the answer.
 void CQuizDlg::OnAnswerChanged() {
     UpdateData(true);
     if (EndsInLineBreak(m_strAnswer)) {
+        DropTrailingLineBreaks(m_strAnswer);
+        // The box takes the answer without its break (a change that scores
+        // nothing), so that the Score command reads just the answer.
+        UpdateData(false);
         OnScore();
     }
 }

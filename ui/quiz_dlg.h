@@ -69,7 +69,6 @@ class CQuizDlg : public tk::CDialog {
     void HoldPaintedArea();
     void AppendAboutItem();
     void AttachArrows();
-    void PlaceUnderFlag(tk::CWnd& arrow, int language);
     void AttachPictureButtons();
     // Shows why the initialisation cannot go on, then abandons it.
     [[noreturn]] void StopInitialisation(std::string_view message);

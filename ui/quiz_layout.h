@@ -18,4 +18,9 @@ inline constexpr int kDetailFontHeight = 15;
 inline constexpr int kPaintedRight = kFlagLeft + kFlagStep * (kFlagCount - 1) + kFlagWidth;
 inline constexpr int kPaintedBottom = kScoreLineY + kDetailFontHeight;
 
+// The question starts here; the client area is this wide, so that the longest
+// question of every language ends inside it with a margin to spare.
+inline constexpr int kQuestionX = 25;
+inline constexpr int kClientWidth = 570;
+
 } // namespace tavro::layout

@@ -14,7 +14,7 @@ namespace {
 constexpr int kFlagSourceWidth = 68;
 constexpr int kFlagSourceHeight = 50;
 
-constexpr int kQuestionX = 25;
+constexpr int kQuestionX = layout::kQuestionX;
 constexpr int kQuestionY = 240;
 constexpr int kQuestionFontHeight = 25;
 constexpr int kQuestionBlanks = 85;

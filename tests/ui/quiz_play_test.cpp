@@ -360,51 +360,62 @@ TEST_F(Quiz, AWholePaintShowsTheNumberThatIsAsked) {
     Run();
 }
 
-// A line break at the end of the answer scores what was typed, exactly as
-// the Score button does, line break included.
+// A line break at the end of a pasted answer scores it, exactly as the
+// Score button does; the line breaks themselves are no part of the answer.
 TEST_F(Quiz, ALineBreakAtTheEndOfTheAnswerScoresIt) {
+    struct Paste {
+        const char* ending;
+        bool right;
+    };
+    const Paste pastes[] = {{"\n", true}, {"\r\n", true}, {"\r", true}, {"0\n", false}};
     ThenChoose(kEnglish);
-    script.Then("the question", ActiveQuizWindow, [] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(CurrentNumber() + "\n"));
-        PressKey(Control(IDC_ANSWER), Qt::Key_V, Qt::ControlModifier);
-    });
-    script.Then(
-        "the score", [] { return Scores.totalAttempts == 1; },
-        [] {
-            EXPECT_EQ(Feedback.result, 0); // "47\n" is not "47"
-            EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
+    for (const Paste& paste : pastes) {
+        script.Then("the question", ActiveQuizWindow, [paste] {
+            QGuiApplication::clipboard()->setText(
+                QString::fromStdString(CurrentNumber() + paste.ending));
+            PressKey(Control(IDC_ANSWER), Qt::Key_V, Qt::ControlModifier);
         });
+        const int scored = static_cast<int>(&paste - pastes) + 1;
+        script.Then(
+            "the score", [scored] { return Scores.totalAttempts == scored; },
+            [paste] {
+                EXPECT_EQ(Feedback.result, paste.right ? 1 : 0) << paste.ending;
+                EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
+            });
+    }
     ThenEnd();
     Run();
 }
 
-// Bound to a control, the focus button sets m_bSubmitAnswer when it takes the
-// focus straight from the answer box, so that Enter scores the answer and the
-// quiz goes on; losing the focus clears it. The program binds it to nothing;
-// here it takes over the directions panel.
-TEST_F(Quiz, TheFocusButtonMakesEnterScore) {
+// The focus button sets m_bSubmitAnswer when it takes the focus straight
+// from the answer box: type the answer, Tab, Enter scores it and the focus
+// comes back to the answer box. Losing the focus clears the flag.
+TEST_F(Quiz, TabThenEnterScoresTheAnswer) {
     ThenChoose(kEnglish);
     script.Then("the question", ActiveQuizWindow, [] {
         CQuizDlg* dialog = QuizDialog();
-        ASSERT_TRUE(dialog->m_focusButton.SubclassDlgItem(IDC_DIRECTIONS, dialog));
-        // From the exit button: the flag stays clear.
-        Control(IDC_QUIT)->setFocus();
-        Control(IDC_DIRECTIONS)->setFocus();
-        EXPECT_EQ(dialog->m_bSubmitAnswer, 0);
-        // Straight from the answer box: set.
-        ClickControl(IDC_ANSWER);
         TypeAnswer(CurrentNumber());
-        ClickControl(IDC_DIRECTIONS);
+        PressKey(Control(IDC_ANSWER), Qt::Key_Tab);
+        EXPECT_EQ(FocusedControlId(), IDC_FOCUS);
         EXPECT_EQ(dialog->m_bSubmitAnswer, 1);
-        PressKey(Control(IDC_DIRECTIONS), Qt::Key_Return);
+        PressKey(Control(IDC_FOCUS), Qt::Key_Return);
     });
     script.Then(
         "the score", [] { return Scores.totalAttempts == 1; },
         [] {
             EXPECT_EQ(Scores.totalRight, 1);
-            EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
+            EXPECT_EQ(FocusedControlId(), IDC_ANSWER);
             EXPECT_EQ(QuizDialog()->m_bSubmitAnswer, 0);
+            EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
         });
+    // Reached from another control than the answer box, the flag stays clear.
+    script.Then("the next question", ActiveQuizWindow, [] {
+        PressKey(Control(IDC_ANSWER), Qt::Key_Tab);
+        PressKey(Control(IDC_FOCUS), Qt::Key_Tab);
+        PressKey(Control(IDC_GENERAL_HELP), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusedControlId(), IDC_FOCUS);
+        EXPECT_EQ(QuizDialog()->m_bSubmitAnswer, 0);
+    });
     ThenEnd();
     EXPECT_EQ(Run(), EXIT_SUCCESS);
 }

@@ -1,11 +1,8 @@
 // The program from start-up to its end, driven as a user drives it.
-#include "dialog_units.h"
-#include "dialogs.h"
 #include "module.h"
 #include "pictures.h"
 #include "quiz_app.h"
 #include "quiz_driver.h"
-#include "quiz_layout.h"
 #include "resource.h"
 #include "ui_script.h"
 
@@ -66,25 +63,6 @@ TEST_F(StartUp, EveryArrowIsHidden) {
     Run();
 }
 
-// The template is laid out in units of the dialog font, the paint handler
-// draws at fixed pixels: the flags up to x = 518 and the feedback block's
-// last line down to y = 435 must both lie inside the client area.
-TEST_F(StartUp, TheClientAreaHoldsTheTemplateAndEverythingPainted) {
-    script.Then("the quiz dialog", ActiveQuizWindow, [] {
-        const QRect client = QuizDialog()->GetClientRect();
-        const QSize fromTemplate = tk::MapDialogSize(res::QuizDialog.width, res::QuizDialog.height,
-                                                     tk::BaseUnitsOf(tk::DialogFont("Arial", 10)));
-        EXPECT_TRUE(client.contains(QRect(QPoint(0, 0), fromTemplate)))
-            << fromTemplate.width() << " x " << fromTemplate.height();
-        EXPECT_TRUE(client.contains(QRect(0, 0, layout::kPaintedRight, layout::kPaintedBottom)))
-            << client.width() << " x " << client.height();
-        EXPECT_EQ(QuizDialog()->GetSafeHwnd()->palette().color(QPalette::Window),
-                  QColor(220, 220, 220));
-    });
-    ThenEnd();
-    Run();
-}
-
 struct PictureRow {
     int id;
     const char* bitmap;
@@ -137,17 +115,18 @@ TEST_F(StartUp, TheAnswerBoxTakesTwentyCharactersAndRefusesTheTwentyFirst) {
     Run();
 }
 
-// The hidden arrows and the radio buttons, which have no tab stop, are
-// passed over; the group box and the static text take no focus.
+// The focus button comes straight after the answer box. The hidden arrows
+// and the radio buttons, which have no tab stop, are passed over; the group box and the static text
+// take no focus.
 TEST_F(StartUp, TabGoesThroughTheTabStopsInTemplateOrder) {
     script.Then("the quiz dialog", ActiveQuizWindow, [] {
         std::vector<int> forward;
-        for (int step = 0; step < 6; ++step) {
+        for (int step = 0; step < 7; ++step) {
             PressKey(QApplication::focusWidget(), Qt::Key_Tab);
             forward.push_back(FocusedControlId());
         }
-        EXPECT_EQ(forward, (std::vector<int>{IDC_GENERAL_HELP, IDC_SCORE, IDC_QUIT, IDC_DIRECTIONS,
-                                             IDC_LINE2, IDC_ANSWER}));
+        EXPECT_EQ(forward, (std::vector<int>{IDC_FOCUS, IDC_GENERAL_HELP, IDC_SCORE, IDC_QUIT,
+                                             IDC_DIRECTIONS, IDC_LINE2, IDC_ANSWER}));
         PressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(FocusedControlId(), IDC_LINE2);
     });

@@ -1,0 +1,157 @@
+// Where the dialogs' controls stand, in pixels, and what the quiz dialog's
+// client area holds.
+#include "answer_check.h"
+#include "cp1252.h"
+#include "module.h"
+#include "number_source.h"
+#include "quiz_app.h"
+#include "quiz_driver.h"
+#include "quiz_layout.h"
+#include "quiz_paint.h"
+#include "resource.h"
+#include "speller.h"
+#include "ui_script.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace tavro::test {
+namespace {
+
+class Layout : public testing::Test {
+  protected:
+    void Run() {
+        ThenEndWithEscape(script);
+        RunWithScript(script);
+        EXPECT_TRUE(script.Finished());
+    }
+
+    CQuizApp application;
+    UiScript script;
+};
+
+QWidget* StaticText(const QString& text) {
+    for (QLabel* label : QuizDialog()->GetSafeHwnd()->findChildren<QLabel*>()) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// Room left on the right of the longest question.
+constexpr int kMargin = 8;
+
+struct PlacedControl {
+    const char* name;
+    int id; // 0: the static text, -1: the group box
+    QRect rect;
+};
+
+// The template mapped with base units of 7 x 16 pixels; the picture buttons
+// then take their pictures' sizes.
+const PlacedControl kPlacedControls[] = {
+    {"English", IDC_LANG_ENGLISH, {75, 172, 69, 20}},
+    {"Portugues", IDC_LANG_PORTUGUESE, {347, 198, 78, 20}},
+    {"static text", 0, {11, 288, 126, 22}},
+    {"answer box", IDC_ANSWER, {142, 288, 177, 24}},
+    {"focus button", IDC_FOCUS, {341, 290, 55, 30}},
+    {"group box", -1, {5, 148, 504, 78}},
+    {"Help", IDC_GENERAL_HELP, {427, 286, 73, 72}},
+    {"Score", IDC_SCORE, {142, 320, 168, 32}},
+    {"Exit", IDC_QUIT, {417, 396, 71, 31}},
+    {"directions", IDC_DIRECTIONS, {4, 60, 505, 84}},
+    {"separator", IDC_LINE2, {0, 360, 720, 6}},
+};
+
+TEST_F(Layout, ControlsStandWhereTheTemplatePutsThem) {
+    script.Then("the quiz dialog", ActiveQuizWindow, [] {
+        for (const PlacedControl& placed : kPlacedControls) {
+            const QWidget* control = placed.id > 0 ? Control(placed.id)
+                                     : placed.id == 0
+                                         ? StaticText(QStringLiteral("What is the number?"))
+                                         : QuizDialog()->GetSafeHwnd()->findChild<QGroupBox*>();
+            ASSERT_NE(control, nullptr) << placed.name;
+            EXPECT_EQ(control->geometry(), placed.rect) << placed.name;
+        }
+    });
+    Run();
+}
+
+// Each arrow stands at its template place, under its own flag.
+TEST_F(Layout, EachArrowStandsUnderItsOwnFlag) {
+    script.Then("the quiz dialog", ActiveQuizWindow, [] {
+        const int arrowX[] = {25, 88, 156, 221, 285, 352, 417, 480};
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const QRect arrow = Control(IDC_ARROW_ENGLISH + language)->geometry();
+            EXPECT_EQ(arrow, QRect(arrowX[language], 38, 20, 20)) << language;
+            const int flagLeft = layout::kFlagLeft + layout::kFlagStep * language;
+            EXPECT_GE(arrow.left(), flagLeft) << language;
+            EXPECT_LE(arrow.right(), flagLeft + layout::kFlagWidth - 1) << language;
+        }
+    });
+    Run();
+}
+
+TEST_F(Layout, TheAboutBoxHasItsTemplateSize) {
+    const QString title = QStringLiteral("About Tavro");
+    script.Then("the quiz dialog", ActiveQuizWindow,
+                [] { ClickRight(QuizDialog()->GetSafeHwnd(), QPoint(540, 20)); });
+    script.Then(
+        "the window menu", [] { return !ShownMenu().empty(); },
+        [] { ClickMenuItem(QStringLiteral("&About Tavro")); });
+    script.Then(
+        "the About box", [title] { return ActiveDialogTitled(title); },
+        [title] {
+            QDialog* about = ActiveDialogTitled(title);
+            EXPECT_EQ(about->size(), QSize(329, 122));
+            PressKey(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+    script.Then("back in the quiz", ActiveQuizWindow, [] {});
+    Run();
+}
+
+// The client area is the template's 516 x 444 pixels, widened so that the
+// longest question of every language, in the question's own font, ends
+// inside it with a margin.
+TEST_F(Layout, TheLongestQuestionOfEveryLanguageShowsWhole) {
+    script.Then("the quiz dialog", ActiveQuizWindow, [] {
+        const QRect client = QuizDialog()->GetClientRect();
+        EXPECT_EQ(client.size(), QSize(layout::kClientWidth, 444));
+        EXPECT_TRUE(client.contains(QRect(0, 0, layout::kPaintedRight, layout::kPaintedBottom)));
+        PaintTools tools;
+        tools.Load(&res::ProgramModule());
+        const QFontMetrics metrics(tools.questionFont.Font());
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const int digits = DigitCapOf(language + 2);
+            const int largest = digits == 0 ? 32767 : std::stoi(std::string(digits, '9'));
+            int widest = 0;
+            int widestNumber = 0;
+            for (int number = 0; number <= largest; ++number) {
+                SpellerInput.Assign(std::to_string(number));
+                SpellerOutput words;
+                SpellInLanguage(language, words);
+                const int width =
+                    metrics.horizontalAdvance(tk::DecodeCp1252(words.View()).trimmed());
+                if (width > widest) {
+                    widest = width;
+                    widestNumber = number;
+                }
+            }
+            EXPECT_LE(layout::kQuestionX + widest + kMargin, client.width())
+                << LanguageName(language) << " " << widestNumber << ": " << widest << " px";
+        }
+    });
+    Run();
+}
+
+} // namespace
+} // namespace tavro::test
