@@ -37,7 +37,7 @@ bench: deps
 	./build-bench/bench/tavro_bench
 
 screenshot: build
-	@scripts/install-deps.sh xvfb xauth imagemagick openbox
+	@scripts/install-deps.sh openbox
 	scripts/screenshot.sh build
 
 format:

@@ -26,21 +26,52 @@ QPalette& DialogPalette() {
     return palette;
 }
 
+// The light grey look of Qt's Fusion style, kept here rather than asked of
+// the style: under a desktop theme the style answers with the theme's colours.
+struct RoleColours {
+    QPalette::ColorRole role;
+    QColor active;
+    QColor disabled;
+    QColor inactive;
+};
+
+const RoleColours kLightLook[] = {
+    {QPalette::WindowText, {0, 0, 0}, {190, 190, 190}, {0, 0, 0}},
+    {QPalette::Button, {239, 239, 239}, {239, 239, 239}, {239, 239, 239}},
+    {QPalette::Light, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}},
+    {QPalette::Midlight, {202, 202, 202}, {202, 202, 202}, {202, 202, 202}},
+    {QPalette::Dark, {159, 159, 159}, {190, 190, 190}, {159, 159, 159}},
+    {QPalette::Mid, {184, 184, 184}, {184, 184, 184}, {184, 184, 184}},
+    {QPalette::Text, {0, 0, 0}, {190, 190, 190}, {0, 0, 0}},
+    {QPalette::BrightText, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}},
+    {QPalette::ButtonText, {0, 0, 0}, {190, 190, 190}, {0, 0, 0}},
+    {QPalette::Base, {255, 255, 255}, {239, 239, 239}, {255, 255, 255}},
+    {QPalette::Window, {239, 239, 239}, {239, 239, 239}, {239, 239, 239}},
+    {QPalette::Shadow, {118, 118, 118}, {177, 177, 177}, {118, 118, 118}},
+    {QPalette::Highlight, {48, 140, 198}, {145, 145, 145}, {48, 140, 198}},
+    {QPalette::HighlightedText, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}},
+    {QPalette::Link, {0, 0, 255}, {0, 0, 255}, {0, 0, 255}},
+    {QPalette::LinkVisited, {255, 0, 255}, {255, 0, 255}, {255, 0, 255}},
+    {QPalette::AlternateBase, {247, 247, 247}, {247, 247, 247}, {247, 247, 247}},
+    {QPalette::NoRole, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    {QPalette::ToolTipBase, {255, 255, 220}, {255, 255, 220}, {255, 255, 220}},
+    {QPalette::ToolTipText, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    {QPalette::PlaceholderText, {0, 0, 0, 128}, {0, 0, 0, 128}, {0, 0, 0, 128}},
+};
+
 // Every role of every group set, so that none of them is left to a theme.
-QPalette CompletePalette(const QPalette& source) {
-    QPalette complete;
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
-            const auto colorRole = static_cast<QPalette::ColorRole>(role);
-            complete.setBrush(colorGroup, colorRole, source.brush(colorGroup, colorRole));
-        }
+QPalette LightLook() {
+    QPalette palette;
+    for (const RoleColours& colours : kLightLook) {
+        palette.setColor(QPalette::Active, colours.role, colours.active);
+        palette.setColor(QPalette::Disabled, colours.role, colours.disabled);
+        palette.setColor(QPalette::Inactive, colours.role, colours.inactive);
     }
-    return complete;
+    return palette;
 }
 
-void UseDialogPalette(QPalette palette) {
-    DialogPalette() = CompletePalette(palette);
+void UseDialogPalette(const QPalette& palette) {
+    DialogPalette() = palette;
     QApplication::setPalette(DialogPalette());
 }
 
@@ -87,7 +118,7 @@ std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
 // One style, palette and font on every desktop, whatever its theme.
 void ApplyFixedLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    UseDialogPalette(QApplication::style()->standardPalette());
+    UseDialogPalette(LightLook());
     QApplication::setFont(DialogFont("Arial", 10));
 }
 
