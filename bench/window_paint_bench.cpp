@@ -86,8 +86,9 @@ void BM_QuestionPaintKeepingEverything(benchmark::State& state) {
 }
 
 // The quiz dialog's paint handler, run by Qt for a paint of the whole dialog
-// (without its controls) while the dialog runs with English chosen.
-void BM_QuizDialogPaintHandler(benchmark::State& state) {
+// (without its controls) while the dialog runs with English chosen; with
+// Qt's fill of the window's background before it, or on its own.
+void PaintTheDialog(benchmark::State& state, QWidget::RenderFlags flags) {
     OpenOffscreenDisplay();
     ScoreAWrongAnswer();
     tavro::CQuizApp application;
@@ -99,15 +100,23 @@ void BM_QuizDialogPaintHandler(benchmark::State& state) {
         QWidget* window = dialog.GetSafeHwnd();
         QImage surface(window->size(), QImage::Format_RGB32);
         for (auto _ : state) {
-            window->render(&surface, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            window->render(&surface, QPoint(), QRegion(), flags);
         }
         dialog.EndDialog(tavro::tk::IDOK);
     });
     dialog.DoModal();
 }
 
+void BM_QuizDialogPaintHandler(benchmark::State& state) {
+    PaintTheDialog(state, {});
+}
+void BM_QuizDialogPaintWithBackground(benchmark::State& state) {
+    PaintTheDialog(state, QWidget::DrawWindowBackground);
+}
+
 BENCHMARK(BM_QuestionPaintLoadingEverything)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QuestionPaintKeepingEverything)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QuizDialogPaintHandler)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuizDialogPaintWithBackground)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -19,10 +19,6 @@ QString FaceOf(std::string_view face) {
     return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
 }
 
-bool IsBlank(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
-}
-
 // Blanks at the end draw nothing but their background.
 QStringView WithoutTrailingBlanks(QStringView text) {
     while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
@@ -90,14 +86,14 @@ bool CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE 
     }
     created_ = true;
     metrics_.reset();
-    blankRunAdvances_.clear();
+    laidOut_.clear();
     return true;
 }
 
 void CFont::DeleteObject() {
     created_ = false;
     metrics_.reset();
-    blankRunAdvances_.clear();
+    laidOut_.clear();
 }
 
 const QFontMetrics& CFont::Metrics() const {
@@ -107,17 +103,25 @@ const QFontMetrics& CFont::Metrics() const {
     return *metrics_;
 }
 
-int CFont::Advance(const QString& text) const {
-    if (!IsBlank(text)) {
-        return Metrics().horizontalAdvance(text);
+const CFont::LaidOutText& CFont::LayOut(std::string_view text) const {
+    const std::string key(text);
+    if (const auto kept = laidOut_.find(key); kept != laidOut_.end()) {
+        return kept->second;
     }
-    const auto known = blankRunAdvances_.find(text.size());
-    if (known != blankRunAdvances_.end()) {
-        return known->second;
+    if (laidOut_.size() >= kKeptTexts) {
+        laidOut_.clear();
     }
-    const int advance = Metrics().horizontalAdvance(text);
-    blankRunAdvances_.emplace(text.size(), advance);
-    return advance;
+    const QString characters = DecodeCp1252(text);
+    LaidOutText laid;
+    laid.advance = Metrics().horizontalAdvance(characters);
+    const QStringView drawn = WithoutTrailingBlanks(characters);
+    laid.hasGlyphs = !drawn.isEmpty();
+    if (laid.hasGlyphs) {
+        laid.glyphs.setText(drawn.toString());
+        laid.glyphs.setTextFormat(Qt::PlainText);
+        laid.glyphs.prepare(QTransform(), font_);
+    }
+    return laidOut_.emplace(key, std::move(laid)).first->second;
 }
 
 CDC::CDC() = default;
@@ -182,16 +186,31 @@ bool CDC::TextOut(int x, int y, std::string_view text) {
     if (painter == nullptr) {
         return false;
     }
+    if (font_ == nullptr) {
+        return TextOutInFallbackFont(*painter, x, y, text);
+    }
+    const CFont::LaidOutText& laid = font_->LayOut(text);
+    painter->fillRect(QRect(x, y, laid.advance, font_->Metrics().height()),
+                      ColourOf(backgroundColour_));
+    if (laid.hasGlyphs) {
+        painter->setFont(font_->Font());
+        painter->setPen(ColourOf(textColour_));
+        painter->drawStaticText(QPointF(x, y), laid.glyphs);
+    }
+    return true;
+}
+
+// Text drawn before any font is selected, in the context's own font.
+bool CDC::TextOutInFallbackFont(QPainter& painter, int x, int y, std::string_view text) {
     const QString characters = DecodeCp1252(text);
-    painter->setFont(font_ != nullptr ? font_->Font() : fallbackFont_);
-    const QFontMetrics metrics = font_ != nullptr ? font_->Metrics() : painter->fontMetrics();
-    const int advance =
-        font_ != nullptr ? font_->Advance(characters) : metrics.horizontalAdvance(characters);
-    painter->fillRect(QRect(x, y, advance, metrics.height()), ColourOf(backgroundColour_));
+    painter.setFont(fallbackFont_);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(characters), metrics.height()),
+                     ColourOf(backgroundColour_));
     const QStringView drawn = WithoutTrailingBlanks(characters);
     if (!drawn.isEmpty()) {
-        painter->setPen(ColourOf(textColour_));
-        painter->drawText(QPointF(x, y + metrics.ascent()), drawn.toString());
+        painter.setPen(ColourOf(textColour_));
+        painter.drawText(QPointF(x, y + metrics.ascent()), drawn.toString());
     }
     return true;
 }

@@ -12,12 +12,15 @@
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <QStaticText>
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace tavro::tk {
 
@@ -68,14 +71,24 @@ class CFont {
     void DeleteObject();
     [[nodiscard]] const QFont& Font() const { return font_; }
     [[nodiscard]] const QFontMetrics& Metrics() const;
-    // The advance of the text; runs of blanks are measured once per length.
-    [[nodiscard]] int Advance(const QString& text) const;
+    // Windows-1252 text laid out in this font: its advance, and its glyphs
+    // up to its last character that is not a blank. Texts are kept from
+    // paint to paint, as most lines of a window repeat themselves.
+    struct LaidOutText {
+        int advance = 0;
+        bool hasGlyphs = false;
+        QStaticText glyphs;
+    };
+    [[nodiscard]] const LaidOutText& LayOut(std::string_view text) const;
 
   private:
+    // Enough for every line a window shows at once, with room for change.
+    static constexpr std::size_t kKeptTexts = 64;
+
     QFont font_;
     bool created_ = false;
     mutable std::optional<QFontMetrics> metrics_;
-    mutable std::map<qsizetype, int> blankRunAdvances_;
+    mutable std::unordered_map<std::string, LaidOutText> laidOut_;
 };
 
 // The pixel size at which the face's cell (ascent plus descent) is this high,
@@ -112,6 +125,7 @@ class CDC {
 
   protected:
     void Begin(QPaintDevice* device);
+    bool TextOutInFallbackFont(QPainter& painter, int x, int y, std::string_view text);
     void End();
     QPainter* Painter();
 

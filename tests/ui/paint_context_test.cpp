@@ -1,12 +1,17 @@
 // The paint context: fonts by cell height, Windows-1252 text drawn over an
 // opaque cell, and bitmaps shrunk onto the destination.
+#include "cp1252.h"
 #include "dc.h"
+#include "number_source.h"
 #include "quiz_screen.h"
+#include "speller.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace tavro::tk {
 namespace {
@@ -43,18 +48,84 @@ TEST(PaintContext, APositiveFontHeightIsTheCharacterCellHeight) {
     EXPECT_EQ(Arial(-13).Font().pixelSize(), 13);
 }
 
-// Runs of blanks are measured once per length; every length keeps its own.
-TEST(PaintContext, BlankRunsKeepTheirMeasuredWidths) {
-    const CFont font = Arial(35);
+// What TextOut must draw: the cell of the whole text in the background
+// colour, then the text up to its last character that is not a blank,
+// with its top at y.
+QImage PlainlyDrawn(const CFont& font, QSize size, int x, int y, const QString& text) {
     const QFontMetrics metrics(font.Font());
-    for (int round = 0; round < 2; ++round) {
-        for (const int count : {86, 70, 1, 85}) {
-            const QString run(count, QLatin1Char(' '));
-            EXPECT_EQ(font.Advance(run), metrics.horizontalAdvance(run)) << count;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+                     QColor(220, 220, 220));
+    painter.setFont(font.Font());
+    painter.setPen(QColor(0, 0, 150));
+    QString drawn = text;
+    while (drawn.endsWith(QLatin1Char(' '))) {
+        drawn.chop(1);
+    }
+    painter.drawText(x, y + metrics.ascent(), drawn);
+    painter.end();
+    return image;
+}
+
+QImage DrawnByTextOut(CFont& font, QSize size, int x, int y, std::string_view text) {
+    Canvas canvas(size.width(), size.height(), Qt::white);
+    canvas.dc.SelectObject(&font);
+    canvas.dc.SetTextColor(RGB(0, 0, 150));
+    canvas.dc.SetBkColor(kGrey);
+    canvas.dc.TextOut(x, y, text);
+    return canvas.Drawn();
+}
+
+// Laid-out texts are kept between paints: drawn again, from what was kept or
+// after many other texts pushed it out, a text looks just as text drawn
+// plainly, its trailing and inner blanks and its cell included.
+TEST(PaintContext, KeptTextsDrawAsPlainText) {
+    const char* const lines[] = {
+        "Sorry.     ",
+        "Thirty two thousand seven hundred sixty seven",
+        "Twenty seven thousand seven hundred seventy seven  ",
+        "Sieben und zwanzig tausend siebenhundert sieben und sechzig   ",
+        "Quatre-vingt-dix-neuf",
+        "[2 : 3]  (Overall: 66.67%)",
+        "                                                                                     ",
+    };
+    CFont font = Arial(25);
+    const QSize size(720, 40);
+    for (int round = 0; round < 3; ++round) {
+        for (const char* line : lines) {
+            EXPECT_EQ(DrawnByTextOut(font, size, 25, 5, line),
+                      PlainlyDrawn(font, size, 25, 5, QString::fromLatin1(line)))
+                << round << ": '" << line << "'";
+        }
+        // Enough other texts that none of the lines above is still kept.
+        for (int number = 0; number < 100; ++number) {
+            static_cast<void>(font.LayOut(std::to_string(number)));
         }
     }
-    EXPECT_EQ(font.Advance(QStringLiteral("Sorry.     ")),
-              metrics.horizontalAdvance(QStringLiteral("Sorry.     ")));
+    EXPECT_EQ(font.LayOut("Sorry.     ").advance,
+              QFontMetrics(font.Font()).horizontalAdvance(QStringLiteral("Sorry.     ")));
+}
+
+// Questions of every language, with their table letters, inner double
+// blanks and trailing blanks, drawn twice: first laid out, then kept.
+TEST(PaintContext, QuestionsOfEveryLanguageDrawAsPlainText) {
+    CFont font = Arial(25);
+    const QSize size(600, 30);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const int largest = DigitCapOf(language + 2) == 0 ? 32767 : 999;
+        for (int number = 0; number <= largest; number += largest / 37 + 1) {
+            SpellerInput.Assign(std::to_string(number));
+            SpellerOutput words;
+            SpellInLanguage(language, words);
+            const QImage plain = PlainlyDrawn(font, size, 0, 0, DecodeCp1252(words.View()));
+            for (int round = 0; round < 2; ++round) {
+                ASSERT_EQ(DrawnByTextOut(font, size, 0, 0, words.View()), plain)
+                    << language << ": " << number << " '" << words.View() << "'";
+            }
+        }
+    }
 }
 
 // The cell behind every character, blanks included, takes the background
@@ -86,25 +157,11 @@ TEST(PaintContext, TextIsWindows1252) {
         {"\xE5", u"å"}, {"\xA2", u"¢"}, {"cinq\xFC", u"cinqü"},
     };
     CFont font = Arial(25);
-    const QFontMetrics metrics(font.Font());
     for (const auto& row : rows) {
-        Canvas canvas(120, 40, Qt::white);
-        canvas.dc.SelectObject(&font);
-        canvas.dc.SetTextColor(RGB(0, 0, 150));
-        canvas.dc.SetBkColor(kGrey);
-        canvas.dc.TextOut(5, 5, row.bytes);
-
-        QImage expected(120, 40, QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        QPainter painter(&expected);
-        const QString letters = QString::fromUtf16(row.letters);
-        painter.fillRect(QRect(5, 5, metrics.horizontalAdvance(letters), metrics.height()),
-                         QColor(220, 220, 220));
-        painter.setFont(font.Font());
-        painter.setPen(QColor(0, 0, 150));
-        painter.drawText(5, 5 + metrics.ascent(), letters);
-        painter.end();
-        EXPECT_EQ(canvas.Drawn(), expected) << row.bytes;
+        const QSize size(120, 40);
+        EXPECT_EQ(DrawnByTextOut(font, size, 5, 5, row.bytes),
+                  PlainlyDrawn(font, size, 5, 5, QString::fromUtf16(row.letters)))
+            << row.bytes;
     }
 }
 
