@@ -56,7 +56,7 @@ constexpr std::array<ControlTemplate, 5> kAboutControls = {{
     {-1, ControlKind::StaticText, kNoPrefix | kGroup, {43, 14, 88, 8}, "Tavro    Version 2.0"},
     {-1, ControlKind::StaticText, kGroup, {43, 27, 110, 8}, "Copyright the Tavro developers"},
     {tk::IDOK, ControlKind::PushButton, kDefaultButton | kGroup | kTabStop, {149, 7, 32, 14}, "OK"},
-    {-1, ControlKind::StaticText, kGroup, {43, 41, 105, 13}, "Comments: the Tavro project page"},
+    {-1, ControlKind::StaticText, kGroup, {43, 41, 105, 13}, "Comments: the project page"},
 }};
 
 } // namespace

@@ -113,6 +113,11 @@ TEST_F(Layout, TheAboutBoxHasItsTemplateSize) {
         [title] {
             QDialog* about = ActiveDialogTitled(title);
             EXPECT_EQ(about->size(), QSize(329, 122));
+            // Each line of text fits its control on one line.
+            for (const QLabel* label : about->findChildren<QLabel*>()) {
+                const int width = label->fontMetrics().horizontalAdvance(label->text());
+                EXPECT_LE(width, label->width()) << label->text().toStdString();
+            }
             PressKey(QApplication::focusWidget(), Qt::Key_Escape);
         });
     script.Then("back in the quiz", ActiveQuizWindow, [] {});
