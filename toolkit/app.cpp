@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "dialog_units.h"
+#include "scaled_picture.h"
 #include "wnd.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
 }
 
 QImage CWinApp::LoadIcon(int id) const {
-    return m_hInstance->LoadIcon(id, true);
+    return LoadScreenIcon(*m_hInstance, id, true);
 }
 
 CWinApp* AfxGetApp() {

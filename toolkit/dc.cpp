@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "dialog_window.h"
+#include "scaled_picture.h"
 
 #include <QFontMetrics>
 
@@ -60,12 +61,19 @@ int PixelSizeForCellHeight(const QString& face, int cellHeight) {
 
 bool CBitmap::LoadBitmap(HINSTANCE module, int id) {
     image_ = module != nullptr ? module->LoadBitmap(id) : QImage();
+    doubled_ = module != nullptr ? module->LoadDoubleSizeBitmap(id) : QImage();
     return !image_.isNull();
 }
 
-bool CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
+bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
+    doubled_ = QImage();
+    if (dc != nullptr ? dc->DrawsDoubleSize() : tk::DrawsDoubleSize(ScreenPixelRatio())) {
+        doubled_ = QImage(width * 2, height * 2, QImage::Format_RGB32);
+        doubled_.fill(Qt::white);
+        doubled_.setDevicePixelRatio(2.0);
+    }
     return !image_.isNull();
 }
 
@@ -132,13 +140,17 @@ void CDC::Begin(QPaintDevice* device) {
 }
 
 void CDC::End() {
-    if (painter_ != nullptr) {
-        painter_->end();
-        painter_.reset();
+    for (std::unique_ptr<QPainter>* painter : {&painter_, &doubleSizePainter_}) {
+        if (*painter != nullptr) {
+            (*painter)->end();
+            painter->reset();
+        }
     }
 }
 
-bool CDC::CreateCompatibleDC(CDC*) {
+bool CDC::CreateCompatibleDC(CDC* dc) {
+    drawsDoubleSize_ =
+        dc != nullptr ? dc->DrawsDoubleSize() : tk::DrawsDoubleSize(ScreenPixelRatio());
     return true;
 }
 
@@ -177,23 +189,37 @@ QPainter* CDC::Painter() {
     return painter_.get();
 }
 
+QPainter* CDC::DoubleSizePainter() {
+    if (doubleSizePainter_ == nullptr && bitmap_ != nullptr && !bitmap_->doubled_.isNull()) {
+        doubleSizePainter_ = std::make_unique<QPainter>(&bitmap_->doubled_);
+    }
+    return doubleSizePainter_.get();
+}
+
 bool CDC::TextOut(int x, int y, std::string_view text) {
     QPainter* painter = Painter();
     if (painter == nullptr) {
         return false;
     }
     const QString characters = DecodeCp1252(text);
-    painter->setFont(font_ != nullptr ? font_->Font() : fallbackFont_);
-    const QFontMetrics metrics = font_ != nullptr ? font_->Metrics() : painter->fontMetrics();
-    const int advance =
-        font_ != nullptr ? font_->Advance(characters) : metrics.horizontalAdvance(characters);
-    painter->fillRect(QRect(x, y, advance, metrics.height()), ColourOf(backgroundColour_));
-    const QStringView drawn = WithoutTrailingBlanks(characters);
-    if (!drawn.isEmpty()) {
-        painter->setPen(ColourOf(textColour_));
-        painter->drawText(QPointF(x, y + metrics.ascent()), drawn.toString());
+    DrawTextOn(*painter, x, y, characters);
+    if (QPainter* doubled = DoubleSizePainter()) {
+        DrawTextOn(*doubled, x, y, characters);
     }
     return true;
+}
+
+void CDC::DrawTextOn(QPainter& surface, int x, int y, const QString& characters) {
+    surface.setFont(font_ != nullptr ? font_->Font() : fallbackFont_);
+    const QFontMetrics metrics = font_ != nullptr ? font_->Metrics() : surface.fontMetrics();
+    const int advance =
+        font_ != nullptr ? font_->Advance(characters) : metrics.horizontalAdvance(characters);
+    surface.fillRect(QRect(x, y, advance, metrics.height()), ColourOf(backgroundColour_));
+    const QStringView drawn = WithoutTrailingBlanks(characters);
+    if (!drawn.isEmpty()) {
+        surface.setPen(ColourOf(textColour_));
+        surface.drawText(QPointF(x, y + metrics.ascent()), drawn.toString());
+    }
 }
 
 bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
@@ -204,8 +230,14 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
         return false;
     }
     source->End(); // what the source drew must be in its bitmap
-    painter->drawImage(QRect(x, y, width, height), source->bitmap_->image_,
-                       QRect(sourceX, sourceY, sourceWidth, sourceHeight));
+    const QRect target(x, y, width, height);
+    const QRect from(sourceX, sourceY, sourceWidth, sourceHeight);
+    const CBitmap& bitmap = *source->bitmap_;
+    for (QPainter* surface : {painter, DoubleSizePainter()}) {
+        if (surface != nullptr && !DrawDoubleSize(*surface, target, bitmap.doubled_, from)) {
+            surface->drawImage(target, bitmap.image_, from);
+        }
+    }
     return true;
 }
 
@@ -214,7 +246,11 @@ bool CDC::DrawIcon(int x, int y, const QImage& icon) {
     if (painter == nullptr || icon.isNull()) {
         return false;
     }
-    painter->drawImage(x, y, icon);
+    for (QPainter* surface : {painter, DoubleSizePainter()}) {
+        if (surface != nullptr) {
+            surface->drawImage(x, y, icon);
+        }
+    }
     return true;
 }
 
@@ -229,6 +265,7 @@ CPaintDC::CPaintDC(CWnd* window) {
                 underControls_ += child->geometry();
             }
         }
+        drawsDoubleSize_ = tk::DrawsDoubleSize(widget->devicePixelRatioF());
         Begin(widget);
     }
 }
