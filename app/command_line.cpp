@@ -19,7 +19,7 @@ constexpr std::string_view kSummary = "Drills the numbers of eight languages: a 
 
 enum class OptionKind { Help, Version, Flag };
 
-struct OptionSpec {
+struct OptionRow {
     OptionKind kind;
     std::string_view shortName; // empty: none
     std::string_view longName;
@@ -30,26 +30,27 @@ struct OptionSpec {
 // Every option the program takes. An option added here is parsed and is
 // listed by --help; the man page lists the same options.
 constexpr std::array kOptions = {
-    OptionSpec{OptionKind::Help, "h", "help", "Show this help and exit."},
-    OptionSpec{OptionKind::Version, "v", "version", "Show the version and exit."},
+    OptionRow{OptionKind::Help, "h", "help", "Show this help and exit."},
+    OptionRow{OptionKind::Version, "v", "version", "Show the version and exit."},
 };
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QCommandLineOption ToQtOption(const OptionSpec& spec) {
+QCommandLineOption ToQtOption(const OptionRow& option) {
     QStringList names;
-    if (!spec.shortName.empty()) {
-        names << FromView(spec.shortName);
+    if (!option.shortName.empty()) {
+        names << FromView(option.shortName);
     }
-    names << FromView(spec.longName);
-    return QCommandLineOption(names, FromView(spec.description));
+    names << FromView(option.longName);
+    return QCommandLineOption(names, FromView(option.description));
 }
 
-std::string NamesOf(const OptionSpec& spec) {
-    std::string names = spec.shortName.empty() ? "    " : "-" + std::string(spec.shortName) + ", ";
-    return names + "--" + std::string(spec.longName);
+std::string NamesOf(const OptionRow& option) {
+    std::string names =
+        option.shortName.empty() ? "    " : "-" + std::string(option.shortName) + ", ";
+    return names + "--" + std::string(option.longName);
 }
 
 std::string UsageLine() {
@@ -76,14 +77,14 @@ CommandLineOutcome Answer(std::string text) {
 
 std::string HelpText() {
     std::size_t width = 0;
-    for (const OptionSpec& spec : kOptions) {
-        width = std::max(width, NamesOf(spec).size());
+    for (const OptionRow& option : kOptions) {
+        width = std::max(width, NamesOf(option).size());
     }
     std::string text = UsageLine() + std::string(kSummary) + "\n\nOptions:\n";
-    for (const OptionSpec& spec : kOptions) {
-        const std::string names = NamesOf(spec);
+    for (const OptionRow& option : kOptions) {
+        const std::string names = NamesOf(option);
         text += "  " + names + std::string(width - names.size() + 2, ' ') +
-                std::string(spec.description) + "\n";
+                std::string(option.description) + "\n";
     }
     return text;
 }
@@ -103,8 +104,8 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
     QCommandLineParser parser;
     // "-platform" is one unknown option, not eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec& spec : kOptions) {
-        parser.addOption(ToQtOption(spec));
+    for (const OptionRow& option : kOptions) {
+        parser.addOption(ToQtOption(option));
     }
     if (!parser.parse(arguments)) {
         return Refuse(parser.errorText().toStdString());
@@ -114,17 +115,17 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
                       "'.");
     }
     CommandLineOutcome outcome;
-    for (const OptionSpec& spec : kOptions) {
-        if (!parser.isSet(FromView(spec.longName))) {
+    for (const OptionRow& option : kOptions) {
+        if (!parser.isSet(FromView(option.longName))) {
             continue;
         }
-        switch (spec.kind) {
+        switch (option.kind) {
         case OptionKind::Help:
             return Answer(HelpText());
         case OptionKind::Version:
             return Answer(VersionText());
         case OptionKind::Flag:
-            outcome.options.*spec.flag = true;
+            outcome.options.*option.flag = true;
             break;
         }
     }
