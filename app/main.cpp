@@ -1,5 +1,8 @@
 // Tavro: a drill for the numbers of eight languages.
+#include "command_line.h"
 #include "quiz_app.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -8,5 +11,13 @@ tavro::CQuizApp theApp;
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command line is answered before any display is opened.
+    const tavro::CommandLineOutcome commandLine = tavro::ParseCommandLine(argc, argv);
+    if (commandLine.action == tavro::CommandLineOutcome::Action::Exit) {
+        tavro::PrintOutcome(commandLine);
+        return commandLine.exitStatus;
+    }
+    // Matches the window to the desktop entry of the same name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavro.Tavro"));
     return tavro::tk::AfxWinMain(argc, argv);
 }

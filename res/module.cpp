@@ -28,6 +28,16 @@ class ProgramResources final : public tk::ResourceModule {
         return id == IDI_QUIZ ? IconImage(large) : QImage();
     }
 
+    [[nodiscard]] QImage LoadDoubleSizeBitmap(std::string_view name) const override {
+        return BitmapByName(name, 2);
+    }
+
+    [[nodiscard]] QImage LoadDoubleSizeBitmap(int id) const override { return BitmapById(id, 2); }
+
+    [[nodiscard]] QImage LoadDoubleSizeIcon(int id, bool large) const override {
+        return id == IDI_QUIZ ? IconImage(large, 2) : QImage();
+    }
+
     [[nodiscard]] std::string LoadString(int id) const override {
         return id == IDS_ABOUT ? "&About Tavro" : "";
     }

@@ -4,20 +4,38 @@
 
 #include "pictures/embedded.h"
 
+#include <cstdint>
+
 namespace tavro::res {
 namespace {
 
 constexpr int kFirstFlagId = 129;
+
+static_assert(std::size(kPictureScales) == embedded::kScaleCount);
 
 QImage ToImage(const embedded::Picture& picture) {
     return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
                   picture.width * static_cast<qsizetype>(sizeof(std::uint32_t)), picture.format);
 }
 
+// The pictures at `scale`, or nullptr for a scale that is not built in.
+const embedded::PictureSet* SetAt(int scale) {
+    for (std::size_t index = 0; index < embedded::kScaleCount; ++index) {
+        if (kPictureScales[index] == scale) {
+            return &embedded::kPictureSets[index];
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QImage BitmapByName(std::string_view name) {
-    for (const embedded::NamedPicture& button : embedded::kButtons) {
+QImage BitmapByName(std::string_view name, int scale) {
+    const embedded::PictureSet* set = SetAt(scale);
+    if (set == nullptr) {
+        return {};
+    }
+    for (const embedded::NamedPicture& button : set->buttons) {
         if (button.name == name) {
             return ToImage(button.picture);
         }
@@ -25,16 +43,21 @@ QImage BitmapByName(std::string_view name) {
     return {};
 }
 
-QImage BitmapById(int id) {
+QImage BitmapById(int id, int scale) {
+    const embedded::PictureSet* set = SetAt(scale);
     const int index = id - kFirstFlagId;
-    if (index < 0 || index >= static_cast<int>(embedded::kFlags.size())) {
+    if (set == nullptr || index < 0 || index >= static_cast<int>(set->flags.size())) {
         return {};
     }
-    return ToImage(embedded::kFlags[static_cast<std::size_t>(index)]);
+    return ToImage(set->flags[static_cast<std::size_t>(index)]);
 }
 
-QImage IconImage(bool large) {
-    return ToImage(large ? embedded::kLargeIcon : embedded::kSmallIcon);
+QImage IconImage(bool large, int scale) {
+    const embedded::PictureSet* set = SetAt(scale);
+    if (set == nullptr) {
+        return {};
+    }
+    return ToImage(large ? set->largeIcon : set->smallIcon);
 }
 
 } // namespace tavro::res

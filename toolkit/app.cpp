@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "dialog_units.h"
+#include "scaled_picture.h"
 #include "wnd.h"
 
 #include <QApplication>
@@ -153,7 +154,7 @@ void ApplyDialogPalette(QWidget* window) {
 }
 
 QImage CWinApp::LoadIcon(int id) const {
-    return m_hInstance->LoadIcon(id, true);
+    return LoadScreenIcon(*m_hInstance, id, true);
 }
 
 CWinApp* AfxGetApp() {

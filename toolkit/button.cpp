@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "dialog_window.h"
+#include "scaled_picture.h"
 
 namespace tavro::tk {
 
@@ -31,40 +32,48 @@ bool CBitmapButton::LoadBitmaps(std::string_view up, std::string_view down, std:
                                 std::string_view disabled) {
     const HINSTANCE module = AfxGetResourceHandle();
     const auto load = [module](std::string_view name) {
-        return name.empty() || module == nullptr ? QImage() : module->LoadBitmap(name);
+        if (name.empty() || module == nullptr) {
+            return Bitmap{};
+        }
+        return Bitmap{module->LoadBitmap(name), module->LoadDoubleSizeBitmap(name)};
     };
     up_ = load(up);
     down_ = load(down);
     focus_ = load(focus);
     disabled_ = load(disabled);
-    const auto failed = [](std::string_view name, const QImage& image) {
-        return !name.empty() && image.isNull();
+    // Only the bitmaps at their own size must be there.
+    const auto failed = [](std::string_view name, const Bitmap& bitmap) {
+        return !name.empty() && bitmap.image.isNull();
     };
     return !failed(up, up_) && !failed(down, down_) && !failed(focus, focus_) &&
            !failed(disabled, disabled_) && !up.empty();
 }
 
 void CBitmapButton::SizeToContent() {
-    if (m_hWnd != nullptr && !up_.isNull()) {
-        m_hWnd->resize(up_.size());
+    if (m_hWnd != nullptr && !up_.image.isNull()) {
+        m_hWnd->resize(up_.image.size());
     }
 }
 
-const QImage& CBitmapButton::BitmapFor(const DrawItemState& state) const {
-    if (state.pressed && !down_.isNull()) {
+const CBitmapButton::Bitmap& CBitmapButton::BitmapFor(const DrawItemState& state) const {
+    if (state.pressed && !down_.image.isNull()) {
         return down_;
     }
-    if (state.focused && !focus_.isNull()) {
+    if (state.focused && !focus_.image.isNull()) {
         return focus_;
     }
-    if (state.disabled && !disabled_.isNull()) {
+    if (state.disabled && !disabled_.image.isNull()) {
         return disabled_;
     }
     return up_;
 }
 
 void CBitmapButton::DrawItem(const DrawItemState& state) {
-    state.painter.drawImage(state.rect.topLeft(), BitmapFor(state));
+    const Bitmap& bitmap = BitmapFor(state);
+    const QRect place(state.rect.topLeft(), bitmap.image.size());
+    if (!DrawDoubleSize(state.painter, place, bitmap.doubled, bitmap.image.rect())) {
+        state.painter.drawImage(state.rect.topLeft(), bitmap.image);
+    }
 }
 
 } // namespace tavro::tk

@@ -58,12 +58,18 @@ class CBitmapButton : public CButton {
     void DrawItem(const DrawItemState& state) override;
 
   private:
-    [[nodiscard]] const QImage& BitmapFor(const DrawItemState& state) const;
+    // A bitmap and, where the module has one, its double-size twin.
+    struct Bitmap {
+        QImage image;
+        QImage doubled;
+    };
 
-    QImage up_;
-    QImage down_;
-    QImage focus_;
-    QImage disabled_;
+    [[nodiscard]] const Bitmap& BitmapFor(const DrawItemState& state) const;
+
+    Bitmap up_;
+    Bitmap down_;
+    Bitmap focus_;
+    Bitmap disabled_;
 };
 
 } // namespace tavro::tk

@@ -2,6 +2,7 @@
 #include "app.h"
 #include "cp1252.h"
 #include "dialog_window.h"
+#include "scaled_picture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -110,9 +111,9 @@ QWidget* MakeStaticIcon(const ControlTemplate& control, DialogWindow& dialog) {
     auto* label = new QLabel(&dialog);
     const HINSTANCE module = AfxGetResourceHandle();
     if (module != nullptr) {
-        const QImage icon = module->LoadIcon(control.iconId, true);
+        const QImage icon = LoadScreenIcon(*module, control.iconId, true);
         label->setPixmap(QPixmap::fromImage(icon));
-        label->setFixedSize(icon.size());
+        label->setFixedSize(icon.deviceIndependentSize().toSize());
     }
     return label;
 }

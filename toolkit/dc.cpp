@@ -2,10 +2,12 @@
 
 #include "cp1252.h"
 #include "dialog_window.h"
+#include "scaled_picture.h"
 
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tavro::tk {
@@ -25,6 +27,75 @@ QStringView WithoutTrailingBlanks(QStringView text) {
         text.chop(1);
     }
     return text;
+}
+
+struct TextColours {
+    QColor text;
+    QColor background;
+};
+
+// The cell of the whole text in the background colour, then the text up to
+// its last character that is not a blank, with the top of its cell at y.
+void DrawPlainText(QPainter& surface, QPoint topLeft, const QString& characters,
+                   const QFontMetrics& metrics, const TextColours& colours, int advance = -1) {
+    const int width = advance >= 0 ? advance : metrics.horizontalAdvance(characters);
+    surface.fillRect(QRect(topLeft, QSize(width, metrics.height())), colours.background);
+    const QStringView drawn = WithoutTrailingBlanks(characters);
+    if (!drawn.isEmpty()) {
+        surface.setPen(colours.text);
+        surface.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), drawn.toString());
+    }
+}
+
+// Whether an image drawn on the surface lands pixel for pixel: no scaling,
+// at most a shift by whole pixels.
+bool DrawsPixelForPixel(const QPainter& surface) {
+    const QTransform& transform = surface.transform();
+    return surface.device() != nullptr && surface.device()->devicePixelRatio() == 1 &&
+           transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}
+
+// Whether any ink of the text falls outside its cell: such ink is blended
+// with whatever lies under it, so its cell alone cannot stand for it.
+bool InkLeavesTheCell(const QFont& font, const QString& characters, QSize cell) {
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    QImage ink(cell + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    QPainter painter(&ink);
+    painter.setFont(font);
+    DrawPlainText(painter, {margin, margin}, characters, metrics,
+                  {.text = Qt::black, .background = Qt::transparent}, cell.width());
+    painter.end();
+    const QRect inside(QPoint(margin, margin), cell);
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(line[x]) != 0 && !inside.contains(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The text's cell as DrawPlainText draws it, to be copied by later paints; a
+// null image where copying it would not draw the same.
+QImage CellAsDrawn(const QFont& font, const QString& characters, int advance,
+                   const TextColours& colours) {
+    const QFontMetrics metrics(font);
+    const QSize size(advance, metrics.height());
+    if (advance <= 0 || WithoutTrailingBlanks(characters).isEmpty() ||
+        InkLeavesTheCell(font, characters, size)) {
+        return {};
+    }
+    QImage cell(size, QImage::Format_RGB32);
+    QPainter painter(&cell);
+    painter.setFont(font);
+    DrawPlainText(painter, {0, 0}, characters, metrics, colours, advance);
+    return cell;
 }
 
 int CellHeightAt(const QString& face, int pixelSize) {
@@ -56,12 +127,19 @@ int PixelSizeForCellHeight(const QString& face, int cellHeight) {
 
 bool CBitmap::LoadBitmap(HINSTANCE module, int id) {
     image_ = module != nullptr ? module->LoadBitmap(id) : QImage();
+    doubled_ = module != nullptr ? module->LoadDoubleSizeBitmap(id) : QImage();
     return !image_.isNull();
 }
 
-bool CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
+bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
+    doubled_ = QImage();
+    if (dc != nullptr ? dc->DrawsDoubleSize() : tk::DrawsDoubleSize(ScreenPixelRatio())) {
+        doubled_ = QImage(width * 2, height * 2, QImage::Format_RGB32);
+        doubled_.fill(Qt::white);
+        doubled_.setDevicePixelRatio(2.0);
+    }
     return !image_.isNull();
 }
 
@@ -103,25 +181,18 @@ const QFontMetrics& CFont::Metrics() const {
     return *metrics_;
 }
 
-const CFont::LaidOutText& CFont::LayOut(std::string_view text) const {
-    const std::string key(text);
+CFont::LaidOutText& CFont::LayOut(std::string_view text) const {
+    std::string key(text);
     if (const auto kept = laidOut_.find(key); kept != laidOut_.end()) {
         return kept->second;
     }
     if (laidOut_.size() >= kKeptTexts) {
         laidOut_.clear();
     }
-    const QString characters = DecodeCp1252(text);
     LaidOutText laid;
-    laid.advance = Metrics().horizontalAdvance(characters);
-    const QStringView drawn = WithoutTrailingBlanks(characters);
-    laid.hasGlyphs = !drawn.isEmpty();
-    if (laid.hasGlyphs) {
-        laid.glyphs.setText(drawn.toString());
-        laid.glyphs.setTextFormat(Qt::PlainText);
-        laid.glyphs.prepare(QTransform(), font_);
-    }
-    return laidOut_.emplace(key, std::move(laid)).first->second;
+    laid.characters = DecodeCp1252(text);
+    laid.advance = Metrics().horizontalAdvance(laid.characters);
+    return laidOut_.emplace(std::move(key), std::move(laid)).first->second;
 }
 
 CDC::CDC() = default;
@@ -136,13 +207,17 @@ void CDC::Begin(QPaintDevice* device) {
 }
 
 void CDC::End() {
-    if (painter_ != nullptr) {
-        painter_->end();
-        painter_.reset();
+    for (std::unique_ptr<QPainter>* painter : {&painter_, &doubleSizePainter_}) {
+        if (*painter != nullptr) {
+            (*painter)->end();
+            painter->reset();
+        }
     }
 }
 
-bool CDC::CreateCompatibleDC(CDC*) {
+bool CDC::CreateCompatibleDC(CDC* dc) {
+    drawsDoubleSize_ =
+        dc != nullptr ? dc->DrawsDoubleSize() : tk::DrawsDoubleSize(ScreenPixelRatio());
     return true;
 }
 
@@ -181,38 +256,47 @@ QPainter* CDC::Painter() {
     return painter_.get();
 }
 
+QPainter* CDC::DoubleSizePainter() {
+    if (doubleSizePainter_ == nullptr && bitmap_ != nullptr && !bitmap_->doubled_.isNull()) {
+        doubleSizePainter_ = std::make_unique<QPainter>(&bitmap_->doubled_);
+    }
+    return doubleSizePainter_.get();
+}
+
 bool CDC::TextOut(int x, int y, std::string_view text) {
     QPainter* painter = Painter();
     if (painter == nullptr) {
         return false;
     }
-    if (font_ == nullptr) {
-        return TextOutInFallbackFont(*painter, x, y, text);
-    }
-    const CFont::LaidOutText& laid = font_->LayOut(text);
-    painter->fillRect(QRect(x, y, laid.advance, font_->Metrics().height()),
-                      ColourOf(backgroundColour_));
-    if (laid.hasGlyphs) {
-        painter->setFont(font_->Font());
-        painter->setPen(ColourOf(textColour_));
-        painter->drawStaticText(QPointF(x, y), laid.glyphs);
+    DrawTextOn(*painter, x, y, text);
+    if (QPainter* doubled = DoubleSizePainter()) {
+        DrawTextOn(*doubled, x, y, text);
     }
     return true;
 }
 
-// Text drawn before any font is selected, in the context's own font.
-bool CDC::TextOutInFallbackFont(QPainter& painter, int x, int y, std::string_view text) {
-    const QString characters = DecodeCp1252(text);
-    painter.setFont(fallbackFont_);
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(characters), metrics.height()),
-                     ColourOf(backgroundColour_));
-    const QStringView drawn = WithoutTrailingBlanks(characters);
-    if (!drawn.isEmpty()) {
-        painter.setPen(ColourOf(textColour_));
-        painter.drawText(QPointF(x, y + metrics.ascent()), drawn.toString());
+void CDC::DrawTextOn(QPainter& surface, int x, int y, std::string_view text) {
+    const TextColours colours{.text = ColourOf(textColour_),
+                              .background = ColourOf(backgroundColour_)};
+    if (font_ == nullptr) {
+        surface.setFont(fallbackFont_);
+        DrawPlainText(surface, {x, y}, DecodeCp1252(text), surface.fontMetrics(), colours);
+        return;
     }
-    return true;
+    CFont::LaidOutText& laid = font_->LayOut(text);
+    const bool cellFits = laid.cellText == textColour_ && laid.cellBackground == backgroundColour_;
+    const bool pixelForPixel = DrawsPixelForPixel(surface);
+    if (pixelForPixel && cellFits && !laid.cell.isNull()) {
+        surface.drawImage(x, y, laid.cell);
+        return;
+    }
+    surface.setFont(font_->Font());
+    DrawPlainText(surface, {x, y}, laid.characters, font_->Metrics(), colours, laid.advance);
+    if (pixelForPixel && ++laid.timesDrawn == 2) {
+        laid.cell = CellAsDrawn(font_->Font(), laid.characters, laid.advance, colours);
+        laid.cellText = textColour_;
+        laid.cellBackground = backgroundColour_;
+    }
 }
 
 bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
@@ -223,8 +307,14 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
         return false;
     }
     source->End(); // what the source drew must be in its bitmap
-    painter->drawImage(QRect(x, y, width, height), source->bitmap_->image_,
-                       QRect(sourceX, sourceY, sourceWidth, sourceHeight));
+    const QRect target(x, y, width, height);
+    const QRect from(sourceX, sourceY, sourceWidth, sourceHeight);
+    const CBitmap& bitmap = *source->bitmap_;
+    for (QPainter* surface : {painter, DoubleSizePainter()}) {
+        if (surface != nullptr && !DrawDoubleSize(*surface, target, bitmap.doubled_, from)) {
+            surface->drawImage(target, bitmap.image_, from);
+        }
+    }
     return true;
 }
 
@@ -233,7 +323,11 @@ bool CDC::DrawIcon(int x, int y, const QImage& icon) {
     if (painter == nullptr || icon.isNull()) {
         return false;
     }
-    painter->drawImage(x, y, icon);
+    for (QPainter* surface : {painter, DoubleSizePainter()}) {
+        if (surface != nullptr) {
+            surface->drawImage(x, y, icon);
+        }
+    }
     return true;
 }
 
@@ -248,6 +342,7 @@ CPaintDC::CPaintDC(CWnd* window) {
                 underControls_ += child->geometry();
             }
         }
+        drawsDoubleSize_ = tk::DrawsDoubleSize(widget->devicePixelRatioF());
         Begin(widget);
     }
 }

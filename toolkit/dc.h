@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
-#include <QStaticText>
 
 #include <cstdint>
 #include <map>
@@ -45,19 +44,31 @@ int GetSystemMetrics(int index);
 
 class CDC;
 
+// A bitmap holds its picture at its own size and, where the screen draws
+// double-size pictures, also at double size; drawing into the bitmap draws
+// into both, and drawing it onto such a screen copies the double size.
 class CBitmap {
   public:
-    // The bitmap with this resource number of the module.
+    // The bitmap with this resource number of the module, with the module's
+    // double-size picture where it has one.
     bool LoadBitmap(HINSTANCE module, int id);
-    // A blank bitmap to draw into.
+    // A blank bitmap to draw into; at double size too where `dc` (or the
+    // screen, for none) draws double-size pictures.
     bool CreateCompatibleBitmap(CDC* dc, int width, int height);
-    void DeleteObject() { image_ = QImage(); }
+    void DeleteObject() {
+        image_ = QImage();
+        doubled_ = QImage();
+    }
     [[nodiscard]] QSize GetSize() const { return image_.size(); }
     [[nodiscard]] const QImage& Image() const { return image_; }
+    // Null where the bitmap has no double-size picture. Its device pixel
+    // ratio is 2.
+    [[nodiscard]] const QImage& DoubleSizeImage() const { return doubled_; }
 
   private:
     friend class CDC;
     QImage image_;
+    QImage doubled_;
 };
 
 class CFont {
@@ -71,19 +82,24 @@ class CFont {
     void DeleteObject();
     [[nodiscard]] const QFont& Font() const { return font_; }
     [[nodiscard]] const QFontMetrics& Metrics() const;
-    // Windows-1252 text laid out in this font: its advance, and its glyphs
-    // up to its last character that is not a blank. Texts are kept from
-    // paint to paint, as most lines of a window repeat themselves.
+    // Windows-1252 text in this font, kept from paint to paint, as most
+    // lines of a window repeat themselves: its letters and its advance and,
+    // once the text is drawn a second time, its cell as drawn (where its ink
+    // stays inside the cell), which later paints copy instead of drawing the
+    // glyphs again.
     struct LaidOutText {
+        QString characters;
         int advance = 0;
-        bool hasGlyphs = false;
-        QStaticText glyphs;
+        int timesDrawn = 0;
+        QImage cell;
+        COLORREF cellText = 0;
+        COLORREF cellBackground = 0;
     };
-    [[nodiscard]] const LaidOutText& LayOut(std::string_view text) const;
+    [[nodiscard]] LaidOutText& LayOut(std::string_view text) const;
 
   private:
     // Enough for every line a window shows at once, with room for change.
-    static constexpr std::size_t kKeptTexts = 64;
+    static constexpr std::size_t kKeptTexts = 32;
 
     QFont font_;
     bool created_ = false;
@@ -102,7 +118,8 @@ class CDC {
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
-    // A context in memory, drawing into the bitmap selected into it.
+    // A context in memory, drawing into the bitmap selected into it. It draws
+    // double-size pictures where `dc` (or the screen, for none) does.
     bool CreateCompatibleDC(CDC* dc);
     void DeleteDC();
 
@@ -123,14 +140,24 @@ class CDC {
                     int sourceWidth, int sourceHeight, DWORD rasterOperation);
     bool DrawIcon(int x, int y, const QImage& icon);
 
+    // Whether bitmaps drawn through this context show their double size.
+    [[nodiscard]] bool DrawsDoubleSize() const { return drawsDoubleSize_; }
+
   protected:
     void Begin(QPaintDevice* device);
-    bool TextOutInFallbackFont(QPainter& painter, int x, int y, std::string_view text);
     void End();
     QPainter* Painter();
+    // The painter of the selected bitmap's double size, or nullptr.
+    QPainter* DoubleSizePainter();
+
+    bool drawsDoubleSize_ = false;
 
   private:
+    // Draws text at a position on one surface.
+    void DrawTextOn(QPainter& surface, int x, int y, std::string_view text);
+
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainter> doubleSizePainter_;
     CBitmap* bitmap_ = nullptr;
     CFont* font_ = nullptr;
     QFont fallbackFont_;

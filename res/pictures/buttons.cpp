@@ -24,26 +24,29 @@ void FillSpan(QImage& image, int y, int centre, int halfWidth, QRgb colour) {
 
 } // namespace
 
-QImage DrawUpArrow() {
+QImage DrawUpArrow(int scale) {
     // Set pixel by pixel: the arrow has exactly two colours and is symmetric
-    // about the middle of its 20 columns, which anti-aliased drawing would spoil.
-    QImage image = Canvas(20, 20, Qt::white);
+    // about the middle of its columns, which anti-aliased drawing would spoil.
+    // At a larger scale the head widens by one pixel a row, so its edges stay
+    // as fine as at scale 1.
+    QImage image = Canvas(20 * scale, 20 * scale, Qt::white);
     const QRgb black = qRgb(0, 0, 0);
-    constexpr int kCentre = 10;
-    constexpr int kHeadTop = 2;
-    constexpr int kHeadRows = 9;
-    for (int row = 0; row < kHeadRows; ++row) {
-        FillSpan(image, kHeadTop + row, kCentre, row + 1, black);
+    const int centre = 10 * scale;
+    const int headTop = 2 * scale;
+    const int headRows = 9 * scale;
+    for (int row = 0; row < headRows; ++row) {
+        FillSpan(image, headTop + row, centre, row + scale, black);
     }
-    for (int y = kHeadTop + kHeadRows; y < 18; ++y) {
-        FillSpan(image, y, kCentre, 3, black);
+    for (int y = headTop + headRows; y < 18 * scale; ++y) {
+        FillSpan(image, y, centre, 3 * scale, black);
     }
     return image;
 }
 
-QImage DrawScoreBar() {
-    QImage image = Canvas(168, 32, kDialogGrey);
+QImage DrawScoreBar(int scale) {
+    QImage image = Canvas(168 * scale, 32 * scale, kDialogGrey);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar(1.5, 1.5, 165, 29);
     QLinearGradient blue(bar.topLeft(), bar.bottomLeft());
@@ -66,13 +69,16 @@ QImage DrawScoreBar() {
     return image;
 }
 
-QImage DrawExitPlate() {
-    QImage image = Canvas(71, 31, QColor(220, 20, 60));
+QImage DrawExitPlate(int scale) {
+    const QRect plate(0, 0, 71, 31);
+    QImage image = Canvas(plate.width() * scale, plate.height() * scale, QColor(220, 20, 60));
     QPainter painter(&image);
-    PaintBevel(painter, image.rect(), QColor(245, 120, 140), QColor(110, 0, 25), 2);
+    // The bevel is set in device pixels, as deep as the scale makes it.
+    PaintBevel(painter, image.rect(), QColor(245, 120, 140), QColor(110, 0, 25), 2 * scale);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(PictureFont(17, QFont::Bold));
-    PaintShadowedText(painter, image.rect(), QStringLiteral("Exit"), Qt::white, QColor(90, 0, 20));
+    PaintShadowedText(painter, plate, QStringLiteral("Exit"), Qt::white, QColor(90, 0, 20));
     return image;
 }
 
@@ -129,9 +135,10 @@ void PaintHelpLabel(QPainter& painter, const QRectF& label) {
 
 } // namespace
 
-QImage DrawHelpGlobe() {
-    QImage image = Canvas(73, 72, kDialogGrey);
+QImage DrawHelpGlobe(int scale) {
+    QImage image = Canvas(73 * scale, 72 * scale, kDialogGrey);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(36.5, 31.5);
     constexpr qreal kRadius = 29.0;
@@ -141,13 +148,15 @@ QImage DrawHelpGlobe() {
     return image;
 }
 
-QImage DrawDirections() {
-    QImage image = Canvas(505, 84, QColor(16, 24, 112));
+QImage DrawDirections(int scale) {
+    constexpr int kWidth = 505;
+    QImage image = Canvas(kWidth * scale, 84 * scale, QColor(16, 24, 112));
     QPainter painter(&image);
-    PaintBevel(painter, image.rect(), QColor(120, 135, 215), QColor(0, 0, 48), 3);
+    PaintBevel(painter, image.rect(), QColor(120, 135, 215), QColor(0, 0, 48), 3 * scale);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     constexpr int kLeft = 12;
-    const int textWidth = image.width() - 2 * kLeft;
+    const int textWidth = kWidth - 2 * kLeft;
 
     QFont heading = PictureFont(16, QFont::Bold);
     heading.setUnderline(true);
@@ -171,13 +180,13 @@ QImage DrawDirections() {
     return image;
 }
 
-QImage DrawSeparator() {
+QImage DrawSeparator(int scale) {
     // A raised grey ridge: two rings of bevel, light above and left, shadow below and right.
-    QImage image = Canvas(720, 6, QColor(192, 192, 192));
+    QImage image = Canvas(720 * scale, 6 * scale, QColor(192, 192, 192));
     QPainter painter(&image);
-    PaintBevel(painter, image.rect(), QColor(255, 255, 255), QColor(80, 80, 80), 1);
-    PaintBevel(painter, image.rect().adjusted(1, 1, -1, -1), QColor(232, 232, 232),
-               QColor(128, 128, 128), 1);
+    PaintBevel(painter, image.rect(), QColor(255, 255, 255), QColor(80, 80, 80), scale);
+    PaintBevel(painter, image.rect().adjusted(scale, scale, -scale, -scale), QColor(232, 232, 232),
+               QColor(128, 128, 128), scale);
     return image;
 }
 

@@ -6,20 +6,22 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace tavro::res::embedded {
 
 inline constexpr std::size_t kButtonCount = 6;
 inline constexpr std::size_t kFlagCount = 8;
+// The pictures at scale 1, then at scale 2.
+inline constexpr std::size_t kScaleCount = 2;
 
-// Rows of 32-bit pixels (0xAARRGGBB), top row first, no padding.
+// Rows of 32-bit pixels (0xAARRGGBB in the machine's byte order), top row
+// first, no padding.
 struct Picture {
     int width;
     int height;
     QImage::Format format;
-    const std::uint32_t* pixels;
+    const char* pixels;
 };
 
 struct NamedPicture {
@@ -27,9 +29,14 @@ struct NamedPicture {
     Picture picture;
 };
 
-extern const std::array<NamedPicture, kButtonCount> kButtons;
-extern const std::array<Picture, kFlagCount> kFlags; // language order
-extern const Picture kLargeIcon;
-extern const Picture kSmallIcon;
+// Every picture at one scale.
+struct PictureSet {
+    std::array<NamedPicture, kButtonCount> buttons;
+    std::array<Picture, kFlagCount> flags; // language order
+    Picture largeIcon;
+    Picture smallIcon;
+};
+
+extern const std::array<PictureSet, kScaleCount> kPictureSets;
 
 } // namespace tavro::res::embedded

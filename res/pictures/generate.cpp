@@ -1,9 +1,13 @@
-// Draws every built-in picture and writes them as a C++ source of pixel
-// tables, so that the program starts without drawing anything.
+// Draws every built-in picture, at scale 1 and at scale 2, and writes them as
+// a C++ source of pixel tables, so that the program starts without drawing
+// anything. Also draws the program's icon for desktop themes.
 //
 //   tavro_picture_generator OUTPUT.cpp [PNG_DIRECTORY]
+//   tavro_picture_generator --theme-icons DIRECTORY ICON_NAME
 //
 // With a PNG directory it also saves each picture there, for looking at them.
+// With --theme-icons it writes DIRECTORY/hicolor/<size>x<size>/apps/ICON_NAME.png
+// for each size of kThemeIconSizes and DIRECTORY/hicolor/scalable/apps/ICON_NAME.svg.
 #include "drawing.h"
 #include "embedded.h"
 
@@ -12,6 +16,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -22,8 +27,11 @@ namespace embedded = tavro::res::embedded;
 
 static_assert(drawing::kButtonDrawings.size() == embedded::kButtonCount);
 static_assert(drawing::kFlagCount == embedded::kFlagCount);
+static_assert(drawing::kScales.size() == embedded::kScaleCount);
 
 namespace {
+
+constexpr std::array kThemeIconSizes = {16, 32, 48, 64, 128, 256};
 
 class SourceWriter {
   public:
@@ -45,18 +53,24 @@ class SourceWriter {
     std::string Tables() const { return tables_.str(); }
 
   private:
+    // A string literal of the pixels' bytes: the compiler reads a long
+    // literal many times faster than a list of as many numbers. The tables
+    // are declared extern: a table private to this source would be copied
+    // whole into the debugging information.
     void WriteTable(const QImage& pixels, const std::string& table) {
-        constexpr int kPerLine = 8;
-        tables_ << "const std::uint32_t " << table << "[] = {" << std::hex << std::uppercase
-                << std::setfill('0');
+        constexpr int kBytesPerLine = 32;
+        tables_ << "extern const char " << table << "[];\n"
+                << "alignas(4) const char " << table << "[] =" << std::hex << std::setfill('0');
+        int written = 0;
         for (int y = 0; y < pixels.height(); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
-            for (int x = 0; x < pixels.width(); ++x) {
-                tables_ << ((y * pixels.width() + x) % kPerLine == 0 ? "\n    " : " ") << "0x"
-                        << std::setw(8) << row[x] << ",";
+            const auto* row = reinterpret_cast<const unsigned char*>(pixels.constScanLine(y));
+            for (int x = 0; x < pixels.width() * 4; ++x) {
+                tables_ << (written % kBytesPerLine == 0 ? "\n    \"" : "") << "\\x" << std::setw(2)
+                        << static_cast<int>(row[x]);
+                tables_ << (++written % kBytesPerLine == 0 ? "\"" : "");
             }
         }
-        tables_ << std::dec << "\n};\n";
+        tables_ << (written % kBytesPerLine == 0 ? "" : "\"") << std::dec << ";\n";
     }
 
     std::ostringstream tables_;
@@ -64,54 +78,104 @@ class SourceWriter {
     QString pngDirectory_;
 };
 
-std::string BuildSource(SourceWriter& writer) {
-    std::ostringstream lists;
-    lists << "const std::array<NamedPicture, kButtonCount> kButtons = {{\n";
+// Saved pictures are named as the program loads them, with "@2x" at scale 2.
+std::string PngName(const std::string& name, int scale) {
+    return scale == 1 ? name : name + "@" + std::to_string(scale) + "x";
+}
+
+std::string PictureSetSource(SourceWriter& writer, int scale) {
+    std::ostringstream set;
+    set << "    {\n        {{\n";
     for (const drawing::NamedDrawing& button : drawing::kButtonDrawings) {
         const std::string name(button.name);
-        lists << "    {\"" << name << "\", " << writer.AddPicture(button.draw(), name) << "},\n";
+        set << "            {\"" << name << "\", "
+            << writer.AddPicture(button.draw(scale), PngName(name, scale)) << "},\n";
     }
-    lists << "}};\n\nconst std::array<Picture, kFlagCount> kFlags = {{\n";
+    set << "        }},\n        {{\n";
     for (int language = 0; language < drawing::kFlagCount; ++language) {
-        lists << "    "
-              << writer.AddPicture(drawing::DrawFlag(language), std::to_string(129 + language))
-              << ",\n";
+        set << "            "
+            << writer.AddPicture(drawing::DrawFlag(language, scale),
+                                 PngName(std::to_string(129 + language), scale))
+            << ",\n";
     }
-    lists << "}};\n\n";
-    lists << "const Picture kLargeIcon = " << writer.AddPicture(drawing::DrawIcon(true), "128-32")
-          << ";\n";
-    lists << "const Picture kSmallIcon = " << writer.AddPicture(drawing::DrawIcon(false), "128-16")
-          << ";\n";
+    set << "        }},\n";
+    set << "        " << writer.AddPicture(drawing::DrawIcon(true, scale), PngName("128-32", scale))
+        << ",\n";
+    set << "        "
+        << writer.AddPicture(drawing::DrawIcon(false, scale), PngName("128-16", scale))
+        << ",\n    },\n";
+    return set.str();
+}
+
+std::string BuildSource(SourceWriter& writer) {
+    std::ostringstream sets;
+    sets << "const std::array<PictureSet, kScaleCount> kPictureSets = {{\n";
+    for (const int scale : drawing::kScales) {
+        sets << PictureSetSource(writer, scale);
+    }
+    sets << "}};\n";
 
     std::ostringstream source;
     source << "// Written by tavro_picture_generator from res/pictures/; not to be edited.\n"
            << "#include \"embedded.h\"\n\n"
-           << "namespace tavro::res::embedded {\nnamespace {\n\n"
-           << writer.Tables() << "\n} // namespace\n\n"
-           << lists.str() << "\n} // namespace tavro::res::embedded\n";
+           << "namespace tavro::res::embedded {\nnamespace tables {\n\n"
+           << writer.Tables() << "\n} // namespace tables\n\nusing namespace tables;\n\n"
+           << sets.str() << "\n} // namespace tavro::res::embedded\n";
     return source.str();
+}
+
+bool WriteFile(const QString& path, const std::string& contents) {
+    std::ofstream output(path.toStdString(), std::ios::binary);
+    output << contents;
+    output.close();
+    return static_cast<bool>(output);
+}
+
+int WriteThemeIcons(const QString& directory, const QString& iconName) {
+    for (const int size : kThemeIconSizes) {
+        const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(directory).arg(size);
+        QDir().mkpath(folder);
+        if (!drawing::DrawThemeIcon(size).save(folder + "/" + iconName + ".png")) {
+            std::fprintf(stderr, "cannot write the %d pixel icon in %s\n", size,
+                         qPrintable(folder));
+            return 1;
+        }
+    }
+    const QString folder = directory + "/hicolor/scalable/apps";
+    QDir().mkpath(folder);
+    if (!WriteFile(folder + "/" + iconName + ".svg", drawing::ThemeIconSvg())) {
+        std::fprintf(stderr, "cannot write the scalable icon in %s\n", qPrintable(folder));
+        return 1;
+    }
+    return 0;
+}
+
+int WritePictureSource(int argc, char* argv[]) {
+    SourceWriter writer;
+    if (argc == 3) {
+        QDir().mkpath(QString::fromLocal8Bit(argv[2]));
+        writer.SetPngDirectory(QString::fromLocal8Bit(argv[2]));
+    }
+    if (!WriteFile(QString::fromLocal8Bit(argv[1]), BuildSource(writer))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--theme-icons") == 0) {
+        return WriteThemeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp [PNG_DIRECTORY]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s OUTPUT.cpp [PNG_DIRECTORY]\n"
+                     "       %s --theme-icons DIRECTORY ICON_NAME\n",
+                     argv[0], argv[0]);
         return 2;
     }
-    SourceWriter writer;
-    if (argc == 3) {
-        QDir().mkpath(QString::fromLocal8Bit(argv[2]));
-        writer.SetPngDirectory(QString::fromLocal8Bit(argv[2]));
-    }
-    const std::string source = BuildSource(writer);
-    std::ofstream output(argv[1], std::ios::binary);
-    output << source;
-    output.close();
-    if (!output) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return WritePictureSource(argc, argv);
 }

@@ -1,12 +1,16 @@
 // The program icon, in the plain colours of a 16-colour icon: no blending, so
-// every pixel is either fully transparent or one of the icon's colours.
+// every pixel is either fully transparent or one of the icon's colours. The
+// icon for desktop themes draws the large icon's digits smooth, from shapes.
 #include "drawing.h"
 #include "paint_helpers.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <array>
+#include <cstdio>
+#include <vector>
 
 namespace tavro::res::drawing {
 namespace {
@@ -17,33 +21,47 @@ struct Digit {
     QPoint topLeft;
 };
 
+// The size of each digit's cell in the 32 x 32 icon.
+constexpr QSize kDigitCell(10, 16);
+constexpr int kDigitPixelSize = 16;
+
 // 1 2 3 over 4 5, each digit in its own colour.
-QImage DrawLargeIcon() {
-    const std::array<Digit, 5> digits = {{
+const std::array<Digit, 5>& Digits() {
+    static const std::array<Digit, 5> digits = {{
         {'1', QColor(255, 255, 255), QPoint(0, 0)},
         {'2', QColor(128, 128, 128), QPoint(11, 0)},
         {'3', QColor(0, 255, 0), QPoint(22, 0)},
         {'4', QColor(255, 255, 0), QPoint(5, 16)},
         {'5', QColor(0, 255, 255), QPoint(17, 16)},
     }};
-    QImage image(32, 32, QImage::Format_ARGB32);
+    return digits;
+}
+
+QFont DigitFont() {
+    return PictureFont(kDigitPixelSize, QFont::Black);
+}
+
+QImage DrawLargeIcon(int scale) {
+    QImage image(32 * scale, 32 * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QFont font = PictureFont(16, QFont::Black);
+    painter.scale(scale, scale);
+    QFont font = DigitFont();
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
-    for (const Digit& digit : digits) {
+    for (const Digit& digit : Digits()) {
         painter.setPen(digit.colour);
-        painter.drawText(QRect(digit.topLeft, QSize(10, 16)), Qt::AlignCenter,
+        painter.drawText(QRect(digit.topLeft, kDigitCell), Qt::AlignCenter,
                          QString(QChar(digit.character)));
     }
     return image;
 }
 
 // A blue square, a cyan disc and a white triangle on black.
-QImage DrawSmallIcon() {
-    QImage image = Canvas(16, 16, Qt::black);
+QImage DrawSmallIcon(int scale) {
+    QImage image = Canvas(16 * scale, 16 * scale, Qt::black);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.fillRect(QRect(1, 1, 6, 6), QColor(0, 0, 255));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 255, 255));
@@ -53,10 +71,100 @@ QImage DrawSmallIcon() {
     return image;
 }
 
+// The smooth icon: each digit's outline in the 32 x 32 square of the large
+// icon, its ink centred in the digit's cell.
+struct DigitShape {
+    QPainterPath outline;
+    QColor colour;
+};
+
+// A thin dark rim keeps the light digits apart from a light background.
+const QColor kRim(40, 40, 40);
+constexpr qreal kRimWidth = 0.8;
+
+std::vector<DigitShape> DigitShapes() {
+    std::vector<DigitShape> shapes;
+    for (const Digit& digit : Digits()) {
+        QPainterPath outline;
+        outline.addText(0, 0, DigitFont(), QString(QChar(digit.character)));
+        const QRectF cell(digit.topLeft, kDigitCell);
+        outline.translate(cell.center() - outline.boundingRect().center());
+        shapes.push_back({outline, digit.colour});
+    }
+    return shapes;
+}
+
+std::string Number(qreal value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string number(text);
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') {
+        number.pop_back();
+    }
+    return number == "-0" ? "0" : number;
+}
+
+std::string Point(const QPainterPath::Element& element) {
+    return Number(element.x) + " " + Number(element.y);
+}
+
+// The outline as SVG path data: moves, lines and cubic curves.
+std::string PathData(const QPainterPath& path) {
+    std::string data;
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element& element = path.elementAt(index);
+        if (element.isMoveTo()) {
+            data += (data.empty() ? "M" : "ZM") + Point(element);
+        } else if (element.isLineTo()) {
+            data += "L" + Point(element);
+        } else if (element.isCurveTo()) {
+            data += "C" + Point(element) + " " + Point(path.elementAt(index + 1)) + " " +
+                    Point(path.elementAt(index + 2));
+            index += 2;
+        }
+    }
+    return data + "Z";
+}
+
+std::string ColourName(QColor colour) {
+    return colour.name(QColor::HexRgb).toStdString();
+}
+
 } // namespace
 
-QImage DrawIcon(bool large) {
-    return large ? DrawLargeIcon() : DrawSmallIcon();
+QImage DrawIcon(bool large, int scale) {
+    return large ? DrawLargeIcon(scale) : DrawSmallIcon(scale);
+}
+
+QImage DrawThemeIcon(int size) {
+    if (size == 16 || size == 32) {
+        return DrawIcon(size == 32, 1);
+    }
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    for (const DigitShape& shape : DigitShapes()) {
+        painter.setPen(QPen(kRim, kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(shape.colour);
+        painter.drawPath(shape.outline);
+    }
+    return image;
+}
+
+std::string ThemeIconSvg() {
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                      "viewBox=\"0 0 32 32\">\n";
+    for (const DigitShape& shape : DigitShapes()) {
+        const char* rule = shape.outline.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
+        svg += "  <path fill=\"" + ColourName(shape.colour) + "\" fill-rule=\"" + rule +
+               "\" stroke=\"" + ColourName(kRim) + "\" stroke-width=\"" + Number(kRimWidth) +
+               "\" stroke-linejoin=\"round\" d=\"" + PathData(shape.outline) + "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 } // namespace tavro::res::drawing

@@ -41,14 +41,14 @@ Wave WaveAt(double along) {
     return {kWaveHeight * ease * std::sin(phase), 1.0 - kShadeDepth * ease * std::cos(phase)};
 }
 
-QImage DrawFlatCloth(const FlatFlag& flag, const QSizeF& cloth) {
-    QImage image(static_cast<int>(std::ceil(cloth.width() * kDetail)),
-                 static_cast<int>(std::ceil(cloth.height() * kDetail)),
+QImage DrawFlatCloth(const FlatFlag& flag, const QSizeF& cloth, int detail) {
+    QImage image(static_cast<int>(std::ceil(cloth.width() * detail)),
+                 static_cast<int>(std::ceil(cloth.height() * detail)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kDetail, kDetail);
+    painter.scale(detail, detail);
     painter.setClipRect(QRectF(QPointF(0, 0), cloth));
     flag.paint(painter, cloth);
     return image;
@@ -58,7 +58,9 @@ struct Sum {
     double red = 0, green = 0, blue = 0, cover = 0;
 };
 
-void AddSample(Sum& sum, const QImage& flat, const QSizeF& cloth, double x, double y) {
+// Adds the cloth at (x, y), in pixels of the flag at scale 1; the flat cloth
+// holds `detail` of its pixels to each of those.
+void AddSample(Sum& sum, const QImage& flat, const QSizeF& cloth, int detail, double x, double y) {
     const double along = x - kClothLeft;
     if (along < 0 || along >= cloth.width()) {
         return;
@@ -68,8 +70,8 @@ void AddSample(Sum& sum, const QImage& flat, const QSizeF& cloth, double x, doub
     if (down < 0 || down >= cloth.height()) {
         return;
     }
-    const QRgb texel = flat.pixel(std::min(static_cast<int>(along * kDetail), flat.width() - 1),
-                                  std::min(static_cast<int>(down * kDetail), flat.height() - 1));
+    const QRgb texel = flat.pixel(std::min(static_cast<int>(along * detail), flat.width() - 1),
+                                  std::min(static_cast<int>(down * detail), flat.height() - 1));
     sum.red += qRed(texel) * wave.light;
     sum.green += qGreen(texel) * wave.light;
     sum.blue += qBlue(texel) * wave.light;
@@ -88,14 +90,15 @@ QRgb Blend(const Sum& sum, QColor ground) {
                 channel(sum.blue, ground.blue()));
 }
 
-void PaintWavingCloth(QImage& image, const QImage& flat, const QSizeF& cloth) {
+void PaintWavingCloth(QImage& image, const QImage& flat, const QSizeF& cloth, int scale) {
+    const int detail = kDetail * scale;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             Sum sum;
             for (int sy = 0; sy < kSubSamples; ++sy) {
                 for (int sx = 0; sx < kSubSamples; ++sx) {
-                    AddSample(sum, flat, cloth, x + (sx + 0.5) / kSubSamples,
-                              y + (sy + 0.5) / kSubSamples);
+                    AddSample(sum, flat, cloth, detail, (x + (sx + 0.5) / kSubSamples) / scale,
+                              (y + (sy + 0.5) / kSubSamples) / scale);
                 }
             }
             image.setPixel(x, y, Blend(sum, kDialogGrey));
@@ -104,8 +107,9 @@ void PaintWavingCloth(QImage& image, const QImage& flat, const QSizeF& cloth) {
 }
 
 // A rounded metal pole at the hoist with a gilt ball on top.
-void PaintPole(QImage& image) {
+void PaintPole(QImage& image, int scale) {
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pole(1, 3, 3, kHeight - 3);
     QLinearGradient metal(pole.topLeft(), pole.topRight());
@@ -123,12 +127,12 @@ void PaintPole(QImage& image) {
 
 } // namespace
 
-QImage DrawFlag(int language) {
+QImage DrawFlag(int language, int scale) {
     const FlatFlag& flag = FlatFlagOf(language);
     const QSizeF cloth(kClothLength, kClothLength / flag.aspect);
-    QImage image = Canvas(kWidth, kHeight, kDialogGrey);
-    PaintWavingCloth(image, DrawFlatCloth(flag, cloth), cloth);
-    PaintPole(image);
+    QImage image = Canvas(kWidth * scale, kHeight * scale, kDialogGrey);
+    PaintWavingCloth(image, DrawFlatCloth(flag, cloth, kDetail * scale), cloth, scale);
+    PaintPole(image, scale);
     return image;
 }
 

@@ -78,9 +78,12 @@ QImage DrawnByTextOut(CFont& font, QSize size, int x, int y, std::string_view te
     return canvas.Drawn();
 }
 
-// Laid-out texts are kept between paints: drawn again, from what was kept or
-// after many other texts pushed it out, a text looks just as text drawn
-// plainly, its trailing and inner blanks and its cell included.
+// A text drawn again is copied from its kept cell from the third time on.
+constexpr int kDrawsUntilCopied = 3;
+
+// Laid-out texts are kept between paints: drawn anew, copied from what was
+// kept, or drawn after many other texts pushed it out, a text looks just as
+// text drawn plainly, its trailing and inner blanks and its cell included.
 TEST(PaintContext, KeptTextsDrawAsPlainText) {
     const char* const lines[] = {
         "Sorry.     ",
@@ -93,11 +96,13 @@ TEST(PaintContext, KeptTextsDrawAsPlainText) {
     };
     CFont font = Arial(25);
     const QSize size(720, 40);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         for (const char* line : lines) {
-            EXPECT_EQ(DrawnByTextOut(font, size, 25, 5, line),
-                      PlainlyDrawn(font, size, 25, 5, QString::fromLatin1(line)))
-                << round << ": '" << line << "'";
+            const QImage plain = PlainlyDrawn(font, size, 25, 5, QString::fromLatin1(line));
+            for (int draw = 1; draw <= kDrawsUntilCopied; ++draw) {
+                EXPECT_EQ(DrawnByTextOut(font, size, 25, 5, line), plain)
+                    << round << ", draw " << draw << ": '" << line << "'";
+            }
         }
         // Enough other texts that none of the lines above is still kept.
         for (int number = 0; number < 100; ++number) {
@@ -106,6 +111,16 @@ TEST(PaintContext, KeptTextsDrawAsPlainText) {
     }
     EXPECT_EQ(font.LayOut("Sorry.     ").advance,
               QFontMetrics(font.Font()).horizontalAdvance(QStringLiteral("Sorry.     ")));
+    // The cell is kept only for the colours it was drawn in.
+    Canvas canvas(300, 40, Qt::white);
+    canvas.dc.SelectObject(&font);
+    canvas.dc.SetBkColor(kGrey);
+    for (const COLORREF colour : {RGB(0, 0, 150), RGB(0, 0, 150), RGB(128, 0, 128)}) {
+        canvas.dc.SetTextColor(colour);
+        canvas.dc.TextOut(0, 0, "Right!     ");
+    }
+    EXPECT_EQ(canvas.Drawn().pixelColor(QFontMetrics(font.Font()).boundingRect('R').center()),
+              QColor(128, 0, 128));
 }
 
 // Questions of every language, with their table letters, inner double
@@ -120,9 +135,9 @@ TEST(PaintContext, QuestionsOfEveryLanguageDrawAsPlainText) {
             SpellerOutput words;
             SpellInLanguage(language, words);
             const QImage plain = PlainlyDrawn(font, size, 0, 0, DecodeCp1252(words.View()));
-            for (int round = 0; round < 2; ++round) {
+            for (int draw = 1; draw <= kDrawsUntilCopied; ++draw) {
                 ASSERT_EQ(DrawnByTextOut(font, size, 0, 0, words.View()), plain)
-                    << language << ": " << number << " '" << words.View() << "'";
+                    << language << ": " << number << " '" << words.View() << "', draw " << draw;
             }
         }
     }

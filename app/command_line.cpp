@@ -1,0 +1,142 @@
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace tavro {
+namespace {
+
+constexpr std::string_view kProgramName = "tavro";
+constexpr std::string_view kVersion = TAVRO_VERSION;
+constexpr std::string_view kSummary = "Drills the numbers of eight languages: a number is shown "
+                                      "in words,\nand you type it in digits.";
+
+enum class OptionKind { Help, Version, Flag };
+
+struct OptionRow {
+    OptionKind kind;
+    std::string_view shortName; // empty: none
+    std::string_view longName;
+    std::string_view description;
+    bool StartOptions::*flag = nullptr; // set by a Flag option
+};
+
+// Every option the program takes. An option added here is parsed and is
+// listed by --help; the man page lists the same options.
+constexpr std::array kOptions = {
+    OptionRow{OptionKind::Help, "h", "help", "Show this help and exit."},
+    OptionRow{OptionKind::Version, "v", "version", "Show the version and exit."},
+};
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QCommandLineOption ToQtOption(const OptionRow& option) {
+    QStringList names;
+    if (!option.shortName.empty()) {
+        names << FromView(option.shortName);
+    }
+    names << FromView(option.longName);
+    return QCommandLineOption(names, FromView(option.description));
+}
+
+std::string NamesOf(const OptionRow& option) {
+    std::string names =
+        option.shortName.empty() ? "    " : "-" + std::string(option.shortName) + ", ";
+    return names + "--" + std::string(option.longName);
+}
+
+std::string UsageLine() {
+    return "Usage: " + std::string(kProgramName) + " [options]\n";
+}
+
+CommandLineOutcome Refuse(const std::string& mistake) {
+    CommandLineOutcome outcome;
+    outcome.action = CommandLineOutcome::Action::Exit;
+    outcome.exitStatus = kUsageErrorStatus;
+    outcome.standardError = std::string(kProgramName) + ": " + mistake + "\n" + UsageLine() +
+                            "Try '" + std::string(kProgramName) + " --help' for more.\n";
+    return outcome;
+}
+
+CommandLineOutcome Answer(std::string text) {
+    CommandLineOutcome outcome;
+    outcome.action = CommandLineOutcome::Action::Exit;
+    outcome.standardOutput = std::move(text);
+    return outcome;
+}
+
+} // namespace
+
+std::string HelpText() {
+    std::size_t width = 0;
+    for (const OptionRow& option : kOptions) {
+        width = std::max(width, NamesOf(option).size());
+    }
+    std::string text = UsageLine() + std::string(kSummary) + "\n\nOptions:\n";
+    for (const OptionRow& option : kOptions) {
+        const std::string names = NamesOf(option);
+        text += "  " + names + std::string(width - names.size() + 2, ' ') +
+                std::string(option.description) + "\n";
+    }
+    return text;
+}
+
+std::string VersionText() {
+    return std::string(kProgramName) + " " + std::string(kVersion) + "\n";
+}
+
+CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
+    if (arguments.isEmpty()) {
+        arguments << FromView(kProgramName);
+    }
+    QCommandLineParser parser;
+    // "-platform" is one unknown option, not eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow& option : kOptions) {
+        parser.addOption(ToQtOption(option));
+    }
+    if (!parser.parse(arguments)) {
+        return Refuse(parser.errorText().toStdString());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Refuse("unexpected argument '" + parser.positionalArguments().first().toStdString() +
+                      "'.");
+    }
+    CommandLineOutcome outcome;
+    for (const OptionRow& option : kOptions) {
+        if (!parser.isSet(FromView(option.longName))) {
+            continue;
+        }
+        switch (option.kind) {
+        case OptionKind::Help:
+            return Answer(HelpText());
+        case OptionKind::Version:
+            return Answer(VersionText());
+        case OptionKind::Flag:
+            outcome.options.*option.flag = true;
+            break;
+        }
+    }
+    return outcome;
+}
+
+void PrintOutcome(const CommandLineOutcome& outcome) {
+    std::fputs(outcome.standardOutput.c_str(), stdout);
+    std::fputs(outcome.standardError.c_str(), stderr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+}
+
+} // namespace tavro

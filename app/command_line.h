@@ -1,0 +1,40 @@
+// The command line, read before any display is opened: --help and --version
+// answer at once, anything the program does not know is refused with its
+// usage, and with no arguments the program starts as usual.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavro {
+
+// What the options chosen on the command line ask of the program's run.
+// Each option that changes the run sets one field here.
+struct StartOptions {};
+
+struct CommandLineOutcome {
+    enum class Action { Run, Exit };
+    Action action = Action::Run;
+    // For Exit: 0 after --help or --version, 2 after a mistake.
+    int exitStatus = 0;
+    // What to print before leaving: the help or version on standard output,
+    // the mistake and the usage on standard error.
+    std::string standardOutput;
+    std::string standardError;
+    StartOptions options;
+};
+
+// The status of a refused command line, as with other command-line programs.
+inline constexpr int kUsageErrorStatus = 2;
+
+CommandLineOutcome ParseCommandLine(int argc, const char* const* argv);
+
+// The text --help prints.
+std::string HelpText();
+// The text --version prints: "tavro 2.0" and a line break.
+std::string VersionText();
+
+// Prints the outcome's texts to standard output and standard error.
+void PrintOutcome(const CommandLineOutcome& outcome);
+
+} // namespace tavro

@@ -1,0 +1,139 @@
+// The command line, read without a display: what each command line asks of
+// the program, what it prints, and that the manual page lists the options.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tavro {
+namespace {
+
+using Action = CommandLineOutcome::Action;
+
+CommandLineOutcome Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "/usr/bin/tavro");
+    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+struct AnswerRow {
+    std::vector<const char*> arguments;
+    std::string printed;
+};
+
+void PrintTo(const AnswerRow& row, std::ostream* out) {
+    for (const char* argument : row.arguments) {
+        *out << argument << ' ';
+    }
+}
+
+class CommandLineAnswers : public testing::TestWithParam<AnswerRow> {};
+
+TEST_P(CommandLineAnswers, PrintOnStandardOutputAndExitWithZero) {
+    const CommandLineOutcome outcome = Parse(GetParam().arguments);
+    EXPECT_EQ(outcome.action, Action::Exit);
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.standardOutput, GetParam().printed);
+    EXPECT_EQ(outcome.standardError, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpAndVersion, CommandLineAnswers,
+                         testing::Values(AnswerRow{{"--version"}, "tavro 2.0\n"},
+                                         AnswerRow{{"-v"}, "tavro 2.0\n"},
+                                         AnswerRow{{"--help"}, HelpText()},
+                                         AnswerRow{{"-h"}, HelpText()},
+                                         // The first of the two asked for answers.
+                                         AnswerRow{{"--help", "--version"}, HelpText()}));
+
+struct MistakeRow {
+    std::vector<const char*> arguments;
+    std::string named; // what the error names
+};
+
+void PrintTo(const MistakeRow& row, std::ostream* out) {
+    for (const char* argument : row.arguments) {
+        *out << argument << ' ';
+    }
+}
+
+class CommandLineMistakes : public testing::TestWithParam<MistakeRow> {};
+
+TEST_P(CommandLineMistakes, AreRefusedWithTheUsageAndStatusTwo) {
+    const CommandLineOutcome outcome = Parse(GetParam().arguments);
+    EXPECT_EQ(outcome.action, Action::Exit);
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_EQ(outcome.standardOutput, "");
+    EXPECT_EQ(outcome.standardError.rfind("tavro: ", 0), 0u) << outcome.standardError;
+    EXPECT_NE(outcome.standardError.find(GetParam().named), std::string::npos)
+        << outcome.standardError;
+    EXPECT_NE(outcome.standardError.find("Usage: tavro [options]\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownOptionsAndArguments, CommandLineMistakes,
+    testing::Values(MistakeRow{{"--bogus"}, "'bogus'"}, MistakeRow{{"-x"}, "'x'"},
+                    MistakeRow{{"-hv"}, "'hv'"}, MistakeRow{{"--versions"}, "'versions'"},
+                    MistakeRow{{"--version=2"}, "version"},
+                    MistakeRow{{"numbers.txt"}, "unexpected argument 'numbers.txt'"},
+                    // A mistake is refused even beside --help.
+                    MistakeRow{{"--help", "--bogus"}, "'bogus'"},
+                    // Qt's own options are not taken from the command line.
+                    MistakeRow{{"-platform", "offscreen"}, "'platform'"}));
+
+TEST(CommandLine, WithNoArgumentsTheProgramRuns) {
+    const CommandLineOutcome outcome = Parse({});
+    EXPECT_EQ(outcome.action, Action::Run);
+    EXPECT_EQ(outcome.standardOutput, "");
+    EXPECT_EQ(outcome.standardError, "");
+}
+
+TEST(CommandLine, WithoutEvenTheProgramsNameTheProgramRuns) {
+    EXPECT_EQ(ParseCommandLine(0, nullptr).action, Action::Run);
+}
+
+TEST(CommandLine, HelpGivesTheUsageAndEveryOption) {
+    const std::string help = HelpText();
+    EXPECT_EQ(help.rfind("Usage: tavro [options]\n", 0), 0u) << help;
+    for (const char* option : {"-h, --help", "-v, --version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+std::string ManPage() {
+    std::ifstream file(TAVRO_MAN_PAGE);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Each option line of --help, as roff writes it: "-h, --help" becomes
+// ".BR \-h ", " \-\-help" and its description follows on the next line.
+TEST(CommandLine, TheManualPageListsTheOptionsOfHelp) {
+    const std::string page = ManPage();
+    ASSERT_FALSE(page.empty()) << TAVRO_MAN_PAGE;
+    std::istringstream help(HelpText());
+    std::string line;
+    int options = 0;
+    while (std::getline(help, line)) {
+        if (line.rfind("  -", 0) != 0) {
+            continue;
+        }
+        ++options;
+        const std::size_t comma = line.find(", ");
+        const std::size_t gap = line.find("  ", 3);
+        const std::string shortName = line.substr(3, comma - 3);
+        const std::string longName = line.substr(comma + 4, gap - comma - 4);
+        const std::string description = line.substr(line.find_first_not_of(' ', gap));
+        const std::string roff =
+            ".BR \\-" + shortName + " \", \" \\-\\-" + longName + "\n" + description + "\n";
+        EXPECT_NE(page.find(roff), std::string::npos) << roff;
+    }
+    EXPECT_GE(options, 2);
+    EXPECT_NE(page.find(".B tavro\n[\\fIoptions\\fR]"), std::string::npos);
+}
+
+} // namespace
+} // namespace tavro
