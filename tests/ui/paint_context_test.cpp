@@ -119,8 +119,17 @@ TEST(PaintContext, KeptTextsDrawAsPlainText) {
         canvas.dc.SetTextColor(colour);
         canvas.dc.TextOut(0, 0, "Right!     ");
     }
-    EXPECT_EQ(canvas.Drawn().pixelColor(QFontMetrics(font.Font()).boundingRect('R').center()),
-              QColor(128, 0, 128));
+    const QImage drawn = canvas.Drawn();
+    int purple = 0;
+    int blue = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            purple += drawn.pixelColor(x, y) == QColor(128, 0, 128) ? 1 : 0;
+            blue += drawn.pixelColor(x, y) == QColor(0, 0, 150) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(purple, 0);
+    EXPECT_EQ(blue, 0);
 }
 
 // Questions of every language, with their table letters, inner double

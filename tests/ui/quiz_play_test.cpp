@@ -1,6 +1,8 @@
 // Playing the quiz in the window with real mouse and keyboard events: what
 // each command does, and what the paint handler shows for it.
 #include "answer_check.h"
+#include "cp1252.h"
+#include "module.h"
 #include "number_source.h"
 #include "quiz_app.h"
 #include "quiz_driver.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -418,6 +421,63 @@ TEST_F(Quiz, TabThenEnterScoresTheAnswer) {
     });
     ThenEnd();
     EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// A line of the window as plain text drawing shows it: its cell in the
+// dialog's grey, the text from the cell's top.
+QImage PlainLine(const QFont& font, std::string_view text, QColor colour) {
+    const QFontMetrics metrics(font);
+    QString characters = tk::DecodeCp1252(text);
+    QImage line(metrics.horizontalAdvance(characters), metrics.height(), QImage::Format_RGB32);
+    line.fill(QColor(220, 220, 220));
+    QPainter painter(&line);
+    painter.setFont(font);
+    painter.setPen(colour);
+    while (characters.endsWith(QLatin1Char(' '))) {
+        characters.chop(1);
+    }
+    painter.drawText(QPointF(0, metrics.ascent()), characters);
+    return line;
+}
+
+// Lines drawn again are copied from what earlier paints kept. After several
+// paints of the question line and of the feedback block on their own (which
+// ask no new question), each line on the screen is what plain text drawing
+// gives.
+TEST_F(Quiz, RepaintedLinesShowWhatPlainTextDrawingShows) {
+    ThenChoose(kEnglish);
+    ThenAnswer(WrongAnswer);
+    script.Then("the feedback", ActiveQuizWindow, [] {
+        QWidget* window = QuizDialog()->GetSafeHwnd();
+        const std::string asked = CurrentNumber();
+        for (int paint = 0; paint < 3; ++paint) {
+            window->repaint(QuestionLineArea().intersected(window->rect()));
+            window->repaint(FeedbackArea().intersected(window->rect()));
+        }
+        EXPECT_EQ(CurrentNumber(), asked);
+        PaintTools tools;
+        tools.Load(&res::ProgramModule());
+        const struct {
+            QPoint place;
+            const QFont& font;
+            std::string_view text;
+            QColor colour;
+        } lines[] = {
+            {{25, 240}, tools.questionFont.Font(), WordsBuffer.View(), QColor(0, 0, 150)},
+            {{125, 380}, tools.detailFont.Font(), Feedback.answeredWords.View(), Qt::black},
+            {{125, 400}, tools.detailFont.Font(), Feedback.correctAnswerLine.View(), Qt::black},
+            {{125, 420}, tools.detailFont.Font(), Feedback.scoreLine.View(), Qt::black},
+        };
+        for (const auto& line : lines) {
+            const QImage plain = PlainLine(line.font, line.text, line.colour);
+            // A paint of one line alone, which asks no new question.
+            const QImage shown = window->grab(QRect(line.place, plain.size())).toImage();
+            EXPECT_TRUE(SamePixels(shown, plain)) << line.text;
+        }
+        EXPECT_EQ(CurrentNumber(), asked);
+    });
+    ThenEnd();
+    Run();
 }
 
 // As on Windows, closing a box over the quiz, or restoring the
