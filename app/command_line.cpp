@@ -32,6 +32,14 @@ struct OptionRow {
 constexpr std::array kOptions = {
     OptionRow{OptionKind::Help, "h", "help", "Show this help and exit."},
     OptionRow{OptionKind::Version, "v", "version", "Show the version and exit."},
+    OptionRow{OptionKind::Flag, "", "speak", "Say each new number aloud (this run only).",
+              &StartOptions::speak},
+    OptionRow{OptionKind::Flag, "", "standard-spelling",
+              "Show numbers in today's standard spelling (this run only).",
+              &StartOptions::standardSpelling},
+    OptionRow{OptionKind::Flag, "", "listen",
+              "Only say the number; its words show once scored (this run only).",
+              &StartOptions::listenOnly},
 };
 
 QString FromView(std::string_view text) {

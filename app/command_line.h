@@ -3,14 +3,17 @@
 // usage, and with no arguments the program starts as usual.
 #pragma once
 
+#include "learner_options.h"
+
 #include <string>
 #include <string_view>
 
 namespace tavro {
 
-// What the options chosen on the command line ask of the program's run.
-// Each option that changes the run sets one field here.
-struct StartOptions {};
+// What the options chosen on the command line ask of the program's run:
+// the learner's options, for this run only. Each option that changes the
+// run sets one field here.
+using StartOptions = learn::LearnerOptions;
 
 struct CommandLineOutcome {
     enum class Action { Run, Exit };

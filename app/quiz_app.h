@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app.h"
+#include "learner.h"
+#include "learner_options.h"
 
 namespace tavro {
 
@@ -14,6 +16,11 @@ class CQuizApp : public tk::CWinApp {
     ~CQuizApp() override;
 
     bool InitInstance() override;
+
+    // The learner's options given for this run, beside those stored.
+    learn::LearnerOptions m_learnerOptions;
+    // Opens the speaker when speaking is turned on: eSpeak NG on the sound output.
+    SpeakerFactory m_openSpeaker;
 };
 
 } // namespace tavro

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libespeak-ng-dev libpcaudio-dev
   qt6-base-dev fonts-liberation2 locales
   xvfb xauth imagemagick xdotool qt6-gtk-platformtheme
   "$@"

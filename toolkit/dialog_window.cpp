@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPixmap>
@@ -41,6 +42,16 @@ bool OpensWindowMenu(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
            (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+// The key that an item's text names after a tab, if any.
+QKeySequence KeyOfItem(const CMenu::Item& item) {
+    const std::size_t tab = item.text.find('\t');
+    if (item.flags == MF_SEPARATOR || tab == std::string::npos) {
+        return {};
+    }
+    return QKeySequence(DecodeCp1252(std::string_view(item.text).substr(tab + 1)),
+                        QKeySequence::PortableText);
 }
 
 bool IsEnter(const QKeyEvent& key) {
@@ -246,7 +257,10 @@ void DialogWindow::PopUpWindowMenu(const QPoint& globalPosition) {
         if (item.flags == MF_SEPARATOR) {
             menu.addSeparator();
         } else {
-            menu.addAction(DecodeCp1252(item.text))->setData(item.id);
+            QAction* action = menu.addAction(DecodeCp1252(item.text));
+            action->setData(item.id);
+            action->setCheckable(item.checkable);
+            action->setChecked(item.checked);
         }
     }
     if (const QAction* chosen = menu.exec(globalPosition)) {
@@ -331,7 +345,27 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
         PopUpWindowMenu(mapToGlobal(QPoint(0, 0)));
         return true;
     }
+    if (event->type() == QEvent::KeyPress && ChoseItemByKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+// Before the control with the focus sees the key, so that it works while
+// typing in an edit box too.
+bool DialogWindow::ChoseItemByKey(const QKeyEvent& key) {
+    if (!hasSystemMenu_) {
+        return false;
+    }
+    const QKeySequence pressed(key.keyCombination());
+    for (const CMenu::Item& item : systemMenu_.Items()) {
+        const QKeySequence itemKey = KeyOfItem(item);
+        if (!itemKey.isEmpty() && itemKey == pressed) {
+            SystemCommand(item.id);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tavro::tk

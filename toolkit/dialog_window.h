@@ -87,6 +87,8 @@ class DialogWindow : public QDialog {
     void BuildSystemMenu(unsigned style);
     void TrackFocus(QWidget* previous, QWidget* next);
     void EnterPressed();
+    // Runs the window-menu item whose key this is; returns whether there was one.
+    bool ChoseItemByKey(const QKeyEvent& key);
     [[nodiscard]] const Control* Find(int id) const;
     [[nodiscard]] const Control* Find(const QWidget* widget) const;
     Control* Find(int id);

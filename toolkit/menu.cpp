@@ -11,4 +11,15 @@ bool CMenu::AppendMenu(UINT flags, UINT id, std::string_view text) {
     return true;
 }
 
+bool CMenu::CheckMenuItem(UINT id, UINT check) {
+    for (Item& item : items_) {
+        if (item.flags != MF_SEPARATOR && item.id == id) {
+            item.checkable = true;
+            item.checked = (check & MF_CHECKED) != 0;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace tavro::tk

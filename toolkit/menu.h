@@ -1,4 +1,6 @@
-// A window's menu: text items with command ids, and separators.
+// A window's menu: text items with command ids, and separators. A text item
+// may name a key after a tab ("Say it a&gain\tCtrl+R"): the key then chooses
+// the item anywhere in the window, as it says.
 #pragma once
 
 #include "types.h"
@@ -14,11 +16,16 @@ class CMenu {
     struct Item {
         UINT flags = MF_STRING;
         UINT id = 0;
-        std::string text; // Windows-1252, '&' before the mnemonic
+        std::string text;       // Windows-1252, '&' before the mnemonic
+        bool checkable = false; // given a check state by CheckMenuItem
+        bool checked = false;
     };
 
     // A separator (MF_SEPARATOR) or a text item with its command id.
     bool AppendMenu(UINT flags, UINT id = 0, std::string_view text = {});
+    // Shows (MF_CHECKED) or hides (MF_UNCHECKED) the check mark of the item
+    // with this command id; returns whether there is such an item.
+    bool CheckMenuItem(UINT id, UINT check);
 
     [[nodiscard]] const std::vector<Item>& Items() const { return items_; }
 

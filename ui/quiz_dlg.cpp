@@ -104,6 +104,9 @@ bool CQuizDlg::OnInitDialog() {
     AttachArrows();
     AttachPictureButtons();
     m_focusButton.SubclassDlgItem(IDC_FOCUS, this);
+    if (m_pLearner != nullptr) {
+        m_pLearner->Start(*this);
+    }
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
@@ -199,7 +202,9 @@ void CQuizDlg::OnScore() {
         MessageBox(kNoLanguageWarning, "Instructions", tk::MB_ICONEXCLAMATION | tk::MB_OK);
     } else {
         UpdateData(true);
-        CheckAnswer(m_strAnswer, m_nLanguage);
+        if (CheckAnswer(m_strAnswer, m_nLanguage) == CheckOutcome::Wrong && m_pLearner != nullptr) {
+            m_pLearner->WrongAnswerScored(m_nLanguage, SpellerInput.View());
+        }
         m_strAnswer.clear();
     }
     Invalidate(false);
@@ -249,11 +254,22 @@ void CQuizDlg::OnPaint() {
         AskNextQuestion();
     }
     if (m_nLanguage >= 0 && LanguageMode >= 0) {
-        PaintQuestion(dc, paintTools_, WordsBuffer.View());
+        PaintQuestion(dc, paintTools_, QuestionWords());
     }
     if (LanguageMode >= 0) {
-        PaintFeedback(dc, paintTools_, Feedback);
+        PaintFeedback(dc, paintTools_, ShownFeedback());
     }
+}
+
+std::string_view CQuizDlg::QuestionWords() {
+    const std::string_view tableWords = WordsBuffer.View();
+    return m_pLearner != nullptr
+               ? m_pLearner->QuestionWords(LanguageMode - 2, SpellerInput.View(), tableWords)
+               : tableWords;
+}
+
+const FeedbackState& CQuizDlg::ShownFeedback() {
+    return m_pLearner != nullptr ? m_pLearner->ShownFeedback(Feedback) : Feedback;
 }
 
 void CQuizDlg::PaintIcon() {
@@ -273,6 +289,9 @@ void CQuizDlg::AskNextQuestion() {
     if (m_nLanguage != ShownLanguage) {
         ShowArrowOf(m_nLanguage);
     }
+    if (m_pLearner != nullptr) {
+        m_pLearner->QuestionAsked(m_nLanguage, NumberText.View());
+    }
 }
 
 void CQuizDlg::ShowArrowOf(int language) {
@@ -285,6 +304,9 @@ void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
     if ((id & 0xFFF0) == IDM_ABOUT) {
         CAboutDlg about;
         about.DoModal();
+        return;
+    }
+    if (m_pLearner != nullptr && m_pLearner->OnMenuCommand(id & 0xFFF0, *this)) {
         return;
     }
     tk::CDialog::OnSysCommand(id, param);

@@ -4,6 +4,7 @@
 
 #include "dialog.h"
 #include "focus_button.h"
+#include "learner.h"
 #include "quiz_paint.h"
 #include "resource_module.h"
 
@@ -32,6 +33,8 @@ class CQuizDlg : public tk::CDialog {
     // The answer box's text, Windows-1252, at most kMaxAnswerLength characters.
     std::string m_strAnswer;
     QImage m_hDialogIcon;
+    // The learner's options for this run; none leaves the quiz as it was.
+    LearnerSession* m_pLearner = nullptr;
 
     static constexpr int kMaxAnswerLength = 20;
 
@@ -65,6 +68,10 @@ class CQuizDlg : public tk::CDialog {
     void PaintIcon();
     void AskNextQuestion();
     void ShowArrowOf(int language);
+    // What the paint shows: the speller's words and the last answer's
+    // feedback, or what the learner's options make of them.
+    std::string_view QuestionWords();
+    const FeedbackState& ShownFeedback();
 
     void HoldPaintedArea();
     void AppendAboutItem();

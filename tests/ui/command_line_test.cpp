@@ -83,6 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's own options are not taken from the command line.
                     MistakeRow{{"-platform", "offscreen"}, "'platform'"}));
 
+struct LearnerRow {
+    std::vector<const char*> arguments;
+    StartOptions expected;
+};
+
+void PrintTo(const LearnerRow& row, std::ostream* out) {
+    for (const char* argument : row.arguments) {
+        *out << argument << ' ';
+    }
+}
+
+class LearnerOptionsOnTheCommandLine : public testing::TestWithParam<LearnerRow> {};
+
+TEST_P(LearnerOptionsOnTheCommandLine, TurnOnExactlyTheOptionsGiven) {
+    const CommandLineOutcome outcome = Parse(GetParam().arguments);
+    EXPECT_EQ(outcome.action, Action::Run);
+    EXPECT_EQ(outcome.options, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LearnerOptionsOnTheCommandLine,
+    testing::Values(LearnerRow{{}, {}}, LearnerRow{{"--speak"}, {.speak = true}},
+                    LearnerRow{{"--standard-spelling"}, {.standardSpelling = true}},
+                    LearnerRow{{"--listen"}, {.listenOnly = true}},
+                    LearnerRow{{"--listen", "--standard-spelling", "--speak"},
+                               {.speak = true, .standardSpelling = true, .listenOnly = true}}));
+
 TEST(CommandLine, WithNoArgumentsTheProgramRuns) {
     const CommandLineOutcome outcome = Parse({});
     EXPECT_EQ(outcome.action, Action::Run);
@@ -97,9 +124,19 @@ TEST(CommandLine, WithoutEvenTheProgramsNameTheProgramRuns) {
 TEST(CommandLine, HelpGivesTheUsageAndEveryOption) {
     const std::string help = HelpText();
     EXPECT_EQ(help.rfind("Usage: tavro [options]\n", 0), 0u) << help;
-    for (const char* option : {"-h, --help", "-v, --version"}) {
+    for (const char* option : {"-h, --help", "-v, --version", "    --speak",
+                               "    --standard-spelling", "    --listen"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
+}
+
+// A name as roff writes it, every dash escaped.
+std::string RoffDashes(const std::string& name) {
+    std::string escaped;
+    for (const char c : name) {
+        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    return escaped;
 }
 
 std::string ManPage() {
@@ -110,7 +147,8 @@ std::string ManPage() {
 }
 
 // Each option line of --help, as roff writes it: "-h, --help" becomes
-// ".BR \-h ", " \-\-help" and its description follows on the next line.
+// ".BR \-h ", " \-\-help", "--speak" becomes ".B \-\-speak", and the
+// description follows on the next line.
 TEST(CommandLine, TheManualPageListsTheOptionsOfHelp) {
     const std::string page = ManPage();
     ASSERT_FALSE(page.empty()) << TAVRO_MAN_PAGE;
@@ -118,20 +156,24 @@ TEST(CommandLine, TheManualPageListsTheOptionsOfHelp) {
     std::string line;
     int options = 0;
     while (std::getline(help, line)) {
-        if (line.rfind("  -", 0) != 0) {
+        const std::size_t dashes = line.find("--");
+        if (line.rfind("  ", 0) != 0 || dashes == std::string::npos) {
             continue;
         }
         ++options;
-        const std::size_t comma = line.find(", ");
-        const std::size_t gap = line.find("  ", 3);
-        const std::string shortName = line.substr(3, comma - 3);
-        const std::string longName = line.substr(comma + 4, gap - comma - 4);
+        const std::size_t gap = line.find("  ", dashes);
+        const std::string longName = RoffDashes(line.substr(dashes + 2, gap - dashes - 2));
         const std::string description = line.substr(line.find_first_not_of(' ', gap));
-        const std::string roff =
-            ".BR \\-" + shortName + " \", \" \\-\\-" + longName + "\n" + description + "\n";
+        const std::size_t shortDash = line.find('-');
+        const std::string names =
+            shortDash < dashes
+                ? ".BR \\-" + line.substr(shortDash + 1, line.find(',') - shortDash - 1) +
+                      " \", \" \\-\\-" + longName
+                : ".B \\-\\-" + longName;
+        const std::string roff = names + "\n" + description + "\n";
         EXPECT_NE(page.find(roff), std::string::npos) << roff;
     }
-    EXPECT_GE(options, 2);
+    EXPECT_GE(options, 5);
     EXPECT_NE(page.find(".B tavro\n[\\fIoptions\\fR]"), std::string::npos);
 }
 

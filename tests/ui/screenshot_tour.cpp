@@ -1,7 +1,10 @@
 // Walks through the program on a real display and saves what the screen
-// shows at each stop as PNGs: the quiz at start, the About box, and a right
-// and a wrong answer in French and in German.
+// shows at each stop as PNGs: the quiz at start, the About box, a right and
+// a wrong answer in French and in German, then German in standard spelling
+// and French listened to only, both after a wrong answer, and the window menu
+// with the learner's options.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
+#include "learner.h"
 #include "quiz_app.h"
 #include "quiz_driver.h"
 #include "resource.h"
@@ -12,6 +15,8 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -65,6 +70,50 @@ void PlayAnswers(UiScript& script, int languageButton, const std::string& langua
     ShootQuiz(script, language + "-wrong.png");
 }
 
+// The virtual display has no sound: the tour's speaker says nothing.
+class SilentSpeaker : public learn::Speaker {
+  public:
+    void Speak(int, std::string_view) override {}
+    void Stop() override {}
+};
+
+void ChooseMenuItem(UiScript& script, const QString& item) {
+    script.Then("the window menu", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+    script.Then(
+        "the item", [] { return !ShownMenu().empty(); }, [item] { ClickMenuItem(item); });
+}
+
+void PlayWrongAnswer(UiScript& script, int languageButton, const std::string& shot) {
+    script.Then("the language", ActiveQuizWindow,
+                [languageButton] { ClickControl(languageButton); });
+    script.Then("a wrong answer", ActiveQuizWindow, [] {
+        TypeAnswer(WrongAnswer());
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, shot);
+}
+
+void PlayLearnerOptions(UiScript& script) {
+    ChooseMenuItem(script, QStringLiteral("S&tandard spelling"));
+    PlayWrongAnswer(script, IDC_LANG_GERMAN, "german-standard-spelling.png");
+    ChooseMenuItem(script, QStringLiteral("S&tandard spelling"));
+    ChooseMenuItem(script, QStringLiteral("&Listen only"));
+    PlayWrongAnswer(script, IDC_LANG_FRENCH, "french-listen-only.png");
+    script.Then("the window menu", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+    script
+        .Then(
+            "the window menu", [] { return !ShownMenu().empty(); }, [] {})
+        .Wait(kSettle);
+    script.Then(
+        "the window menu", [] { return !ShownMenu().empty(); },
+        [] {
+            Shoot(QuizDialog()->GetSafeHwnd(), "window-menu.png");
+            QApplication::activePopupWidget()->close();
+        });
+}
+
 void PlanTheTour(UiScript& script) {
     script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
     script.Then("the quiz at start", ActiveQuizWindow,
@@ -81,6 +130,7 @@ void PlanTheTour(UiScript& script) {
     });
     PlayAnswers(script, IDC_LANG_FRENCH, "french");
     PlayAnswers(script, IDC_LANG_GERMAN, "german");
+    PlayLearnerOptions(script);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }
@@ -95,7 +145,11 @@ int main(int argc, char** argv) {
     }
     tavro::test::shotDirectory = QString::fromLocal8Bit(argv[1]);
     QApplication application(argc, argv);
+    // The options the tour turns on in the menu are stored apart from the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     tavro::CQuizApp quiz;
+    quiz.m_openSpeaker = [] { return std::make_unique<tavro::test::SilentSpeaker>(); };
     tavro::test::UiScript script;
     tavro::test::PlanTheTour(script);
     script.Start();

@@ -1,5 +1,8 @@
-// The window tests run on Qt's offscreen platform unless told otherwise.
+// The window tests run on Qt's offscreen platform unless told otherwise, and
+// keep the program's settings in a directory of their own.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,5 +15,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

@@ -50,13 +50,15 @@ class WindowMenu : public testing::Test {
     UiScript script;
 };
 
-TEST_F(WindowMenu, EndsWithASeparatorAndTheAboutItem) {
+TEST_F(WindowMenu, HasTheAboutItemAfterASeparatorThenTheLearnersOptions) {
     ThenOpenMenuWithRightClick();
     script.Then(
         "the window menu", [] { return !ShownMenu().empty(); },
         [] {
             EXPECT_EQ(ShownMenu(),
-                      (std::vector<QString>{"Mi&nimize", "-", "&Close", "-", "&About Tavro"}));
+                      (std::vector<QString>{"Mi&nimize", "-", "&Close", "-", "&About Tavro", "-",
+                                            "&Speak each number", "Say it a&gain\tCtrl+R",
+                                            "S&tandard spelling", "&Listen only"}));
             QApplication::activePopupWidget()->close();
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
@@ -71,7 +73,9 @@ TEST_F(WindowMenu, OpensFromTheKeyboardInTheAnswerBox) {
         script.Then(
             "the window menu", [] { return !ShownMenu().empty(); },
             [] {
-                EXPECT_EQ(ShownMenu().back(), QStringLiteral("&About Tavro"));
+                const std::vector<QString> items = ShownMenu();
+                EXPECT_NE(std::find(items.begin(), items.end(), QStringLiteral("&About Tavro")),
+                          items.end());
                 QApplication::activePopupWidget()->close();
             });
     }

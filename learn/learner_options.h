@@ -1,0 +1,26 @@
+// The learner's options, all off unless chosen: on the command line for one
+// run, or in the window menu, which remembers them for the next start.
+#pragma once
+
+namespace tavro::learn {
+
+struct LearnerOptions {
+    bool speak = false;            // every new question is said aloud
+    bool standardSpelling = false; // words in today's spelling, not the tables'
+    bool listenOnly = false;       // the question is only heard; implies speak
+
+    [[nodiscard]] bool Speaks() const { return speak || listenOnly; }
+    bool operator==(const LearnerOptions&) const = default;
+};
+
+// The options the window menu stored, through QSettings; all off where
+// nothing was stored. Reading writes nothing.
+LearnerOptions StoredLearnerOptions();
+// Stores the options; only a value that differs from what is stored is
+// written, so storing what is already there writes no file.
+void StoreLearnerOptions(const LearnerOptions& options);
+
+// One run's options: those stored, with those of the command line turned on.
+LearnerOptions Combined(const LearnerOptions& stored, const LearnerOptions& commandLine);
+
+} // namespace tavro::learn

@@ -1,0 +1,162 @@
+#include "learner.h"
+
+#include "menu.h"
+#include "number_source.h"
+#include "wnd.h"
+
+#include <utility>
+
+namespace tavro {
+namespace {
+
+constexpr std::string_view kNoSound =
+    "No sound output could be opened, so the numbers will not be spoken in this run.";
+
+tk::UINT CheckOf(bool on) {
+    return on ? tk::MF_CHECKED : tk::MF_UNCHECKED;
+}
+
+} // namespace
+
+LearnerSession::LearnerSession(learn::LearnerOptions stored, learn::LearnerOptions commandLine,
+                               SpeakerFactory openSpeaker)
+    : stored_(stored), options_(learn::Combined(stored, commandLine)),
+      openSpeaker_(std::move(openSpeaker)) {}
+
+LearnerSession::~LearnerSession() = default;
+
+void LearnerSession::Start(tk::CWnd& dialog) {
+    if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
+        menu->AppendMenu(tk::MF_SEPARATOR);
+        menu->AppendMenu(tk::MF_STRING, IDM_SPEAK, "&Speak each number");
+        menu->AppendMenu(tk::MF_STRING, IDM_SAY_AGAIN, "Say it a&gain\tCtrl+R");
+        menu->AppendMenu(tk::MF_STRING, IDM_STANDARD_SPELLING, "S&tandard spelling");
+        menu->AppendMenu(tk::MF_STRING, IDM_LISTEN_ONLY, "&Listen only");
+    }
+    if (options_.Speaks()) {
+        OpenSpeakerOnce(dialog);
+    }
+    ShowChecks(dialog);
+}
+
+bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
+    switch (id) {
+    case IDM_SPEAK:
+        Toggle(&learn::LearnerOptions::speak, dialog);
+        return true;
+    case IDM_SAY_AGAIN:
+        SayAgain();
+        return true;
+    case IDM_STANDARD_SPELLING:
+        Toggle(&learn::LearnerOptions::standardSpelling, dialog);
+        return true;
+    case IDM_LISTEN_ONLY:
+        Toggle(&learn::LearnerOptions::listenOnly, dialog);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Listening only implies speaking: turning it on turns speaking on, turning
+// speaking off turns it off. Only what the menu changes is stored.
+void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog) {
+    const bool speakingBefore = options_.Speaks();
+    const bool on = option == &learn::LearnerOptions::speak ? !speakingBefore : !(options_.*option);
+    for (learn::LearnerOptions* options : {&options_, &stored_}) {
+        options->*option = on;
+        if (option == &learn::LearnerOptions::listenOnly && on) {
+            options->speak = true;
+        }
+        if (option == &learn::LearnerOptions::speak && !on) {
+            options->listenOnly = false;
+        }
+    }
+    learn::StoreLearnerOptions(stored_);
+    if (options_.Speaks() && !speakingBefore && OpenSpeakerOnce(dialog)) {
+        SayAgain();
+    }
+    if (!options_.Speaks() && speaker_ != nullptr) {
+        speaker_->Stop();
+    }
+    ShowChecks(dialog);
+    // The words change with these two: the next question shows them.
+    if (option != &learn::LearnerOptions::speak) {
+        dialog.Invalidate(false);
+    }
+}
+
+void LearnerSession::SayAgain() {
+    if (speaker_ != nullptr && options_.Speaks() && LanguageMode >= 0) {
+        speaker_->Speak(LanguageMode - 2, NumberText.View());
+    }
+}
+
+// Where there is no sound output the dialog says so once, and speaking stays
+// off for the rest of the run; what the menu stored is kept.
+bool LearnerSession::OpenSpeakerOnce(tk::CWnd& dialog) {
+    if (speaker_ != nullptr || triedSpeaker_) {
+        return speaker_ != nullptr;
+    }
+    triedSpeaker_ = true;
+    speaker_ = openSpeaker_ ? openSpeaker_() : nullptr;
+    if (speaker_ == nullptr) {
+        options_.speak = false;
+        options_.listenOnly = false;
+        ShowChecks(dialog);
+        dialog.MessageBox(kNoSound, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
+    }
+    return speaker_ != nullptr;
+}
+
+void LearnerSession::ShowChecks(tk::CWnd& dialog) const {
+    if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
+        menu->CheckMenuItem(IDM_SPEAK, CheckOf(options_.Speaks()));
+        menu->CheckMenuItem(IDM_STANDARD_SPELLING, CheckOf(options_.standardSpelling));
+        menu->CheckMenuItem(IDM_LISTEN_ONLY, CheckOf(options_.listenOnly));
+    }
+}
+
+void LearnerSession::QuestionAsked(int language, std::string_view digits) {
+    if (speaker_ != nullptr && options_.Speaks()) {
+        speaker_->Speak(language, digits);
+    }
+}
+
+void LearnerSession::WrongAnswerScored(int language, std::string_view digits) {
+    answeredLanguage_ = language;
+    answeredDigits_ = digits;
+}
+
+// Without sound the question is not hidden: the learner would have nothing.
+bool LearnerSession::HidesQuestion() const {
+    return options_.listenOnly && speaker_ != nullptr;
+}
+
+std::string_view LearnerSession::QuestionWords(int language, std::string_view digits,
+                                               std::string_view tableWords) {
+    if (HidesQuestion()) {
+        return {};
+    }
+    return options_.standardSpelling ? StandardWords(question_, language, digits) : tableWords;
+}
+
+const FeedbackState& LearnerSession::ShownFeedback(const FeedbackState& feedback) {
+    if (!options_.standardSpelling || feedback.result != 0 || answeredLanguage_ < 0) {
+        return feedback;
+    }
+    shownFeedback_ = feedback;
+    shownFeedback_.answeredWords.Assign(
+        StandardWords(answered_, answeredLanguage_, answeredDigits_));
+    return shownFeedback_;
+}
+
+std::string_view LearnerSession::StandardWords(Spelled& cache, int language,
+                                               std::string_view digits) {
+    if (cache.language != language || cache.digits != digits) {
+        cache = {language, std::string(digits), speller_.Spell(language, digits)};
+    }
+    return cache.words;
+}
+
+} // namespace tavro
