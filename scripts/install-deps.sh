@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   qt6-base-dev fonts-liberation2
+  xvfb xauth dbus-x11 at-spi2-core python3-pyatspi
   "$@"
 )
 

@@ -7,6 +7,7 @@
 #include "dc.h"
 #include "menu.h"
 #include "number_source.h"
+#include "quiz_accessible.h"
 #include "quiz_layout.h"
 #include "resource.h"
 #include "speller.h"
@@ -97,6 +98,7 @@ bool CQuizDlg::OnInitDialog() {
     SetIcon(m_hDialogIcon, false);
     AttachArrows();
     AttachPictureButtons();
+    ExposeQuizDialog(*this);
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
@@ -248,9 +250,11 @@ void CQuizDlg::OnPaint() {
     }
     if (m_nLanguage >= 0 && LanguageMode >= 0) {
         PaintQuestion(dc, paintTools_, WordsBuffer.View());
+        QuestionPainted(*this, QuestionPlace(paintTools_, WordsBuffer.View()));
     }
     if (LanguageMode >= 0) {
         PaintFeedback(dc, paintTools_, Feedback);
+        FeedbackPainted(*this, FeedbackPlaces(paintTools_, Feedback));
     }
 }
 

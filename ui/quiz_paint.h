@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace tavro {
 
@@ -42,6 +43,16 @@ void PaintFlags(tk::CDC& dc, const PaintTools& tools);
 void PaintQuestion(tk::CDC& dc, PaintTools& tools, std::string_view words);
 // The blank runs, then "Sorry." or "Right!" and the lines of the last answer.
 void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback);
+
+// A text as the paint places it: the words and the cells they fill.
+struct PlacedText {
+    std::string_view text;
+    QRect area;
+};
+// The texts that PaintQuestion and PaintFeedback draw over their blank runs,
+// in reading order.
+PlacedText QuestionPlace(const PaintTools& tools, std::string_view words);
+std::vector<PlacedText> FeedbackPlaces(const PaintTools& tools, const FeedbackState& feedback);
 
 // A paint that takes a new question repaints all of both areas.
 QRect QuestionLineArea();

@@ -1,0 +1,112 @@
+#include "quiz_accessible.h"
+
+#include "accessible.h"
+#include "quiz_dlg.h"
+#include "resource.h"
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QStringList>
+#include <QWidget>
+
+#include <string_view>
+
+namespace tavro {
+namespace {
+
+// The control that makes Enter score the answer, where the template has one.
+constexpr int kFocusButtonId = 1034;
+
+const QString kQuestionDescription = QStringLiteral("Question");
+const QString kFeedbackDescription = QStringLiteral("Feedback");
+
+struct PictureName {
+    int controlId;
+    QString name;
+    QString description;
+};
+
+// The directions panel's three lines, as its picture shows them.
+QString DirectionLines() {
+    return QStringList{QStringLiteral("(1)  Select a language"),
+                       QStringLiteral("(2)  Enter the number displayed using only digits 0 thru "
+                                      "9  (no commas)"),
+                       QStringLiteral("(3)  Click the \"Score\" button")}
+        .join(QLatin1Char('\n'));
+}
+
+QWidget* ControlOf(const CQuizDlg& dialog, int id) {
+    tk::CWnd* control = dialog.GetDlgItem(id);
+    return control != nullptr ? control->GetSafeHwnd() : nullptr;
+}
+
+// The language button's caption as shown, without the mnemonic's '&'.
+QString LanguageName(const CQuizDlg& dialog, int language) {
+    auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, IDC_LANG_ENGLISH + language));
+    return button != nullptr ? QString(button->text()).remove(QLatin1Char('&')) : QString();
+}
+
+void NameArrows(const CQuizDlg& dialog) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        tk::NameControl(ControlOf(dialog, IDC_ARROW_ENGLISH + language),
+                        LanguageName(dialog, language),
+                        QStringLiteral("Arrow under the flag of the language being asked"));
+    }
+}
+
+void NamePictureButtons(const CQuizDlg& dialog) {
+    const PictureName names[] = {
+        {IDC_SCORE, QStringLiteral("Score"), QStringLiteral("Scores the answer in the box")},
+        {IDC_QUIT, QStringLiteral("Exit"),
+         QStringLiteral("Ends the quiz with a summary of scores")},
+        {IDC_GENERAL_HELP, QStringLiteral("Help"), QStringLiteral("General help")},
+        {IDC_DIRECTIONS, QStringLiteral("Directions"), DirectionLines()},
+        {kFocusButtonId, QStringLiteral("Score the answer"),
+         QStringLiteral("Enter here scores the answer")},
+    };
+    for (const PictureName& picture : names) {
+        tk::NameControl(ControlOf(dialog, picture.controlId), picture.name, picture.description);
+    }
+    tk::SetAccessibleRole(ControlOf(dialog, IDC_LINE2), QAccessible::Separator);
+}
+
+tk::PaintedText* PaintedTextOf(const CQuizDlg& dialog, const QString& description) {
+    for (tk::PaintedText* text : tk::PaintedTextsOf(dialog.GetSafeHwnd())) {
+        if (text->Description() == description) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ExposeQuizDialog(CQuizDlg& dialog) {
+    NameArrows(dialog);
+    NamePictureButtons(dialog);
+    QWidget* window = dialog.GetSafeHwnd();
+    new tk::PaintedText(window, kQuestionDescription); // owned by the window
+    new tk::PaintedText(window, kFeedbackDescription);
+}
+
+void QuestionPainted(CQuizDlg& dialog, const PlacedText& question) {
+    if (tk::PaintedText* text = PaintedTextOf(dialog, kQuestionDescription)) {
+        text->Show({question.text}, question.area);
+    }
+}
+
+void FeedbackPainted(CQuizDlg& dialog, const std::vector<PlacedText>& feedback) {
+    tk::PaintedText* text = PaintedTextOf(dialog, kFeedbackDescription);
+    if (text == nullptr) {
+        return;
+    }
+    std::vector<std::string_view> lines;
+    QRect area;
+    for (const PlacedText& line : feedback) {
+        lines.push_back(line.text);
+        area = area.united(line.area);
+    }
+    text->Show(lines, area);
+}
+
+} // namespace tavro
