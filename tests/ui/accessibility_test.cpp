@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -83,6 +84,28 @@ QRect OnScreen(const QRect& area) {
     return {QuizDialog()->GetSafeHwnd()->mapToGlobal(area.topLeft()), area.size()};
 }
 
+// What a screen reader asks of every object: name, description, role,
+// state, place, text and actions.
+void ReadEverything(QAccessibleInterface* node) {
+    if (node == nullptr) {
+        return;
+    }
+    node->text(QAccessible::Name);
+    node->text(QAccessible::Description);
+    node->role();
+    node->state();
+    node->rect();
+    if (QAccessibleTextInterface* text = node->textInterface()) {
+        text->text(0, text->characterCount());
+    }
+    if (QAccessibleActionInterface* actions = node->actionInterface()) {
+        actions->actionNames();
+    }
+    for (int index = 0; index < node->childCount(); ++index) {
+        ReadEverything(node->child(index));
+    }
+}
+
 int CheckedLanguage() {
     for (int language = 0; language < kLanguageCount; ++language) {
         if (static_cast<QAbstractButton*>(Control(IDC_LANG_ENGLISH + language))->isChecked()) {
@@ -101,14 +124,6 @@ class Accessibility : public testing::Test {
         Feedback = {};
         LanguageMode = -1;
         ShownLanguage = -1;
-        Heard().clear();
-        previousHandler_ = QAccessible::installUpdateHandler(Listen);
-        QAccessible::setActive(true);
-    }
-
-    ~Accessibility() override {
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(previousHandler_);
     }
 
     int Run() {
@@ -138,7 +153,6 @@ class Accessibility : public testing::Test {
             [attempts] { return Scores.totalAttempts > *attempts && ActiveQuizWindow(); }, [] {});
     }
 
-    QAccessible::UpdateHandler previousHandler_ = nullptr;
     CQuizApp application;
     UiScript script;
 };
@@ -266,6 +280,87 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
             OnScreen(Where(screen, QColor(128, 0, 128), FeedbackBand()))));
         EXPECT_TRUE(feedback->rect().contains(OnScreen(Where(screen, Qt::black, FeedbackBand()))));
     });
+    Run();
+}
+
+// The quiz with a screen reader listening on the accessibility bus, in the
+// session that accessibility_session.sh provides: Qt's bridge to AT-SPI is
+// active, and the events it would send are heard here.
+class ScreenReader : public Accessibility {
+  protected:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+            GTEST_SKIP() << "no accessibility bus; runs under accessibility_session.sh";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000));
+        Heard().clear();
+        previousHandler_ = QAccessible::installUpdateHandler(Listen);
+    }
+    void TearDown() override { QAccessible::installUpdateHandler(previousHandler_); }
+
+    QAccessible::UpdateHandler previousHandler_ = nullptr;
+};
+
+// A new question and new feedback are announced with their new words; a paint
+// that keeps the question announces nothing again.
+TEST_F(ScreenReader, NewWordsAreAnnounced) {
+    const auto heardName = [](const QString& description, const QString& name) {
+        QAccessibleInterface* text = PaintedText(description);
+        for (const HeardEvent& event : Heard()) {
+            if (event.type == QAccessible::NameChanged && text != nullptr &&
+                event.object == text->object() && event.name == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ThenChoose(kEnglish);
+    script.Then("the question", ActiveQuizWindow, [heardName] {
+        const QString words = Read(Spelled(kEnglish, CurrentNumber()));
+        EXPECT_TRUE(heardName(QStringLiteral("Question"), words));
+        const std::size_t before = Heard().size();
+        QuizDialog()->GetSafeHwnd()->repaint(Control(IDC_ANSWER)->geometry());
+        EXPECT_EQ(Heard().size(), before);
+        TypeAnswer(CurrentNumber());
+        ClickControl(IDC_SCORE);
+    });
+    script.Then(
+        "the feedback", [] { return Scores.totalAttempts == 1 && ActiveQuizWindow(); },
+        [heardName] {
+            EXPECT_TRUE(heardName(QStringLiteral("Feedback"),
+                                  QStringLiteral("Right!\n[1 : 1] (Overall: 100.00%)")));
+            EXPECT_TRUE(
+                heardName(QStringLiteral("Question"), Read(Spelled(kEnglish, CurrentNumber()))));
+            const bool textReplaced =
+                std::any_of(Heard().begin(), Heard().end(), [](const HeardEvent& event) {
+                    return event.type == QAccessible::TextUpdated;
+                });
+            EXPECT_TRUE(textReplaced);
+        });
+    Run();
+}
+
+// Whether a screen reader listens or not, and after it has read every
+// object of the window, the window shows the same pixels: a repaint in the
+// same state, keeping the question, gives the same image, at start, after a
+// right and after a wrong answer. Runs without a reader and, under
+// accessibility_session.sh, with Qt's bridge to AT-SPI active.
+TEST_F(Accessibility, ReadingTheWindowChangesNoPixel) {
+    const auto sameAfterReading = [](const char* when) {
+        QWidget* window = QuizDialog()->GetSafeHwnd();
+        const QImage before = Screen();
+        ReadEverything(AccessibleDialog());
+        // All but one pixel of the question line: the paint keeps the question.
+        const QPoint corner = QuestionLineArea().topLeft();
+        window->repaint(QRegion(window->rect()) - QRegion(corner.x(), corner.y(), 1, 1));
+        EXPECT_TRUE(SamePixels(before, Screen())) << when;
+    };
+    script.Then("the quiz", ActiveQuizWindow, [sameAfterReading] { sameAfterReading("start"); });
+    ThenChoose(kFrench);
+    ThenAnswer([] { return CurrentNumber(); });
+    script.Then("the quiz", ActiveQuizWindow, [sameAfterReading] { sameAfterReading("right"); });
+    ThenAnswer([] { return WrongAnswer(); });
+    script.Then("the quiz", ActiveQuizWindow, [sameAfterReading] { sameAfterReading("wrong"); });
     Run();
 }
 
