@@ -3,6 +3,8 @@
 # session with its own accessibility bus, a virtual X display, and Qt's
 # bridge to AT-SPI switched on. Every process started here is ended here, and
 # no wait is longer than a few seconds.
+# With TAVRO_NO_SCREEN_READER=1 the session is the same but Qt's bridge stays
+# off, as when no screen reader runs.
 # Usage: accessibility_session.sh <seconds> <command> [argument ...]
 set -euo pipefail
 
@@ -62,8 +64,12 @@ a11y_bus_up() {
 }
 await a11y_bus_up
 
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory
+export QT_QPA_PLATFORM=xcb GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY
+# The bus's own flag stays off, so the bridge is on only when asked for.
+if [ "${TAVRO_NO_SCREEN_READER:-}" != 1 ]; then
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 status=0
 timeout -k 5 "$limit" "$@" || status=$?
 exit "$status"

@@ -16,8 +16,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -362,6 +365,45 @@ TEST_F(Accessibility, ReadingTheWindowChangesNoPixel) {
     ThenAnswer([] { return WrongAnswer(); });
     script.Then("the quiz", ActiveQuizWindow, [sameAfterReading] { sameAfterReading("wrong"); });
     Run();
+}
+
+// The window as a user sees it at start, after a right and after a wrong
+// answer, saved for same_window_for_readers.sh, which compares the images of
+// a run with a screen reader listening and of a run without. The number
+// asked differs from run to run, so the question line and the two lines that
+// spell numbers are blanked; other tests check them against the painter.
+TEST_F(Accessibility, SavesTheWindowForComparison) {
+    const QString directory = qEnvironmentVariable("TAVRO_WINDOW_IMAGES");
+    if (directory.isEmpty()) {
+        GTEST_SKIP() << "set TAVRO_WINDOW_IMAGES to a directory to save the images";
+    }
+    const auto save = [directory](const char* name) {
+        QImage image = Screen();
+        QPainter blank(&image);
+        blank.fillRect(QuestionBand(), Qt::magenta);
+        blank.fillRect(QRect(125, 380, image.width(), 35), Qt::magenta);
+        blank.end();
+        ASSERT_TRUE(image.save(QDir(directory).filePath(QString::fromLatin1(name) + ".png")));
+    };
+    // Qt's bridge comes on just after start-up: the start is painted anew
+    // once it is on. Before a language is chosen a paint asks nothing.
+    const bool listening = !qEnvironmentVariableIsSet("TAVRO_NO_SCREEN_READER");
+    script.Then(
+        "the quiz",
+        [listening] { return ActiveQuizWindow() && (!listening || QAccessible::isActive()); },
+        [save] {
+            QuizDialog()->GetSafeHwnd()->repaint();
+            save("start");
+        });
+    ThenChoose(kFrench);
+    ThenAnswer([] { return CurrentNumber(); });
+    script.Then("the quiz", ActiveQuizWindow, [save] { save("right"); });
+    ThenAnswer([] { return WrongAnswer(); });
+    script.Then("the quiz", ActiveQuizWindow, [save] { save("wrong"); });
+    Run();
+    QFile reader(QDir(directory).filePath(QStringLiteral("reader")));
+    ASSERT_TRUE(reader.open(QIODevice::WriteOnly));
+    reader.write(QAccessible::isActive() ? "listening\n" : "none\n");
 }
 
 // Mnemonics without Alt where the focus takes no characters; typed where it
