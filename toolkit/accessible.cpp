@@ -20,8 +20,9 @@ const char* const kRoleProperty = "tavroAccessibleRole";
 
 // A run of blanks reads as one blank; blanks at either end are not read.
 QString Readable(std::string_view painted) {
+    static const QRegularExpression blankRun(QStringLiteral(" {2,}"));
     QString text = DecodeCp1252(painted);
-    text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" "));
+    text.replace(blankRun, QStringLiteral(" "));
     return text.trimmed();
 }
 
@@ -156,7 +157,8 @@ class RadioInterface : public QAccessibleWidget {
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && Button()->accessibleName().isEmpty()) {
-            return QString(Button()->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            static const QRegularExpression mnemonicMark(QStringLiteral("&(?!&)"));
+            return QString(Button()->text()).remove(mnemonicMark);
         }
         return QAccessibleWidget::text(kind);
     }
