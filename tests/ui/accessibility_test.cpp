@@ -224,6 +224,26 @@ TEST_F(Accessibility, TheFocusButtonIsNamedWhereTheTemplateHasIt) {
     Run();
 }
 
+// A reader's toggle on a language button is a click, as on Windows: the
+// language is chosen and asked, not just checked.
+TEST_F(Accessibility, AReadersActionOnALanguageButtonChoosesIt) {
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        QAccessibleActionInterface* actions =
+            AccessibleControl(IDC_LANG_ITALIAN)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    });
+    script.Then(
+        "the question", [] { return LanguageMode == kItalian + 2; },
+        [] {
+            EXPECT_EQ(CheckedLanguage(), kItalian);
+            EXPECT_TRUE(AccessibleControl(IDC_LANG_ITALIAN)->state().checked);
+            EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
+        });
+    Run();
+}
+
 // The question is a text of the dialog in every language: the words painted,
 // decoded as painted, with a blank for each run of blanks, at the painted place.
 TEST_F(Accessibility, TheQuestionIsReadWhereItIsPainted) {
