@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace tavro::tk {
 namespace {
 
@@ -57,10 +59,11 @@ class PaintedTextInterface : public QAccessibleInterface, public QAccessibleText
     void setText(QAccessible::Text, const QString&) override {}
     [[nodiscard]] QRect rect() const override {
         QWidget* owner = text_->Window();
-        if (owner == nullptr || text_->Area().isEmpty()) {
+        const QRect area = text_->Area();
+        if (owner == nullptr || area.isEmpty()) {
             return {};
         }
-        return {owner->mapToGlobal(text_->Area().topLeft()), text_->Area().size()};
+        return {owner->mapToGlobal(area.topLeft()), area.size()};
     }
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
     [[nodiscard]] QAccessible::State state() const override {
@@ -232,33 +235,46 @@ QWidget* PaintedText::Window() const {
     return qobject_cast<QWidget*>(parent());
 }
 
-void PaintedText::Show(const std::vector<std::string_view>& lines, const QRect& area) {
-    QStringList readable;
-    for (const std::string_view line : lines) {
-        if (QString words = Readable(line); !words.isEmpty()) {
-            readable.append(words);
-        }
+void PaintedText::Show(std::vector<std::string> lines, Measure area) {
+    area_ = std::move(area);
+    if (lines == lines_) {
+        return;
     }
-    const QString before = text_;
-    text_ = readable.join(QLatin1Char('\n'));
-    area_ = area;
-    if (text_ != before) {
+    const bool listening = QAccessible::isActive();
+    const QString before = listening ? Text() : QString();
+    lines_ = std::move(lines);
+    text_.reset();
+    if (listening && Text() != before) {
         Announce(before);
     }
+}
+
+const QString& PaintedText::Text() const {
+    if (!text_) {
+        QStringList readable;
+        for (const std::string& line : lines_) {
+            if (QString words = Readable(line); !words.isEmpty()) {
+                readable.append(words);
+            }
+        }
+        text_ = readable.join(QLatin1Char('\n'));
+    }
+    return *text_;
+}
+
+QRect PaintedText::Area() const {
+    return area_ ? area_() : QRect();
 }
 
 // Name changed and the text replaced: a screen reader that follows the
 // window speaks the new words.
 void PaintedText::Announce(const QString& before) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleTextUpdateEvent replaced(this, 0, before, text_);
+    QAccessibleTextUpdateEvent replaced(this, 0, before, Text());
     QAccessible::updateAccessibility(&replaced);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(this, text_);
+    QAccessibleAnnouncementEvent announcement(this, Text());
     QAccessible::updateAccessibility(&announcement);
 #endif
 }

@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QString>
 
-#include <string_view>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -27,21 +29,25 @@ void SetAccessibleRole(QWidget* control, QAccessible::Role role);
 void NameByLabel(QWidget* previous, QWidget* control);
 
 // Text that a window paints on itself, readable by screen readers as a text
-// object among the window's accessible children, at the painted place.
+// object among the window's accessible children, at the painted place. A
+// paint only hands over the bytes and a way to measure them: words and place
+// are worked out when a screen reader asks, or announced when one listens.
 class PaintedText : public QObject {
   public:
+    // The rectangle the lines cover, in the window's client coordinates.
+    using Measure = std::function<QRect()>;
+
     // A child of the dialog window; `description` says what the text is.
     PaintedText(QWidget* window, const QString& description);
 
-    // The lines now on the screen, Windows-1252 as painted, and the rectangle
-    // they cover in the window's client coordinates. A change of words is
-    // announced to screen readers.
-    void Show(const std::vector<std::string_view>& lines, const QRect& area);
+    // The lines now on the screen, Windows-1252 as painted. New words are
+    // announced to a listening screen reader.
+    void Show(std::vector<std::string> lines, Measure area);
 
     // The words as a screen reader reads them: decoded, each run of blanks
     // one blank, lines apart on lines of their own.
-    [[nodiscard]] const QString& Text() const { return text_; }
-    [[nodiscard]] const QRect& Area() const { return area_; }
+    [[nodiscard]] const QString& Text() const;
+    [[nodiscard]] QRect Area() const;
     [[nodiscard]] const QString& Description() const { return description_; }
     [[nodiscard]] QWidget* Window() const;
 
@@ -49,8 +55,9 @@ class PaintedText : public QObject {
     void Announce(const QString& before);
 
     QString description_;
-    QString text_;
-    QRect area_;
+    std::vector<std::string> lines_;
+    Measure area_;
+    mutable std::optional<QString> text_;
 };
 
 // The texts painted on a window, in the order they were made.

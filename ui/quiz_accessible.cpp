@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavro {
 namespace {
@@ -79,6 +81,33 @@ tk::PaintedText* PaintedTextOf(const CQuizDlg& dialog, const QString& descriptio
     return nullptr;
 }
 
+// A placed text that keeps its own copy of the words.
+struct KeptPlace {
+    std::string text;
+    const tk::CFont* font;
+    QPoint at;
+};
+
+// Hands the lines over; they are measured only if a screen reader asks where.
+void Show(tk::PaintedText* text, const std::vector<PlacedText>& placed) {
+    if (text == nullptr) {
+        return;
+    }
+    std::vector<std::string> lines;
+    std::vector<KeptPlace> kept;
+    for (const PlacedText& place : placed) {
+        lines.emplace_back(place.text);
+        kept.push_back({std::string(place.text), place.font, place.at});
+    }
+    text->Show(std::move(lines), [kept = std::move(kept)] {
+        QRect area;
+        for (const KeptPlace& place : kept) {
+            area |= PlacedText{place.text, place.font, place.at}.Area();
+        }
+        return area;
+    });
+}
+
 } // namespace
 
 void ExposeQuizDialog(CQuizDlg& dialog) {
@@ -90,23 +119,11 @@ void ExposeQuizDialog(CQuizDlg& dialog) {
 }
 
 void QuestionPainted(CQuizDlg& dialog, const PlacedText& question) {
-    if (tk::PaintedText* text = PaintedTextOf(dialog, kQuestionDescription)) {
-        text->Show({question.text}, question.area);
-    }
+    Show(PaintedTextOf(dialog, kQuestionDescription), {question});
 }
 
 void FeedbackPainted(CQuizDlg& dialog, const std::vector<PlacedText>& feedback) {
-    tk::PaintedText* text = PaintedTextOf(dialog, kFeedbackDescription);
-    if (text == nullptr) {
-        return;
-    }
-    std::vector<std::string_view> lines;
-    QRect area;
-    for (const PlacedText& line : feedback) {
-        lines.push_back(line.text);
-        area = area.united(line.area);
-    }
-    text->Show(lines, area);
+    Show(PaintedTextOf(dialog, kFeedbackDescription), feedback);
 }
 
 } // namespace tavro

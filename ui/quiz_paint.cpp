@@ -151,11 +151,14 @@ void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback
     }
 }
 
+QRect PlacedText::Area() const {
+    return {at, QSize(font->Advance(tk::DecodeCp1252(text)), font->Metrics().height())};
+}
+
 namespace {
 
 PlacedText Place(const tk::CFont& font, int x, int y, std::string_view text) {
-    const int width = font.Advance(tk::DecodeCp1252(text));
-    return {text, QRect(x, y, width, font.Metrics().height())};
+    return {text, &font, QPoint(x, y)};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "answer_check.h"
 #include "dc.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <array>
@@ -44,10 +45,15 @@ void PaintQuestion(tk::CDC& dc, PaintTools& tools, std::string_view words);
 // The blank runs, then "Sorry." or "Right!" and the lines of the last answer.
 void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback);
 
-// A text as the paint places it: the words and the cells they fill.
+// A text as the paint places it: the words, their font and the top-left
+// corner of their cells.
 struct PlacedText {
     std::string_view text;
-    QRect area;
+    const tk::CFont* font = nullptr;
+    QPoint at;
+
+    // The cells the text fills, measured when asked.
+    [[nodiscard]] QRect Area() const;
 };
 // The texts that PaintQuestion and PaintFeedback draw over their blank runs,
 // in reading order.

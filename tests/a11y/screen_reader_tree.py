@@ -13,14 +13,24 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WAIT_SECONDS = 10
+
+
+def take_events():
+    """Lets the AT-SPI library take the bus's events: its cached tree (new
+    applications, changed names) follows them."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
 def wait_for(what, find):
     """Polls find() until it gives something, for a bounded time."""
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
+        take_events()
         try:
             found = find()
         except Exception:  # objects vanish while a window changes
@@ -46,6 +56,7 @@ def showing(node):
 
 def program(pid):
     desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()
     for index in range(desktop.childCount):
         application = desktop.getChildAtIndex(index)
         if application is not None and application.get_process_id() == pid:
@@ -102,7 +113,10 @@ def check_question(window):
     def question():
         node = find(window, pyatspi.ROLE_LABEL, description="Question") or find(
             window, pyatspi.ROLE_STATIC, description="Question")
-        return node if node is not None and node.name else None
+        if node is None:
+            return None
+        node.clear_cache()
+        return node if node.name else None
 
     node = wait_for("the question's words", question)
     words = node.name
@@ -129,10 +143,19 @@ def end_with_exit(application, window, process):
 
 
 def main():
+    # The registry answers first, so that the program finds it when it joins.
+    wait_for("the registry", lambda: pyatspi.Registry.getDesktop(0).childCount >= 0)
     process = subprocess.Popen([sys.argv[1]])
     try:
-        application = wait_for("the program on the accessibility bus",
-                               lambda: program(process.pid))
+        try:
+            application = wait_for("the program on the accessibility bus",
+                                   lambda: program(process.pid))
+        except AssertionError:
+            desktop = pyatspi.Registry.getDesktop(0)
+            print("on the bus:", [(desktop.getChildAtIndex(i).name,
+                                   desktop.getChildAtIndex(i).get_process_id())
+                                  for i in range(desktop.childCount)], "program", process.pid)
+            raise
         window = wait_for("the quiz window", lambda: quiz_window(application))
         check_names(window)
         check_question(window)
