@@ -1,7 +1,9 @@
 #include "dialog_window.h"
 
+#include "accessible.h"
 #include "app.h"
 #include "cp1252.h"
+#include "mnemonic.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +64,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), owner_(owner) {
+    InstallAccessibleInterfaces();
     setWindowFlags(FlagsOf(dialogTemplate.style));
     setWindowTitle(DecodeCp1252(dialogTemplate.title));
     const QFont font = DialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
@@ -99,6 +102,7 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate, BaseUnit
         if (previous != nullptr) {
             setTabOrder(previous, widget);
         }
+        NameByLabel(previous, widget);
         widget->lower();
         previous = widget;
     }
@@ -302,13 +306,15 @@ void DialogWindow::EnterPressed() {
     Command(IDOK, BN_CLICKED);
 }
 
+// Only keys that the focused control did not take come here: a bare letter
+// is then a mnemonic.
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && event->key() == Qt::Key_Escape) {
         Command(IDCANCEL, BN_CLICKED);
     } else if (modifiers == Qt::NoModifier && IsEnter(*event)) {
         EnterPressed();
-    } else {
+    } else if (!PressMnemonic(*this, *event)) {
         QWidget::keyPressEvent(event);
     }
 }

@@ -7,6 +7,7 @@
 #include "dc.h"
 #include "menu.h"
 #include "number_source.h"
+#include "quiz_accessible.h"
 #include "quiz_layout.h"
 #include "resource.h"
 #include "speller.h"
@@ -107,6 +108,7 @@ bool CQuizDlg::OnInitDialog() {
     if (m_pLearner != nullptr) {
         m_pLearner->Start(*this);
     }
+    ExposeQuizDialog(*this);
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
@@ -254,10 +256,14 @@ void CQuizDlg::OnPaint() {
         AskNextQuestion();
     }
     if (m_nLanguage >= 0 && LanguageMode >= 0) {
-        PaintQuestion(dc, paintTools_, QuestionWords());
+        const std::string_view words = QuestionWords();
+        PaintQuestion(dc, paintTools_, words);
+        QuestionPainted(*this, QuestionPlace(paintTools_, words));
     }
     if (LanguageMode >= 0) {
-        PaintFeedback(dc, paintTools_, ShownFeedback());
+        const FeedbackState& feedback = ShownFeedback();
+        PaintFeedback(dc, paintTools_, feedback);
+        FeedbackPainted(*this, FeedbackPlaces(paintTools_, feedback));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "quiz_paint.h"
 
+#include "cp1252.h"
 #include "quiz_layout.h"
 #include "resource.h"
 
@@ -27,6 +28,9 @@ constexpr int kLine3Y = layout::kScoreLineY;
 constexpr int kHeadlineFontHeight = 35;
 constexpr int kLine1Blanks = 86;
 constexpr int kLine2And3Blanks = 70;
+
+constexpr std::string_view kWrongHeadline = "Sorry.     ";
+constexpr std::string_view kRightHeadline = "Right!     ";
 
 constexpr tk::COLORREF kQuestionColour = tk::RGB(0, 0, 150);
 constexpr tk::COLORREF kWrongColour = tk::RGB(128, 0, 128);
@@ -61,10 +65,10 @@ tk::COLORREF FeedbackBackground() {
 void PaintHeadline(tk::CDC& dc, int result) {
     if (result == 0) {
         dc.SetTextColor(kWrongColour);
-        dc.TextOut(kHeadlineX, kLine1Y, "Sorry.     ");
+        dc.TextOut(kHeadlineX, kLine1Y, kWrongHeadline);
     } else if (result == 1) {
         dc.SetTextColor(kRightColour);
-        dc.TextOut(kHeadlineX, kLine1Y, "Right!     ");
+        dc.TextOut(kHeadlineX, kLine1Y, kRightHeadline);
     }
 }
 
@@ -145,6 +149,38 @@ void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback
     if (feedback.result == 0 || feedback.result == 1) {
         dc.TextOut(kDetailX, kLine3Y, feedback.scoreLine.View());
     }
+}
+
+QRect PlacedText::Area() const {
+    return {at, QSize(font->Advance(tk::DecodeCp1252(text)), font->Metrics().height())};
+}
+
+namespace {
+
+PlacedText Place(const tk::CFont& font, int x, int y, std::string_view text) {
+    return {text, &font, QPoint(x, y)};
+}
+
+} // namespace
+
+PlacedText QuestionPlace(const PaintTools& tools, std::string_view words) {
+    return Place(tools.questionFont, kQuestionX, kQuestionY, words);
+}
+
+std::vector<PlacedText> FeedbackPlaces(const PaintTools& tools, const FeedbackState& feedback) {
+    std::vector<PlacedText> places;
+    if (feedback.result == 0) {
+        places.push_back(Place(tools.headlineFont, kHeadlineX, kLine1Y, kWrongHeadline));
+        places.push_back(Place(tools.detailFont, kDetailX, kLine1Y, feedback.answeredWords.View()));
+        places.push_back(
+            Place(tools.detailFont, kDetailX, kLine2Y, feedback.correctAnswerLine.View()));
+    } else if (feedback.result == 1) {
+        places.push_back(Place(tools.headlineFont, kHeadlineX, kLine1Y, kRightHeadline));
+    }
+    if (feedback.result == 0 || feedback.result == 1) {
+        places.push_back(Place(tools.detailFont, kDetailX, kLine3Y, feedback.scoreLine.View()));
+    }
+    return places;
 }
 
 QRect QuestionLineArea() {

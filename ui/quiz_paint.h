@@ -5,10 +5,12 @@
 #include "answer_check.h"
 #include "dc.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace tavro {
 
@@ -42,6 +44,21 @@ void PaintFlags(tk::CDC& dc, const PaintTools& tools);
 void PaintQuestion(tk::CDC& dc, PaintTools& tools, std::string_view words);
 // The blank runs, then "Sorry." or "Right!" and the lines of the last answer.
 void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback);
+
+// A text as the paint places it: the words, their font and the top-left
+// corner of their cells.
+struct PlacedText {
+    std::string_view text;
+    const tk::CFont* font = nullptr;
+    QPoint at;
+
+    // The cells the text fills, measured when asked.
+    [[nodiscard]] QRect Area() const;
+};
+// The texts that PaintQuestion and PaintFeedback draw over their blank runs,
+// in reading order.
+PlacedText QuestionPlace(const PaintTools& tools, std::string_view words);
+std::vector<PlacedText> FeedbackPlaces(const PaintTools& tools, const FeedbackState& feedback);
 
 // A paint that takes a new question repaints all of both areas.
 QRect QuestionLineArea();
