@@ -152,7 +152,7 @@ void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback
 }
 
 QRect PlacedText::Area() const {
-    return {at, QSize(font->Advance(tk::DecodeCp1252(text)), font->Metrics().height())};
+    return {at, QSize(font->LayOut(text).advance, font->Metrics().height())};
 }
 
 namespace {

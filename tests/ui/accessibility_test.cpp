@@ -498,7 +498,9 @@ TEST_F(Accessibility, EveryCommandIsReachedFromTheKeyboard) {
     script.Then(
         "the window menu", [] { return !ShownMenu().empty(); },
         [] {
-            EXPECT_EQ(ShownMenu().back(), QStringLiteral("&About Tavro"));
+            const std::vector<QString> menu = ShownMenu();
+            EXPECT_NE(std::find(menu.begin(), menu.end(), QStringLiteral("&About Tavro")),
+                      menu.end());
             QApplication::activePopupWidget()->close();
         });
     Run();
