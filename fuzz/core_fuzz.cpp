@@ -35,6 +35,12 @@ template <std::size_t N> void RequireTerminatedText(const BoundedText<N>& text, 
     Require(std::memchr(text.Bytes().data(), '\0', text.Length()) == nullptr, what);
 }
 
+// A text of up to `maxLength` bytes. Its length is taken first, so that one
+// input holds many texts and so many steps.
+std::string ConsumeText(FuzzedDataProvider& input, std::size_t maxLength) {
+    return input.ConsumeBytesAsString(input.ConsumeIntegralInRange<std::size_t>(0, maxLength));
+}
+
 // A language index, mostly 0 to 7, sometimes far outside.
 int ConsumeLanguage(FuzzedDataProvider& input) {
     if (input.ConsumeBool()) {
@@ -44,7 +50,7 @@ int ConsumeLanguage(FuzzedDataProvider& input) {
 }
 
 void SpellAnything(FuzzedDataProvider& input) {
-    SpellerInput.Assign(input.ConsumeRandomLengthString(80));
+    SpellerInput.Assign(ConsumeText(input, 80));
     const int language = ConsumeLanguage(input);
     const std::string wordsBefore(WordsBuffer.View());
     SpellerOutput first;
@@ -67,9 +73,9 @@ void SpellAnything(FuzzedDataProvider& input) {
 
 void CheckAnything(FuzzedDataProvider& input) {
     if (input.ConsumeBool()) {
-        NumberText.Assign(input.ConsumeRandomLengthString(8));
+        NumberText.Assign(ConsumeText(input, 8));
     }
-    const std::string answer = input.ConsumeRandomLengthString(40);
+    const std::string answer = ConsumeText(input, 40);
     const int language = ConsumeLanguage(input);
     const ScoreBook before = Scores;
     const CheckOutcome outcome = CheckAnswer(answer, language);

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   qt6-base-dev fonts-liberation2
+  clang libclang-rt-14-dev clang-format clang-tidy
   "$@"
 )
 
