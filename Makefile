@@ -1,36 +1,72 @@
 # Tavro: set-up, build, test and run.
-#   make test        install what is missing, build, run every test (plain and sanitized)
+#   make test        install what is missing, check format and clang-tidy, build with
+#                    warnings as errors, run every test (plain and sanitized), a short
+#                    soak and every fuzz target briefly
 #   make run         install what is missing, build the program alone, start it
 #   make bench       build and run the benchmarks (Release)
 #   make screenshot  start the program under Xvfb and save PNGs to screenshots/
 #   make package     build the Debian package dist/tavro_<version>_<arch>.deb, check it with lintian
 #   make format      clang-format every source
+#   make fuzz        run every fuzz target for FUZZ_SECONDS (default 60)
+#   make soak        answer SOAK_ANSWERS questions (default 100000) through the real dialog
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
+# Warnings are errors where the tests build (make test); WERROR=ON/OFF sets it for
+# any build, and without it a build directory keeps what it had.
+WERROR ?=
+WERROR_FLAG = $(if $(WERROR),-DTAVRO_WERROR=$(WERROR))
+FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 20
+SOAK_ANSWERS ?= 100000
 
-.PHONY: deps test run bench screenshot package format configure build build-asan
+.PHONY: deps test run bench screenshot package format format-check tidy configure build \
+        build-asan build-fuzz fuzz soak
 
 deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAG) >/dev/null
 
 build: configure
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTAVRO_SANITIZE=ON >/dev/null
+	cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTAVRO_SANITIZE=ON \
+	  $(WERROR_FLAG) >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
-test: build build-asan
+# libFuzzer targets with clang, in their own build directory.
+build-fuzz: deps
+	cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTAVRO_FUZZ=ON -DTAVRO_WINDOW=OFF $(WERROR_FLAG) >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+
+format-check: deps
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+
+# The core library against the committed .clang-tidy; needs build's compile commands.
+tidy: build
+	git ls-files 'engine/*.cpp' 'speller/*.cpp' | xargs -P $(JOBS) -n 3 clang-tidy -p build --quiet
+
+test: WERROR = ON
+test: format-check build build-asan build-fuzz tidy
 	@scripts/install-deps.sh desktop-file-utils appstream
 	@echo "== tests: normal build"
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	@echo "== tests: AddressSanitizer + UndefinedBehaviorSanitizer build"
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	@echo "== fuzz: every target for $(TEST_FUZZ_SECONDS) s"
+	@scripts/fuzz.sh build-fuzz $(TEST_FUZZ_SECONDS)
+
+fuzz: build-fuzz
+	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+soak: configure
+	cmake --build build -j $(JOBS) --target tavro_soak
+	@QT_QPA_PLATFORM=offscreen ./build/tests/ui/tavro_soak $(SOAK_ANSWERS)
 
 run: configure
 	cmake --build build -j $(JOBS) --target tavro

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,13 @@ void ApplyFixedLook() {
     QApplication::setFont(DialogFont("Arial", 10));
 }
 
+// Said without allocating: there may be no memory left to build a text.
+int StopForWantOfMemory() {
+    std::fputs("Tavro cannot start: out of memory.\n", stderr);
+    std::fflush(stderr);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 CWinApp::CWinApp(const ResourceModule& resources) : m_hInstance(&resources) {
@@ -179,7 +187,12 @@ void AfxThrowResourceException() {
 
 int AfxWinMain(int argc, char** argv) {
     static char fallbackName[] = "tavro";
-    auto application = OpenDisplay(argc > 0 ? argv[0] : fallbackName);
+    std::unique_ptr<QApplication> application;
+    try {
+        application = OpenDisplay(argc > 0 ? argv[0] : fallbackName);
+    } catch (const std::bad_alloc&) {
+        return StopForWantOfMemory();
+    }
     return AfxRunApplication();
 }
 
@@ -193,6 +206,9 @@ int AfxRunApplication() {
         application->InitInstance();
     } catch (const CResourceException&) {
         status = EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        // Building the controls needs memory that a tight limit may not give.
+        status = StopForWantOfMemory();
     }
     // The main window lived on InitInstance's stack.
     application->m_pMainWnd = nullptr;

@@ -64,7 +64,9 @@ class CResourceException : public std::exception {
 int AfxWinMain(int argc, char** argv);
 
 // The part of the main entry after the display is open: sets the fixed look,
-// calls InitInstance and gives the program's exit status.
+// calls InitInstance and gives the program's exit status. A resource error or
+// running out of memory ends it with a failure status; the latter says so in
+// one line.
 int AfxRunApplication();
 
 } // namespace tavro::tk

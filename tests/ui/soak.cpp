@@ -1,0 +1,168 @@
+// Answers many questions through the real quiz dialog, as a user would: the
+// language buttons in turn, the answer typed key by key, the Score button
+// clicked, each question and its feedback painted. Every verdict is checked
+// against the number that was shown, and the memory the program holds is
+// measured before and after.
+// Usage: tavro_soak [answers]; prints one line and exits non-zero on a wrong
+// verdict or when the memory grows by more than 1 MB.
+#include "answer_check.h"
+#include "app.h"
+#include "number_source.h"
+#include "quiz_app.h"
+#include "quiz_driver.h"
+#include "quiz_screen.h"
+#include "resource.h"
+#include "speller.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace tavro::test {
+namespace {
+
+constexpr long kAllowedGrowthKb = 1024;
+// Answers before the first memory reading: the first questions load fonts,
+// glyphs and pictures that stay for the whole run.
+constexpr long kWarmUpAnswers = 200;
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    }
+    return -1;
+}
+
+// Lets the dialog handle what the last action posted, up to its next paint
+// of the whole window (which asks the next question).
+bool WaitForFullPaint(const FullPaintCounter& paints, int paintsBefore) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (paints.Count() == paintsBefore) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        QApplication::processEvents();
+    }
+    return true;
+}
+
+// Right answers and the wrong answers users give: a neighbouring number, a
+// leading zero, a blank, a sign, nothing at all.
+std::string AnswerFor(const std::string& number, std::minstd_rand& random) {
+    switch (random() % 8) {
+    case 0:
+        return std::to_string(std::stoi(number) + 1);
+    case 1:
+        return "0" + number;
+    case 2:
+        return number + " ";
+    case 3:
+        return "-" + number;
+    case 4:
+        return "";
+    default:
+        return number;
+    }
+}
+
+struct SoakResult {
+    long answers = 0;
+    long wrongVerdicts = 0;
+    long startKb = 0;
+    long endKb = 0;
+    double msPerAnswer = 0;
+};
+
+// One answer in one language; whether the dialog's verdict was the right one.
+bool AnswerOnce(int language, std::minstd_rand& random) {
+    const FullPaintCounter paints(QuizDialog()->GetSafeHwnd());
+    ClickControl(IDC_LANG_ENGLISH + language);
+    if (!WaitForFullPaint(paints, 0) || LanguageMode != language + 2) {
+        return false;
+    }
+    const std::string shown = CurrentNumber();
+    const std::string shownWords(WordsBuffer.View());
+    const std::string answer = AnswerFor(shown, random);
+    const int attemptsBefore = Scores.totalAttempts;
+    const int rightBefore = Scores.totalRight;
+    TypeAnswer(answer);
+    ClickControl(IDC_SCORE);
+    if (!WaitForFullPaint(paints, 1)) {
+        return false;
+    }
+    const bool right = answer == shown;
+    bool verdictHolds = Scores.totalAttempts == attemptsBefore + 1 &&
+                        Scores.totalRight == rightBefore + (right ? 1 : 0) &&
+                        Feedback.result == (right ? 1 : 0);
+    if (!right) {
+        verdictHolds = verdictHolds && Feedback.answeredWords.View() == shownWords &&
+                       Feedback.correctAnswerLine.View() == "The correct answer was " + shown;
+    }
+    const auto* answerBox = static_cast<const QLineEdit*>(Control(IDC_ANSWER));
+    return verdictHolds && answerBox->text().isEmpty();
+}
+
+void Soak(long answers, SoakResult& result) {
+    std::minstd_rand random(2024);
+    const auto started = std::chrono::steady_clock::now();
+    for (long index = 0; index < answers; ++index) {
+        if (index == std::min(kWarmUpAnswers, answers / 10)) {
+            result.startKb = ResidentKb();
+        }
+        if (!AnswerOnce(static_cast<int>(index % kLanguageCount), random)) {
+            ++result.wrongVerdicts;
+        }
+        ++result.answers;
+    }
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - started;
+    result.endKb = ResidentKb();
+    result.msPerAnswer = result.answers > 0 ? elapsed.count() / result.answers : 0;
+}
+
+} // namespace
+} // namespace tavro::test
+
+int main(int argc, char** argv) {
+    using namespace tavro::test;
+    const long answers = argc > 1 ? std::atol(argv[1]) : 100000;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    tavro::CQuizApp quiz;
+    SoakResult result;
+    // One long step inside the dialog's modal loop, then Escape ends the quiz.
+    QTimer start;
+    start.setInterval(5);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        if (QWidget* window = ActiveQuizWindow()) {
+            start.stop();
+            Soak(answers, result);
+            PressKey(window, Qt::Key_Escape);
+        }
+    });
+    start.start();
+    const int status = tavro::tk::AfxRunApplication();
+
+    std::printf("soak: %ld answers, %ld wrong verdicts, rss %ld kB -> %ld kB, %.3f ms per answer\n",
+                result.answers, result.wrongVerdicts, result.startKb, result.endKb,
+                result.msPerAnswer);
+    const bool flat = result.endKb - result.startKb <= kAllowedGrowthKb;
+    const bool passed =
+        status == EXIT_SUCCESS && result.answers == answers && result.wrongVerdicts == 0 && flat;
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
