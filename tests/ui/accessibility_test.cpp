@@ -122,12 +122,7 @@ int CheckedLanguage() {
 // event is heard.
 class Accessibility : public testing::Test {
   protected:
-    Accessibility() {
-        Scores = {};
-        Feedback = {};
-        LanguageMode = -1;
-        ShownLanguage = -1;
-    }
+    Accessibility() { ResetQuizState(); }
 
     int Run() {
         ThenEndWithEscape(script);
@@ -136,12 +131,7 @@ class Accessibility : public testing::Test {
         return status;
     }
 
-    void ThenChoose(int language) {
-        script.Then("the quiz", ActiveQuizWindow,
-                    [language] { ClickControl(IDC_LANG_ENGLISH + language); });
-        script.Then(
-            "the question", [language] { return LanguageMode == language + 2; }, [] {});
-    }
+    void ThenChoose(int language) { ThenChooseLanguage(script, language); }
 
     // Types the answer and clicks Score; waits until it is scored and painted.
     void ThenAnswer(std::function<std::string()> answer) {

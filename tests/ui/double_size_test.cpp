@@ -171,10 +171,7 @@ class SingleSizeModule final : public tk::ResourceModule {
 // The quiz dialog with English chosen, as drawn on the screen, the question
 // line blanked: its number is new on every run.
 QImage QuizWindowWithEnglish(const tk::ResourceModule& module) {
-    Scores = {};
-    Feedback = {};
-    LanguageMode = -1;
-    ShownLanguage = -1;
+    ResetQuizState();
     CQuizApp application(module);
     UiScript script;
     QImage drawn;

@@ -82,10 +82,7 @@ bool MenuOpen() {
 class Learner : public testing::Test {
   protected:
     Learner() {
-        Scores = {};
-        Feedback = {};
-        LanguageMode = -1;
-        ShownLanguage = -1;
+        ResetQuizState();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         application.m_openSpeaker = [this]() -> std::unique_ptr<learn::Speaker> {
             ++log.opened;
@@ -100,12 +97,7 @@ class Learner : public testing::Test {
         return status;
     }
 
-    void ThenChoose(int language) {
-        script.Then("the quiz", ActiveQuizWindow,
-                    [language] { ClickControl(IDC_LANG_ENGLISH + language); });
-        script.Then(
-            "the question", [language] { return LanguageMode == language + 2; }, [] {});
-    }
+    void ThenChoose(int language) { ThenChooseLanguage(script, language); }
 
     // Answers wrong and waits for the paint that shows the feedback; `asked`
     // gets the number that was asked.

@@ -1,8 +1,10 @@
 #include "quiz_driver.h"
 
+#include "answer_check.h"
 #include "app.h"
 #include "dialogs.h"
 #include "number_source.h"
+#include "quiz_paint.h"
 #include "resource.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,20 @@ namespace tavro::test {
 void ThenEndWithEscape(UiScript& script) {
     script.Then("end the quiz", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
+}
+
+void ResetQuizState() {
+    Scores = {};
+    Feedback = {};
+    LanguageMode = -1;
+    ShownLanguage = -1;
+}
+
+void ThenChooseLanguage(UiScript& script, int language) {
+    script.Then("the quiz", ActiveQuizWindow,
+                [language] { ClickControl(IDC_LANG_ENGLISH + language); });
+    script.Then(
+        "the question", [language] { return LanguageMode == language + 2; }, [] {});
 }
 
 int RunWithScript(UiScript& script) {

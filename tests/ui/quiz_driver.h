@@ -31,6 +31,12 @@ QWidget* ActiveQuizWindow();
 // A control of the running quiz dialog, or nullptr.
 QWidget* Control(int id);
 
+// The quiz's state lives for the whole program: each test starts it afresh,
+// as at start-up.
+void ResetQuizState();
+// Adds the steps that click a language's button and wait for its question.
+void ThenChooseLanguage(UiScript& script, int language);
+
 // Adds the step that ends the quiz with Escape once its window is active.
 void ThenEndWithEscape(UiScript& script);
 // Starts the script and runs the program under it; returns the exit status.

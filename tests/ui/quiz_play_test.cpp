@@ -44,12 +44,7 @@ const QString kHelpText = QStringLiteral("This program is intended to help users
 // The quiz's state lives for the whole program; each test starts afresh.
 class Quiz : public testing::Test {
   protected:
-    Quiz() {
-        Scores = {};
-        Feedback = {};
-        LanguageMode = -1;
-        ShownLanguage = -1;
-    }
+    Quiz() { ResetQuizState(); }
 
     int Run() {
         const int status = RunWithScript(script);
@@ -60,12 +55,7 @@ class Quiz : public testing::Test {
     void ThenEnd() { ThenEndWithEscape(script); }
 
     // Clicks a language's button and waits for the question it brings.
-    void ThenChoose(int language) {
-        script.Then("the quiz", ActiveQuizWindow,
-                    [language] { ClickControl(IDC_LANG_ENGLISH + language); });
-        script.Then(
-            "the question", [language] { return LanguageMode == language + 2; }, [] {});
-    }
+    void ThenChoose(int language) { ThenChooseLanguage(script, language); }
 
     // Types an answer and clicks Score; waits for the new question's paint.
     void ThenAnswer(std::function<std::string()> answer) {
