@@ -3,6 +3,7 @@
 // scale 1 it draws exactly what it drew before they existed.
 #include "module.h"
 #include "pictures.h"
+#include "program_resources.h"
 #include "quiz_app.h"
 #include "quiz_dlg.h"
 #include "quiz_driver.h"
@@ -150,23 +151,7 @@ TEST(DoubleSizePictures, OtherScalesGiveNullImages) {
 }
 
 // The program's resources without their double-size pictures.
-class SingleSizeModule final : public tk::ResourceModule {
-  public:
-    [[nodiscard]] const tk::DialogTemplate* FindDialog(int id) const override {
-        return real_.FindDialog(id);
-    }
-    [[nodiscard]] QImage LoadBitmap(std::string_view name) const override {
-        return real_.LoadBitmap(name);
-    }
-    [[nodiscard]] QImage LoadBitmap(int id) const override { return real_.LoadBitmap(id); }
-    [[nodiscard]] QImage LoadIcon(int id, bool large) const override {
-        return real_.LoadIcon(id, large);
-    }
-    [[nodiscard]] std::string LoadString(int id) const override { return real_.LoadString(id); }
-
-  private:
-    const tk::ResourceModule& real_ = res::ProgramModule();
-};
+class SingleSizeModule final : public ProgramResources {};
 
 // The quiz dialog with English chosen, as drawn on the screen, the question
 // line blanked: its number is new on every run.

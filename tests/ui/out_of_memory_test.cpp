@@ -1,6 +1,7 @@
 // Memory that runs out while the quiz dialog builds its controls ends the
 // program with one line and a failure status, not in std::terminate.
 #include "module.h"
+#include "program_resources.h"
 #include "quiz_app.h"
 
 #include <QApplication>
@@ -20,27 +21,19 @@ namespace {
 // The program's resources, except that loading one named bitmap fails for
 // want of memory, as an image allocation under a tight address-space limit
 // does.
-class OutOfMemoryModule final : public tk::ResourceModule {
+class OutOfMemoryModule final : public ProgramResources {
   public:
     explicit OutOfMemoryModule(std::string failing) : failing_(std::move(failing)) {}
 
-    [[nodiscard]] const tk::DialogTemplate* FindDialog(int id) const override {
-        return real_.FindDialog(id);
-    }
+    using ProgramResources::LoadBitmap;
     [[nodiscard]] QImage LoadBitmap(std::string_view name) const override {
         if (name == failing_) {
             throw std::bad_alloc();
         }
-        return real_.LoadBitmap(name);
+        return ProgramResources::LoadBitmap(name);
     }
-    [[nodiscard]] QImage LoadBitmap(int id) const override { return real_.LoadBitmap(id); }
-    [[nodiscard]] QImage LoadIcon(int id, bool large) const override {
-        return real_.LoadIcon(id, large);
-    }
-    [[nodiscard]] std::string LoadString(int id) const override { return real_.LoadString(id); }
 
   private:
-    const tk::ResourceModule& real_ = res::ProgramModule();
     std::string failing_;
 };
 

@@ -3,6 +3,7 @@
 // failure status.
 #include "module.h"
 #include "pictures.h"
+#include "program_resources.h"
 #include "quiz_app.h"
 #include "quiz_driver.h"
 #include "resource.h"
@@ -23,27 +24,19 @@ namespace {
 
 // The program's resources, except that one named bitmap cannot be loaded.
 // Every bitmap asked for is noted, in order.
-class FailingBitmapModule final : public tk::ResourceModule {
+class FailingBitmapModule final : public ProgramResources {
   public:
     explicit FailingBitmapModule(std::string failing) : failing_(std::move(failing)) {}
 
-    [[nodiscard]] const tk::DialogTemplate* FindDialog(int id) const override {
-        return real_.FindDialog(id);
-    }
+    using ProgramResources::LoadBitmap;
     [[nodiscard]] QImage LoadBitmap(std::string_view name) const override {
         requested.emplace_back(name);
-        return name == failing_ ? QImage() : real_.LoadBitmap(name);
+        return name == failing_ ? QImage() : ProgramResources::LoadBitmap(name);
     }
-    [[nodiscard]] QImage LoadBitmap(int id) const override { return real_.LoadBitmap(id); }
-    [[nodiscard]] QImage LoadIcon(int id, bool large) const override {
-        return real_.LoadIcon(id, large);
-    }
-    [[nodiscard]] std::string LoadString(int id) const override { return real_.LoadString(id); }
 
     mutable std::vector<std::string> requested;
 
   private:
-    const tk::ResourceModule& real_ = res::ProgramModule();
     std::string failing_;
 };
 
