@@ -64,7 +64,7 @@ void RecordWrong(int language) {
     Feedback.correctAnswerLine.Clear();
     AppendFormat(Feedback.correctAnswerLine, "The correct answer was %d",
                  ValueOfDigits(NumberText.View()));
-    Feedback.result = 0;
+    Feedback.result = FeedbackResult::Wrong;
     ++Scores.wrong[language];
     ++Scores.attempts[language];
 }
@@ -72,7 +72,7 @@ void RecordWrong(int language) {
 void RecordRight(int language) {
     Feedback.correctAnswerLine.Clear();
     ++Scores.totalRight;
-    Feedback.result = 1;
+    Feedback.result = FeedbackResult::Right;
     ++Scores.right[language];
     ++Scores.attempts[language];
 }

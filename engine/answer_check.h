@@ -17,8 +17,11 @@ struct ScoreBook {
     int totalAttempts = 0;
 };
 
+// The last scored answer, as the feedback block shows it.
+enum class FeedbackResult : int { None = -1, Wrong = 0, Right = 1 };
+
 struct FeedbackState {
-    int result = -1; // -1 nothing scored yet, 0 wrong, 1 right
+    FeedbackResult result = FeedbackResult::None;
     SpellerOutput answeredWords;
     BoundedText<64> correctAnswerLine;
     BoundedText<64> scoreLine;

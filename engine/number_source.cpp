@@ -88,9 +88,21 @@ void NumberSource::Next(int languageMode, NumberDigits& out) {
     out.Assign(text);
 }
 
-void NextNumber() {
+namespace {
+
+NumberSource& ProgramNumberSource() {
     static NumberSource source(ClockSeededDrawSource());
-    source.Next(LanguageMode, NumberText);
+    return source;
+}
+
+} // namespace
+
+void NextNumber() {
+    ProgramNumberSource().Next(LanguageMode, NumberText);
+}
+
+void ResetNumberSource() {
+    ProgramNumberSource() = NumberSource(ClockSeededDrawSource());
 }
 
 } // namespace tavro

@@ -54,5 +54,7 @@ int DigitCapOf(int languageMode);
 
 // The program's number source: reads LanguageMode, stores NumberText.
 void NextNumber();
+// Brings the program's number source back to its state at start-up.
+void ResetNumberSource();
 
 } // namespace tavro

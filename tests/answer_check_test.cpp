@@ -39,11 +39,11 @@ TEST_F(AnswerCheck, OnlyTheExactDigitsAreRight) {
         Ask("120");
         EXPECT_EQ(CheckAnswer(row.answer, kEnglish), row.outcome) << "'" << row.answer << "'";
         if (row.outcome == CheckOutcome::Wrong) {
-            EXPECT_EQ(Feedback.result, 0);
+            EXPECT_EQ(Feedback.result, FeedbackResult::Wrong);
             EXPECT_EQ(Feedback.correctAnswerLine.View(), "The correct answer was 120");
             EXPECT_EQ(Feedback.answeredWords.View(), "One hundred twenty ");
         } else {
-            EXPECT_EQ(Feedback.result, 1);
+            EXPECT_EQ(Feedback.result, FeedbackResult::Right);
             EXPECT_EQ(Feedback.correctAnswerLine.View(), "");
         }
     }
@@ -74,7 +74,7 @@ TEST_F(AnswerCheck, RightAfterWrongEmptiesOnlyTheCorrectAnswerLine) {
     EXPECT_EQ(Feedback.answeredWords.View(), "Forty two");
     Ask("5");
     CheckAnswer("5", kEnglish);
-    EXPECT_EQ(Feedback.result, 1);
+    EXPECT_EQ(Feedback.result, FeedbackResult::Right);
     EXPECT_EQ(Feedback.correctAnswerLine.View(), "");
     EXPECT_EQ(Feedback.answeredWords.View(), "Forty two");
 }
@@ -112,7 +112,7 @@ TEST_F(AnswerCheck, LanguageOutsideTheTableCountsNothing) {
         EXPECT_EQ(CheckAnswer("12", language), CheckOutcome::Wrong);
     }
     EXPECT_EQ(Scores.totalAttempts, 0);
-    EXPECT_EQ(Feedback.result, -1);
+    EXPECT_EQ(Feedback.result, FeedbackResult::None);
 }
 
 TEST_F(AnswerCheck, SummaryListsAnsweredLanguagesInOrder) {

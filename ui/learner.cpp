@@ -142,7 +142,7 @@ std::string_view LearnerSession::QuestionWords(int language, std::string_view di
 }
 
 const FeedbackState& LearnerSession::ShownFeedback(const FeedbackState& feedback) {
-    if (!options_.standardSpelling || feedback.result != 0 || answeredLanguage_ < 0) {
+    if (!options_.standardSpelling || feedback.result != FeedbackResult::Wrong || answeredLanguage_ < 0) {
         return feedback;
     }
     shownFeedback_ = feedback;

@@ -62,11 +62,11 @@ tk::COLORREF FeedbackBackground() {
                                      65536 * (FeedbackBkColor[2] & 0xFF));
 }
 
-void PaintHeadline(tk::CDC& dc, int result) {
-    if (result == 0) {
+void PaintHeadline(tk::CDC& dc, FeedbackResult result) {
+    if (result == FeedbackResult::Wrong) {
         dc.SetTextColor(kWrongColour);
         dc.TextOut(kHeadlineX, kLine1Y, kWrongHeadline);
-    } else if (result == 1) {
+    } else if (result == FeedbackResult::Right) {
         dc.SetTextColor(kRightColour);
         dc.TextOut(kHeadlineX, kLine1Y, kRightHeadline);
     }
@@ -142,11 +142,11 @@ void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback
     PaintHeadline(dc, feedback.result);
     dc.SelectObject(&tools.detailFont);
     dc.SetTextColor(kDetailColour);
-    if (feedback.result == 0) {
+    if (feedback.result == FeedbackResult::Wrong) {
         dc.TextOut(kDetailX, kLine1Y, feedback.answeredWords.View());
         dc.TextOut(kDetailX, kLine2Y, feedback.correctAnswerLine.View());
     }
-    if (feedback.result == 0 || feedback.result == 1) {
+    if (feedback.result != FeedbackResult::None) {
         dc.TextOut(kDetailX, kLine3Y, feedback.scoreLine.View());
     }
 }
@@ -169,15 +169,15 @@ PlacedText QuestionPlace(const PaintTools& tools, std::string_view words) {
 
 std::vector<PlacedText> FeedbackPlaces(const PaintTools& tools, const FeedbackState& feedback) {
     std::vector<PlacedText> places;
-    if (feedback.result == 0) {
+    if (feedback.result == FeedbackResult::Wrong) {
         places.push_back(Place(tools.headlineFont, kHeadlineX, kLine1Y, kWrongHeadline));
         places.push_back(Place(tools.detailFont, kDetailX, kLine1Y, feedback.answeredWords.View()));
         places.push_back(
             Place(tools.detailFont, kDetailX, kLine2Y, feedback.correctAnswerLine.View()));
-    } else if (feedback.result == 1) {
+    } else if (feedback.result == FeedbackResult::Right) {
         places.push_back(Place(tools.headlineFont, kHeadlineX, kLine1Y, kRightHeadline));
     }
-    if (feedback.result == 0 || feedback.result == 1) {
+    if (feedback.result != FeedbackResult::None) {
         places.push_back(Place(tools.detailFont, kDetailX, kLine3Y, feedback.scoreLine.View()));
     }
     return places;

@@ -108,7 +108,7 @@ TEST_P(HostilePaste, KeepsAtMostTwentyCharactersScoresItAndEmptiesTheBox) {
     script.Then(
         "the verdict", [] { return Scores.totalAttempts == 1 && ActiveQuizWindow(); },
         [&] {
-            EXPECT_EQ(Feedback.result, row.right ? 1 : 0);
+            EXPECT_EQ(Feedback.result, row.right ? FeedbackResult::Right : FeedbackResult::Wrong);
             EXPECT_EQ(Scores.totalRight, row.right ? 1 : 0);
             EXPECT_EQ(Feedback.correctAnswerLine.View(),
                       row.right ? std::string() : "The correct answer was " + asked);

@@ -143,7 +143,7 @@ TEST_P(Answers, ScoreShowsTheFeedbackUnderANewQuestion) {
     });
     script.Then("the feedback", ActiveQuizWindow, [asked, row] {
         FeedbackState expected;
-        expected.result = row.right ? 1 : 0;
+        expected.result = row.right ? FeedbackResult::Right : FeedbackResult::Wrong;
         if (!row.right) {
             expected.answeredWords.Assign(Spelled(row.language, *asked));
             expected.correctAnswerLine.Assign("The correct answer was " + *asked);
@@ -204,7 +204,7 @@ TEST_F(Quiz, ScoreWithoutALanguageWarnsAndScoresNothing) {
         EXPECT_EQ(box->buttons, std::vector<QString>{QStringLiteral("OK")});
     }
     EXPECT_EQ(Scores.totalAttempts, 0);
-    EXPECT_EQ(Feedback.result, -1);
+    EXPECT_EQ(Feedback.result, FeedbackResult::None);
 }
 
 TEST_F(Quiz, ExitThenNoGoesOnWithNothingScored) {
@@ -333,7 +333,7 @@ TEST_F(Quiz, APartialPaintKeepsTheQuestionThatIsScored) {
         "the feedback", [] { return Scores.totalAttempts == 1; },
         [] {
             EXPECT_EQ(Scores.totalRight, 1);
-            EXPECT_EQ(Feedback.result, 1);
+            EXPECT_EQ(Feedback.result, FeedbackResult::Right);
         });
     ThenEnd();
     Run();
@@ -372,7 +372,7 @@ TEST_F(Quiz, ALineBreakAtTheEndOfTheAnswerScoresIt) {
         script.Then(
             "the score", [scored] { return Scores.totalAttempts == scored; },
             [paste] {
-                EXPECT_EQ(Feedback.result, paste.right ? 1 : 0) << paste.ending;
+                EXPECT_EQ(Feedback.result, paste.right ? FeedbackResult::Right : FeedbackResult::Wrong) << paste.ending;
                 EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
             });
     }

@@ -106,7 +106,7 @@ bool AnswerOnce(int language, std::minstd_rand& random) {
     const bool right = answer == shown;
     bool verdictHolds = Scores.totalAttempts == attemptsBefore + 1 &&
                         Scores.totalRight == rightBefore + (right ? 1 : 0) &&
-                        Feedback.result == (right ? 1 : 0);
+                        Feedback.result == (right ? FeedbackResult::Right : FeedbackResult::Wrong);
     if (!right) {
         verdictHolds = verdictHolds && Feedback.answeredWords.View() == shownWords &&
                        Feedback.correctAnswerLine.View() == "The correct answer was " + shown;

@@ -1,0 +1,85 @@
+#include "drill.h"
+
+#include "number_source.h"
+
+namespace tavro {
+namespace {
+
+// The number source knows a language by its mode: the language + 2.
+constexpr int kModeOffset = 2;
+
+int ModeOf(Language language) {
+    return static_cast<int>(language) + kModeOffset;
+}
+
+Language LanguageOfMode(int mode) {
+    return static_cast<Language>(mode - kModeOffset);
+}
+
+} // namespace
+
+Drill::Drill() {
+    Reset();
+}
+
+Question Drill::Ask(Language language) {
+    LanguageMode = ModeOf(language);
+    NextNumber();
+    SpellerInput.Assign(NumberText.View());
+    SpellInLanguage(language, words_);
+    return *Current();
+}
+
+std::optional<Question> Drill::Current() const {
+    if (LanguageMode < 0) {
+        return std::nullopt;
+    }
+    return Question{{LanguageOfMode(LanguageMode), NumberText.View()}, words_.View()};
+}
+
+CheckOutcome Drill::Score(std::string_view answer) {
+    const std::optional<Question> question = Current();
+    if (!question) {
+        return CheckOutcome::Wrong;
+    }
+    const CheckOutcome outcome = CheckAnswer(answer, question->number.language);
+    if (outcome == CheckOutcome::Wrong) {
+        wrongLanguage_ = question->number.language;
+        wrongDigits_.Assign(question->number.digits);
+    }
+    return outcome;
+}
+
+const FeedbackState& Drill::LastFeedback() const {
+    return Feedback;
+}
+
+std::optional<AskedNumber> Drill::AnsweredWrongly() const {
+    if (!wrongLanguage_) {
+        return std::nullopt;
+    }
+    return AskedNumber{*wrongLanguage_, wrongDigits_.View()};
+}
+
+const ScoreBook& Drill::Book() const {
+    return Scores;
+}
+
+SummaryBuffer Drill::Summary() const {
+    return SummaryText();
+}
+
+void Drill::Reset() {
+    ResetNumberSource();
+    LanguageMode = -1;
+    NumberText.Wipe();
+    SpellerInput.Wipe();
+    WordsBuffer.Wipe();
+    Scores = {};
+    Feedback = {};
+    words_.Wipe();
+    wrongLanguage_.reset();
+    wrongDigits_.Wipe();
+}
+
+} // namespace tavro

@@ -1,0 +1,63 @@
+// The drill as the window sees it: one object asks each question, scores the
+// answer to it and keeps the score. Underneath, the number source, the
+// spellers and the answer check keep their shared buffers (NumberText,
+// SpellerInput, WordsBuffer, Feedback, Scores); above the engine nothing
+// reads or writes them but through this object.
+#pragma once
+
+#include "answer_check.h"
+#include "speller.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tavro {
+
+// A number asked in a language.
+struct AskedNumber {
+    Language language;
+    std::string_view digits;
+};
+
+// The question on the screen: the number and the words of the language's
+// word table for it.
+struct Question {
+    AskedNumber number;
+    std::string_view words;
+};
+
+// The quiz's whole state lives for the run, so there is one drill at a time;
+// it starts afresh when it is made.
+class Drill {
+  public:
+    Drill();
+    Drill(const Drill&) = delete;
+    Drill& operator=(const Drill&) = delete;
+
+    // Draws the next number under the cap of `language` and spells it.
+    Question Ask(Language language);
+    // The question asked last, until the first one nothing.
+    [[nodiscard]] std::optional<Question> Current() const;
+
+    // Scores `answer` against the current question; before the first
+    // question nothing is scored and the answer counts as wrong.
+    CheckOutcome Score(std::string_view answer);
+    // The last scored answer's feedback.
+    [[nodiscard]] const FeedbackState& LastFeedback() const;
+    // The number whose words the feedback holds, from the first wrong
+    // answer on.
+    [[nodiscard]] std::optional<AskedNumber> AnsweredWrongly() const;
+    [[nodiscard]] const ScoreBook& Book() const;
+    // The summary of scores shown when the quiz ends.
+    [[nodiscard]] SummaryBuffer Summary() const;
+
+    // Everything back as at start-up, the number source included.
+    void Reset();
+
+  private:
+    SpellerOutput words_;
+    std::optional<Language> wrongLanguage_;
+    NumberDigits wrongDigits_;
+};
+
+} // namespace tavro
