@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         tavro::PrintOutcome(commandLine);
         return commandLine.exitStatus;
     }
-    theApp.m_learnerOptions = commandLine.options;
+    theApp.SetLearnerOptions(commandLine.options);
     // Matches the window to the desktop entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavro.Tavro"));
     return tavro::tk::AfxWinMain(argc, argv);

@@ -9,16 +9,14 @@ namespace tavro {
 CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
 
 CQuizApp::CQuizApp(const tk::ResourceModule& resources)
-    : tk::CWinApp(resources), m_openSpeaker([] { return learn::EspeakSpeaker::Open(); }) {}
+    : tk::CWinApp(resources), openSpeaker_([] { return learn::EspeakSpeaker::Open(); }) {}
 
 CQuizApp::~CQuizApp() = default;
 
 bool CQuizApp::InitInstance() {
     SetDialogBkColor(tk::RGB(220, 220, 220), tk::RGB(0, 0, 0));
-    LearnerSession learner(learn::StoredLearnerOptions(), m_learnerOptions, m_openSpeaker);
-    CQuizDlg dialog;
-    dialog.m_hResourceModule = m_hInstance;
-    dialog.m_pLearner = &learner;
+    LearnerSession learner(learn::StoredLearnerOptions(), learnerOptions_, openSpeaker_);
+    CQuizDlg dialog(m_hInstance, &learner);
     m_pMainWnd = &dialog;
     dialog.DoModal();
     // The dialog is gone with this scope; the program ends.

@@ -5,6 +5,8 @@
 #include "learner.h"
 #include "learner_options.h"
 
+#include <utility>
+
 namespace tavro {
 
 class CQuizApp : public tk::CWinApp {
@@ -18,9 +20,14 @@ class CQuizApp : public tk::CWinApp {
     bool InitInstance() override;
 
     // The learner's options given for this run, beside those stored.
-    learn::LearnerOptions m_learnerOptions;
-    // Opens the speaker when speaking is turned on: eSpeak NG on the sound output.
-    SpeakerFactory m_openSpeaker;
+    void SetLearnerOptions(const learn::LearnerOptions& options) { learnerOptions_ = options; }
+    // How the speaker is opened when speaking is turned on; eSpeak NG on
+    // the sound output unless replaced.
+    void SetSpeakerFactory(SpeakerFactory openSpeaker) { openSpeaker_ = std::move(openSpeaker); }
+
+  private:
+    learn::LearnerOptions learnerOptions_;
+    SpeakerFactory openSpeaker_;
 };
 
 } // namespace tavro

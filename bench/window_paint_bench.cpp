@@ -3,24 +3,25 @@
 // the quiz dialog's own paint handler.
 // Each paint takes a new number, spells it, and draws the flags, the
 // question and a feedback block with all three detail lines.
-#include "answer_check.h"
 #include "dc.h"
+#include "drill.h"
 #include "module.h"
-#include "number_source.h"
 #include "quiz_app.h"
 #include "quiz_dlg.h"
 #include "quiz_paint.h"
-#include "speller.h"
+#include "resource.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kEnglish = 0;
+constexpr tavro::Language kEnglish = tavro::kEnglish;
 
 void OpenOffscreenDisplay() {
     static int argumentCount = 1;
@@ -32,31 +33,21 @@ void OpenOffscreenDisplay() {
     }
 }
 
-void AskNextQuestion() {
-    tavro::LanguageMode = kEnglish + 2;
-    tavro::NextNumber();
-    tavro::SpellerInput.Assign(tavro::NumberText.View());
-    tavro::SpellerOutput words;
-    tavro::SpellInLanguage(kEnglish, words);
-}
-
-// A wrong answer, so that the feedback block draws every line.
-void ScoreAWrongAnswer() {
-    AskNextQuestion();
-    tavro::CheckAnswer("x", kEnglish);
-}
-
-void PaintQuestion(tavro::tk::CDC& dc, tavro::PaintTools& tools) {
-    tavro::PaintFlags(dc, tools);
-    AskNextQuestion();
-    tavro::PaintQuestion(dc, tools, tavro::WordsBuffer.View());
-    tavro::PaintFeedback(dc, tools, tavro::Feedback);
+void PaintQuestion(tavro::tk::CDC& dc, tavro::PaintTools& tools, tavro::Drill& drill) {
+    tools.PaintFlags(dc);
+    const tavro::Question question = drill.Ask(kEnglish);
+    tools.Paint(dc, tavro::DescribeQuestion(question.words));
+    const tavro::FeedbackState& feedback = drill.LastFeedback();
+    tools.Paint(dc, tavro::DescribeFeedback(feedback, feedback.answeredWords.View()));
 }
 
 // Paints into a bitmap of the dialog's size, as the window's backing store.
 void PaintQuestions(benchmark::State& state, bool loadEveryPaint) {
     OpenOffscreenDisplay();
-    ScoreAWrongAnswer();
+    // A wrong answer, so that the feedback block draws every line.
+    tavro::Drill drill;
+    drill.Ask(kEnglish);
+    drill.Score("x");
     const tavro::tk::HINSTANCE module = &tavro::res::ProgramModule();
     tavro::tk::CBitmap surface;
     surface.CreateCompatibleBitmap(nullptr, 590, 435);
@@ -70,9 +61,9 @@ void PaintQuestions(benchmark::State& state, bool loadEveryPaint) {
         if (loadEveryPaint) {
             tavro::PaintTools fresh;
             fresh.Load(module);
-            PaintQuestion(dc, fresh);
+            PaintQuestion(dc, fresh, drill);
         } else {
-            PaintQuestion(dc, kept);
+            PaintQuestion(dc, kept, drill);
         }
     }
     state.SetLabel(loadEveryPaint ? "flags and fonts anew on every paint" : "flags and fonts kept");
@@ -85,19 +76,24 @@ void BM_QuestionPaintKeepingEverything(benchmark::State& state) {
     PaintQuestions(state, false);
 }
 
+template <typename Widget> Widget* Control(const tavro::CQuizDlg& dialog, int id) {
+    return qobject_cast<Widget*>(dialog.GetDlgItem(id)->GetSafeHwnd());
+}
+
 // The quiz dialog's paint handler, run by Qt for a paint of the whole dialog
 // (without its controls) while the dialog runs with English chosen; with
 // Qt's fill of the window's background before it, or on its own.
 void PaintTheDialog(benchmark::State& state, QWidget::RenderFlags flags) {
     OpenOffscreenDisplay();
-    ScoreAWrongAnswer();
     tavro::CQuizApp application;
-    tavro::CQuizDlg dialog;
-    dialog.m_hResourceModule = application.m_hInstance;
+    tavro::CQuizDlg dialog(application.m_hInstance);
     QTimer::singleShot(0, [&] {
-        dialog.m_nLanguage = kEnglish;
-        dialog.UpdateData(false);
+        // English chosen and a wrong answer scored, as a user does it.
         QWidget* window = dialog.GetSafeHwnd();
+        Control<QAbstractButton>(dialog, tavro::IDC_LANG_ENGLISH)->click();
+        window->repaint();
+        Control<QLineEdit>(dialog, tavro::IDC_ANSWER)->setText(QStringLiteral("x"));
+        Control<QAbstractButton>(dialog, tavro::IDC_SCORE)->click();
         QImage surface(window->size(), QImage::Format_RGB32);
         for (auto _ : state) {
             window->render(&surface, QPoint(), QRegion(), flags);

@@ -18,6 +18,17 @@ Language LanguageOfMode(int mode) {
 
 } // namespace
 
+int LargestNumberIn(Language language) {
+    switch (DigitCapOf(ModeOf(language))) {
+    case 3:
+        return 999;
+    case 4:
+        return 9999;
+    default:
+        return 32767;
+    }
+}
+
 Drill::Drill() {
     Reset();
 }

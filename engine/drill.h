@@ -26,6 +26,9 @@ struct Question {
     std::string_view words;
 };
 
+// The largest number asked in a language: 32767, 9999 or 999.
+int LargestNumberIn(Language language);
+
 // The quiz's whole state lives for the run, so there is one drill at a time;
 // it starts afresh when it is made.
 class Drill {

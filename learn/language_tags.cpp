@@ -12,7 +12,7 @@ struct Tags {
 
 // In the quiz's order: English, German, Spanish, French, Italian, Swedish,
 // Dutch, Portuguese. eSpeak NG's "pt" is the European voice, like pt_PT.
-constexpr std::array<Tags, kLanguages> kTags = {{
+constexpr std::array<Tags, kLanguageCount> kTags = {{
     {"en", "en"},
     {"de", "de"},
     {"es", "es"},
@@ -24,7 +24,7 @@ constexpr std::array<Tags, kLanguages> kTags = {{
 }};
 
 bool Known(int language) {
-    return language >= 0 && language < kLanguages;
+    return language >= 0 && language < kLanguageCount;
 }
 
 } // namespace

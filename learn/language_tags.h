@@ -1,11 +1,11 @@
 // The names by which ICU and eSpeak NG know the quiz's eight languages.
 #pragma once
 
+#include "speller.h"
+
 #include <string_view>
 
 namespace tavro::learn {
-
-inline constexpr int kLanguages = 8;
 
 // The ICU locale whose spell-out gives today's standard words: "en", "de",
 // "es", "fr", "it", "sv", "nl", "pt_PT"; empty outside 0 to 7.

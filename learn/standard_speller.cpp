@@ -16,7 +16,7 @@ namespace tavro::learn {
 
 // One spell-out format per language, made when first asked for.
 struct StandardSpeller::Formats {
-    std::array<std::unique_ptr<icu::RuleBasedNumberFormat>, kLanguages> byLanguage;
+    std::array<std::unique_ptr<icu::RuleBasedNumberFormat>, kLanguageCount> byLanguage;
 
     const icu::RuleBasedNumberFormat* For(int language) {
         auto& format = byLanguage[static_cast<std::size_t>(language)];

@@ -20,7 +20,6 @@ enum Language : int {
     kPortuguese,
 };
 inline constexpr int kLanguageCount = 8;
-inline constexpr int kNoLanguage = -1;
 
 // The digit text the spellers read: up to 64 characters and the zero byte.
 using SpellerInputText = BoundedText<65>;

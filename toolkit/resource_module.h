@@ -35,5 +35,7 @@ class ResourceModule {
 
 // The handle of a module, as the application and the dialogs pass it around.
 using HINSTANCE = const ResourceModule*;
+// A window's icon: the picture itself, light to copy.
+using HICON = QImage;
 
 } // namespace tavro::tk

@@ -1,7 +1,6 @@
 #include "learner.h"
 
 #include "menu.h"
-#include "number_source.h"
 #include "wnd.h"
 
 #include <utility>
@@ -25,7 +24,8 @@ LearnerSession::LearnerSession(learn::LearnerOptions stored, learn::LearnerOptio
 
 LearnerSession::~LearnerSession() = default;
 
-void LearnerSession::Start(tk::CWnd& dialog) {
+void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill) {
+    drill_ = &drill;
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
         menu->AppendMenu(tk::MF_STRING, IDM_SPEAK, "&Speak each number");
@@ -87,8 +87,11 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
 }
 
 void LearnerSession::SayAgain() {
-    if (speaker_ != nullptr && options_.Speaks() && LanguageMode >= 0) {
-        speaker_->Speak(LanguageMode - 2, NumberText.View());
+    if (speaker_ == nullptr || !options_.Speaks() || drill_ == nullptr) {
+        return;
+    }
+    if (const std::optional<Question> question = drill_->Current()) {
+        speaker_->Speak(question->number.language, question->number.digits);
     }
 }
 
@@ -117,46 +120,16 @@ void LearnerSession::ShowChecks(tk::CWnd& dialog) const {
     }
 }
 
-void LearnerSession::QuestionAsked(int language, std::string_view digits) {
+void LearnerSession::QuestionAsked(const AskedNumber& number) {
     if (speaker_ != nullptr && options_.Speaks()) {
-        speaker_->Speak(language, digits);
+        speaker_->Speak(number.language, number.digits);
     }
-}
-
-void LearnerSession::WrongAnswerScored(int language, std::string_view digits) {
-    answeredLanguage_ = language;
-    answeredDigits_ = digits;
 }
 
 // Without sound the question is not hidden: the learner would have nothing.
-bool LearnerSession::HidesQuestion() const {
-    return options_.listenOnly && speaker_ != nullptr;
-}
-
-std::string_view LearnerSession::QuestionWords(int language, std::string_view digits,
-                                               std::string_view tableWords) {
-    if (HidesQuestion()) {
-        return {};
-    }
-    return options_.standardSpelling ? StandardWords(question_, language, digits) : tableWords;
-}
-
-const FeedbackState& LearnerSession::ShownFeedback(const FeedbackState& feedback) {
-    if (!options_.standardSpelling || feedback.result != FeedbackResult::Wrong || answeredLanguage_ < 0) {
-        return feedback;
-    }
-    shownFeedback_ = feedback;
-    shownFeedback_.answeredWords.Assign(
-        StandardWords(answered_, answeredLanguage_, answeredDigits_));
-    return shownFeedback_;
-}
-
-std::string_view LearnerSession::StandardWords(Spelled& cache, int language,
-                                               std::string_view digits) {
-    if (cache.language != language || cache.digits != digits) {
-        cache = {language, std::string(digits), speller_.Spell(language, digits)};
-    }
-    return cache.words;
+WordsStyle LearnerSession::Style() const {
+    return {.standardSpelling = options_.standardSpelling,
+            .hideQuestion = options_.listenOnly && speaker_ != nullptr};
 }
 
 } // namespace tavro

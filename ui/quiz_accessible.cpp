@@ -1,8 +1,8 @@
 #include "quiz_accessible.h"
 
 #include "accessible.h"
-#include "quiz_dlg.h"
 #include "resource.h"
+#include "wnd.h"
 
 #include <QAbstractButton>
 #include <QObject>
@@ -34,18 +34,18 @@ QString DirectionLines() {
         .join(QLatin1Char('\n'));
 }
 
-QWidget* ControlOf(const CQuizDlg& dialog, int id) {
+QWidget* ControlOf(const tk::CWnd& dialog, int id) {
     tk::CWnd* control = dialog.GetDlgItem(id);
     return control != nullptr ? control->GetSafeHwnd() : nullptr;
 }
 
 // The language button's caption as shown, without the mnemonic's '&'.
-QString LanguageName(const CQuizDlg& dialog, int language) {
+QString LanguageName(const tk::CWnd& dialog, int language) {
     auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, IDC_LANG_ENGLISH + language));
     return button != nullptr ? QString(button->text()).remove(QLatin1Char('&')) : QString();
 }
 
-void NameArrows(const CQuizDlg& dialog) {
+void NameArrows(const tk::CWnd& dialog) {
     for (int language = 0; language < kLanguageCount; ++language) {
         tk::NameControl(ControlOf(dialog, IDC_ARROW_ENGLISH + language),
                         LanguageName(dialog, language),
@@ -53,7 +53,7 @@ void NameArrows(const CQuizDlg& dialog) {
     }
 }
 
-void NamePictureButtons(const CQuizDlg& dialog) {
+void NamePictureButtons(const tk::CWnd& dialog) {
     const PictureName names[] = {
         {IDC_SCORE, QStringLiteral("Score"), QStringLiteral("Scores the answer in the box")},
         {IDC_QUIT, QStringLiteral("Exit"),
@@ -69,37 +69,33 @@ void NamePictureButtons(const CQuizDlg& dialog) {
     tk::SetAccessibleRole(ControlOf(dialog, IDC_LINE2), QAccessible::Separator);
 }
 
-tk::PaintedText* PaintedTextOf(const CQuizDlg& dialog, const QString& description) {
-    for (tk::PaintedText* text : tk::PaintedTextsOf(dialog.GetSafeHwnd())) {
-        if (text->Description() == description) {
-            return text;
-        }
-    }
-    return nullptr;
-}
-
-// A placed text that keeps its own copy of the words.
-struct KeptPlace {
+// A painted line with its own copy of the words, which the paint's may
+// not outlive.
+struct KeptLine {
     std::string text;
-    const tk::CFont* font;
-    QPoint at;
+    PaintedLine line;
 };
 
-// Hands the lines over; they are measured only if a screen reader asks where.
-void Show(tk::PaintedText* text, const std::vector<PlacedText>& placed) {
+// Hands the lines over with a way to measure them; blank runs have nothing
+// to read.
+void Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& tools) {
     if (text == nullptr) {
         return;
     }
     std::vector<std::string> lines;
-    std::vector<KeptPlace> kept;
-    for (const PlacedText& place : placed) {
-        lines.emplace_back(place.text);
-        kept.push_back({std::string(place.text), place.font, place.at});
+    std::vector<KeptLine> kept;
+    for (const PaintedLine& line : block) {
+        if (!line.wipes) {
+            lines.emplace_back(line.text);
+            kept.push_back({std::string(line.text), line});
+        }
     }
-    text->Show(std::move(lines), [kept = std::move(kept)] {
+    text->Show(std::move(lines), [kept = std::move(kept), &tools] {
         QRect area;
-        for (const KeptPlace& place : kept) {
-            area |= PlacedText{place.text, place.font, place.at}.Area();
+        for (const KeptLine& keptLine : kept) {
+            PaintedLine line = keptLine.line;
+            line.text = keptLine.text;
+            area |= tools.TextArea(line);
         }
         return area;
     });
@@ -107,20 +103,20 @@ void Show(tk::PaintedText* text, const std::vector<PlacedText>& placed) {
 
 } // namespace
 
-void ExposeQuizDialog(CQuizDlg& dialog) {
+void QuizReaderTexts::Expose(tk::CWnd& dialog) {
     NameArrows(dialog);
     NamePictureButtons(dialog);
     QWidget* window = dialog.GetSafeHwnd();
-    new tk::PaintedText(window, kQuestionDescription); // owned by the window
-    new tk::PaintedText(window, kFeedbackDescription);
+    question_ = new tk::PaintedText(window, kQuestionDescription); // owned by the window
+    feedback_ = new tk::PaintedText(window, kFeedbackDescription);
 }
 
-void QuestionPainted(CQuizDlg& dialog, const PlacedText& question) {
-    Show(PaintedTextOf(dialog, kQuestionDescription), {question});
+void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools) {
+    Show(question_, question, tools);
 }
 
-void FeedbackPainted(CQuizDlg& dialog, const std::vector<PlacedText>& feedback) {
-    Show(PaintedTextOf(dialog, kFeedbackDescription), feedback);
+void QuizReaderTexts::FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools) {
+    Show(feedback_, feedback, tools);
 }
 
 } // namespace tavro

@@ -5,18 +5,28 @@
 
 #include "quiz_paint.h"
 
-#include <vector>
-
 namespace tavro {
 
-class CQuizDlg;
+namespace tk {
+class CWnd;
+class PaintedText;
+} // namespace tk
 
-// Names the controls and makes the painted texts' objects; once the
-// picture buttons are attached.
-void ExposeQuizDialog(CQuizDlg& dialog);
+class QuizReaderTexts {
+  public:
+    // Names the dialog's controls and makes the painted texts' objects;
+    // once the picture buttons are attached.
+    void Expose(tk::CWnd& dialog);
 
-// The question or the feedback block has just been painted there.
-void QuestionPainted(CQuizDlg& dialog, const PlacedText& question);
-void FeedbackPainted(CQuizDlg& dialog, const std::vector<PlacedText>& feedback);
+    // A block has just been painted with these tools; its lines are measured
+    // only if a screen reader asks where they are.
+    void QuestionPainted(const PaintedBlock& question, const PaintTools& tools);
+    void FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools);
+
+  private:
+    // Both owned by the dialog's window.
+    tk::PaintedText* question_ = nullptr;
+    tk::PaintedText* feedback_ = nullptr;
+};
 
 } // namespace tavro

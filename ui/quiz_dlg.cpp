@@ -6,11 +6,8 @@
 #include "button.h"
 #include "dc.h"
 #include "menu.h"
-#include "number_source.h"
-#include "quiz_accessible.h"
 #include "quiz_layout.h"
 #include "resource.h"
-#include "speller.h"
 
 #include <array>
 
@@ -19,7 +16,7 @@ namespace {
 
 // The picture buttons live as long as the program and keep their pictures
 // from the dialog's initialisation on.
-std::array<tk::CBitmapButton, layout::kFlagCount> ArrowButtons;
+std::array<tk::CBitmapButton, kLanguageCount> ArrowButtons;
 tk::CBitmapButton ScoreButton;
 tk::CBitmapButton QuitButton;
 tk::CBitmapButton HelpButton;
@@ -84,8 +81,9 @@ const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
     {tk::EN_CHANGE, IDC_ANSWER, IDC_ANSWER, &CQuizDlg::OnAnswerChanged},
 };
 
-CQuizDlg::CQuizDlg(tk::CWnd* parent)
-    : tk::CDialog(IDD_QUIZ_DIALOG, parent), m_hDialogIcon(tk::AfxGetApp()->LoadIcon(IDI_QUIZ)) {}
+CQuizDlg::CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner)
+    : tk::CDialog(IDD_QUIZ_DIALOG), m_hDialogIcon(tk::AfxGetApp()->LoadIcon(IDI_QUIZ)),
+      resourceModule_(resourceModule), learner_(learner) {}
 
 CQuizDlg::~CQuizDlg() = default;
 
@@ -105,10 +103,10 @@ bool CQuizDlg::OnInitDialog() {
     AttachArrows();
     AttachPictureButtons();
     m_focusButton.SubclassDlgItem(IDC_FOCUS, this);
-    if (m_pLearner != nullptr) {
-        m_pLearner->Start(*this);
+    if (learner_ != nullptr) {
+        learner_->Start(*this, drill_);
     }
-    ExposeQuizDialog(*this);
+    readerTexts_.Expose(*this);
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
@@ -139,7 +137,7 @@ void CQuizDlg::AttachArrows() {
             StopInitialisation(kArrowFailure);
         }
     }
-    for (int language = 0; language < layout::kFlagCount; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         ArrowButtons[language].SubclassDlgItem(IDC_ARROW_ENGLISH + language, this);
         ArrowButtons[language].SizeToContent();
     }
@@ -186,7 +184,7 @@ void CQuizDlg::OnLanguageChosen() {
 
 void CQuizDlg::OnExit() {
     if (MessageBox(kQuitQuestion, "Numbers", tk::MB_YESNO) == tk::IDYES) {
-        m_bSubmitAnswer = 0;
+        m_focusButton.ForgetAnswerFocus();
         OnOK();
     }
 }
@@ -204,9 +202,7 @@ void CQuizDlg::OnScore() {
         MessageBox(kNoLanguageWarning, "Instructions", tk::MB_ICONEXCLAMATION | tk::MB_OK);
     } else {
         UpdateData(true);
-        if (CheckAnswer(m_strAnswer, m_nLanguage) == CheckOutcome::Wrong && m_pLearner != nullptr) {
-            m_pLearner->WrongAnswerScored(m_nLanguage, SpellerInput.View());
-        }
+        drill_.Score(m_strAnswer);
         m_strAnswer.clear();
     }
     Invalidate(false);
@@ -228,12 +224,12 @@ void CQuizDlg::OnAnswerChanged() {
 }
 
 void CQuizDlg::OnOK() {
-    if (m_bSubmitAnswer != 0) {
+    if (m_focusButton.SubmitsAnswer()) {
         OnScore();
         return;
     }
-    if (Scores.totalAttempts > 0) {
-        MessageBox(SummaryText().View(), "Score", tk::MB_OK);
+    if (drill_.Book().totalAttempts > 0) {
+        MessageBox(drill_.Summary().View(), "Score", tk::MB_OK);
     }
     tk::CDialog::OnOK();
 }
@@ -244,38 +240,34 @@ void CQuizDlg::OnPaint() {
         return;
     }
     tk::CPaintDC dc(this);
-    if (paintTools_.loadedFrom != m_hResourceModule) {
-        paintTools_.Load(m_hResourceModule);
+    if (paintTools_.LoadedFrom() != resourceModule_) {
+        paintTools_.Load(resourceModule_);
         paintTools_.ShrinkFlags();
     }
-    PaintFlags(dc, paintTools_);
+    paintTools_.PaintFlags(dc);
     UpdateData(true);
     // Qt repaints the dialog behind a control whenever the control's look
     // changes; such a paint must not replace the question being answered.
-    if (m_nLanguage >= 0 && dc.Repaints(QuestionLineArea()) && dc.Repaints(FeedbackArea())) {
+    if (m_nLanguage >= 0 && dc.Repaints(QuestionArea()) && dc.Repaints(FeedbackArea())) {
         AskNextQuestion();
     }
-    if (m_nLanguage >= 0 && LanguageMode >= 0) {
-        const std::string_view words = QuestionWords();
-        PaintQuestion(dc, paintTools_, words);
-        QuestionPainted(*this, QuestionPlace(paintTools_, words));
+    const std::optional<Question> question = drill_.Current();
+    if (!question) {
+        return;
     }
-    if (LanguageMode >= 0) {
-        const FeedbackState& feedback = ShownFeedback();
-        PaintFeedback(dc, paintTools_, feedback);
-        FeedbackPainted(*this, FeedbackPlaces(paintTools_, feedback));
+    if (m_nLanguage >= 0) {
+        const PaintedBlock block = DescribeQuestion(shownWords_.OfQuestion(*question, Style()));
+        paintTools_.Paint(dc, block);
+        readerTexts_.QuestionPainted(block, paintTools_);
     }
+    const PaintedBlock feedback =
+        DescribeFeedback(drill_.LastFeedback(), shownWords_.OfWrongAnswer(drill_, Style()));
+    paintTools_.Paint(dc, feedback);
+    readerTexts_.FeedbackPainted(feedback, paintTools_);
 }
 
-std::string_view CQuizDlg::QuestionWords() {
-    const std::string_view tableWords = WordsBuffer.View();
-    return m_pLearner != nullptr
-               ? m_pLearner->QuestionWords(LanguageMode - 2, SpellerInput.View(), tableWords)
-               : tableWords;
-}
-
-const FeedbackState& CQuizDlg::ShownFeedback() {
-    return m_pLearner != nullptr ? m_pLearner->ShownFeedback(Feedback) : Feedback;
+WordsStyle CQuizDlg::Style() const {
+    return learner_ != nullptr ? learner_->Style() : WordsStyle{};
 }
 
 void CQuizDlg::PaintIcon() {
@@ -287,23 +279,19 @@ void CQuizDlg::PaintIcon() {
 }
 
 void CQuizDlg::AskNextQuestion() {
-    LanguageMode = m_nLanguage + 2;
-    NextNumber();
-    SpellerInput.Assign(NumberText.View());
-    SpellerOutput words;
-    SpellInLanguage(m_nLanguage, words);
-    if (m_nLanguage != ShownLanguage) {
+    const Question question = drill_.Ask(static_cast<Language>(m_nLanguage));
+    if (m_nLanguage != shownLanguage_) {
         ShowArrowOf(m_nLanguage);
     }
-    if (m_pLearner != nullptr) {
-        m_pLearner->QuestionAsked(m_nLanguage, NumberText.View());
+    if (learner_ != nullptr) {
+        learner_->QuestionAsked(question.number);
     }
 }
 
 void CQuizDlg::ShowArrowOf(int language) {
     HideAllArrows();
     GetDlgItem(IDC_ARROW_ENGLISH + language)->ShowWindow(tk::SW_SHOW);
-    ShownLanguage = language;
+    shownLanguage_ = language;
 }
 
 void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
@@ -312,7 +300,7 @@ void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
         about.DoModal();
         return;
     }
-    if (m_pLearner != nullptr && m_pLearner->OnMenuCommand(id & 0xFFF0, *this)) {
+    if (learner_ != nullptr && learner_->OnMenuCommand(id & 0xFFF0, *this)) {
         return;
     }
     tk::CDialog::OnSysCommand(id, param);

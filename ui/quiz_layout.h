@@ -1,10 +1,11 @@
 // Where the paint handler draws, in pixels of the quiz dialog's client area.
 #pragma once
 
+#include "speller.h"
+
 namespace tavro::layout {
 
 // The flag strip along the top: flag i at x = kFlagLeft + kFlagStep * i.
-inline constexpr int kFlagCount = 8;
 inline constexpr int kFlagLeft = 3;
 inline constexpr int kFlagStep = 65;
 inline constexpr int kFlagWidth = 60;
@@ -15,7 +16,7 @@ inline constexpr int kScoreLineY = 420;
 inline constexpr int kDetailFontHeight = 15;
 
 // The client area must reach at least this far for everything painted to show.
-inline constexpr int kPaintedRight = kFlagLeft + kFlagStep * (kFlagCount - 1) + kFlagWidth;
+inline constexpr int kPaintedRight = kFlagLeft + kFlagStep * (kLanguageCount - 1) + kFlagWidth;
 inline constexpr int kPaintedBottom = kScoreLineY + kDetailFontHeight;
 
 // The question starts here; the client area is this wide, so that the longest

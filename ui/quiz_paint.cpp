@@ -1,13 +1,16 @@
 #include "quiz_paint.h"
 
-#include "cp1252.h"
 #include "quiz_layout.h"
 #include "resource.h"
 
+#include <algorithm>
+
 namespace tavro {
 
-int ShownLanguage = -1;
-const std::array<int, 8> FlagBitmapIds = {129, 130, 131, 132, 133, 134, 135, 136};
+const std::array<int, kLanguageCount> FlagBitmapIds = {
+    IDB_FIRST_FLAG,     IDB_FIRST_FLAG + 1, IDB_FIRST_FLAG + 2, IDB_FIRST_FLAG + 3,
+    IDB_FIRST_FLAG + 4, IDB_FIRST_FLAG + 5, IDB_FIRST_FLAG + 6, IDB_FIRST_FLAG + 7,
+};
 const std::array<int, 3> FeedbackBkColor = {220, 220, 220};
 
 namespace {
@@ -15,9 +18,7 @@ namespace {
 constexpr int kFlagSourceWidth = 68;
 constexpr int kFlagSourceHeight = 50;
 
-constexpr int kQuestionX = layout::kQuestionX;
-constexpr int kQuestionY = 240;
-constexpr int kQuestionFontHeight = 25;
+constexpr QPoint kQuestionAt{layout::kQuestionX, 240};
 constexpr int kQuestionBlanks = 85;
 
 constexpr int kHeadlineX = 25;
@@ -25,7 +26,6 @@ constexpr int kDetailX = 125;
 constexpr int kLine1Y = 380;
 constexpr int kLine2Y = 400;
 constexpr int kLine3Y = layout::kScoreLineY;
-constexpr int kHeadlineFontHeight = 35;
 constexpr int kLine1Blanks = 86;
 constexpr int kLine2And3Blanks = 70;
 
@@ -38,13 +38,14 @@ constexpr tk::COLORREF kRightColour = tk::RGB(0, 90, 0);
 constexpr tk::COLORREF kDetailColour = tk::RGB(0, 0, 0);
 constexpr tk::COLORREF kTextBackground = tk::RGB(220, 220, 220);
 
+// The cell height each font is made with, by FontRole.
+constexpr std::array<int, 3> kCellHeights = {25, 35, layout::kDetailFontHeight};
+
 // Wide enough for any line: what lies outside the window does not count.
 constexpr int kToTheRightEdge = 10000;
 
-void MakeArial(tk::CFont& font, int cellHeight) {
-    font.CreateFont(cellHeight, 0, 0, 0, tk::FW_NORMAL, 0, 0, 0, tk::ANSI_CHARSET,
-                    tk::OUT_DEFAULT_PRECIS, tk::CLIP_DEFAULT_PRECIS, tk::DEFAULT_QUALITY,
-                    tk::DEFAULT_PITCH | tk::FF_SWISS, "Arial");
+int CellHeight(FontRole role) {
+    return kCellHeights[static_cast<std::size_t>(role)];
 }
 
 // The runs of blanks that wipe the last texts before the new ones are drawn.
@@ -62,30 +63,31 @@ tk::COLORREF FeedbackBackground() {
                                      65536 * (FeedbackBkColor[2] & 0xFF));
 }
 
-void PaintHeadline(tk::CDC& dc, FeedbackResult result) {
+// A blank run has no ink: only its background shows.
+PaintedLine Wipe(FontRole font, QPoint at, int blanks, tk::COLORREF background) {
+    return {Blanks(blanks), font, at, background, background, true};
+}
+
+void AddHeadline(PaintedBlock& block, FeedbackResult result) {
+    const tk::COLORREF background = FeedbackBackground();
     if (result == FeedbackResult::Wrong) {
-        dc.SetTextColor(kWrongColour);
-        dc.TextOut(kHeadlineX, kLine1Y, kWrongHeadline);
+        block.Add(
+            {kWrongHeadline, FontRole::Headline, {kHeadlineX, kLine1Y}, kWrongColour, background});
     } else if (result == FeedbackResult::Right) {
-        dc.SetTextColor(kRightColour);
-        dc.TextOut(kHeadlineX, kLine1Y, kRightHeadline);
+        block.Add(
+            {kRightHeadline, FontRole::Headline, {kHeadlineX, kLine1Y}, kRightColour, background});
     }
 }
 
-} // namespace
-
-void PaintTools::Load(tk::HINSTANCE module) {
-    for (std::size_t language = 0; language < flags.size(); ++language) {
-        flags[language].LoadBitmap(module, FlagBitmapIds[language]);
-    }
-    MakeArial(questionFont, kQuestionFontHeight);
-    MakeArial(headlineFont, kHeadlineFontHeight);
-    MakeArial(detailFont, layout::kDetailFontHeight);
-    flagsShrunk = false;
-    loadedFrom = module;
+void AddDetail(PaintedBlock& block, int y, std::string_view text) {
+    block.Add({text, FontRole::Detail, {kDetailX, y}, kDetailColour, FeedbackBackground()});
 }
 
-namespace {
+void MakeArial(tk::CFont& font, int cellHeight) {
+    font.CreateFont(cellHeight, 0, 0, 0, tk::FW_NORMAL, 0, 0, 0, tk::ANSI_CHARSET,
+                    tk::OUT_DEFAULT_PRECIS, tk::CLIP_DEFAULT_PRECIS, tk::DEFAULT_QUALITY,
+                    tk::DEFAULT_PITCH | tk::FF_SWISS, "Arial");
+}
 
 // Copies the bitmap's rectangle of the given size onto the flag's place.
 void DrawFlag(tk::CDC& dc, int x, int y, const tk::CBitmap& flag, int width, int height) {
@@ -99,96 +101,111 @@ void DrawFlag(tk::CDC& dc, int x, int y, const tk::CBitmap& flag, int width, int
 
 } // namespace
 
-void PaintTools::ShrinkFlags() {
-    for (std::size_t language = 0; language < flags.size(); ++language) {
-        tk::CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        shrunkFlags[language].CreateCompatibleBitmap(&dc, layout::kFlagWidth, layout::kFlagHeight);
-        dc.SelectObject(&shrunkFlags[language]);
-        DrawFlag(dc, 0, 0, flags[language], kFlagSourceWidth, kFlagSourceHeight);
-        dc.DeleteDC();
+void PaintedBlock::Add(const PaintedLine& line) {
+    if (count_ < lines_.size()) {
+        lines_[count_++] = line;
     }
-    flagsShrunk = true;
 }
 
-void PaintFlags(tk::CDC& dc, const PaintTools& tools) {
+QRect PaintedBlock::Extent() const {
+    QRect extent;
+    for (const PaintedLine& line : *this) {
+        extent |= QRect(line.at, QSize(kToTheRightEdge, CellHeight(line.font)));
+    }
+    return extent;
+}
+
+PaintedBlock DescribeQuestion(std::string_view words) {
+    PaintedBlock block;
+    block.Add(Wipe(FontRole::Question, kQuestionAt, kQuestionBlanks, kTextBackground));
+    block.Add({words, FontRole::Question, kQuestionAt, kQuestionColour, kTextBackground});
+    return block;
+}
+
+PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords) {
+    PaintedBlock block;
+    const tk::COLORREF background = FeedbackBackground();
+    block.Add(Wipe(FontRole::Headline, {kDetailX, kLine1Y}, kLine1Blanks, background));
+    block.Add(Wipe(FontRole::Headline, {kDetailX, kLine2Y}, kLine2And3Blanks, background));
+    block.Add(Wipe(FontRole::Headline, {kDetailX, kLine3Y}, kLine2And3Blanks, background));
+    AddHeadline(block, feedback.result);
+    if (feedback.result == FeedbackResult::Wrong) {
+        AddDetail(block, kLine1Y, answeredWords);
+        AddDetail(block, kLine2Y, feedback.correctAnswerLine.View());
+    }
+    if (feedback.result != FeedbackResult::None) {
+        AddDetail(block, kLine3Y, feedback.scoreLine.View());
+    }
+    return block;
+}
+
+QRect QuestionArea() {
+    return DescribeQuestion({}).Extent();
+}
+
+// The block at its fullest, a wrong answer's, reaches from the headline on.
+QRect FeedbackArea() {
+    FeedbackState wrong;
+    wrong.result = FeedbackResult::Wrong;
+    return DescribeFeedback(wrong, {}).Extent();
+}
+
+void PaintTools::Load(tk::HINSTANCE module) {
+    for (std::size_t language = 0; language < flags_.size(); ++language) {
+        flags_[language].LoadBitmap(module, FlagBitmapIds[language]);
+    }
+    for (FontRole role : {FontRole::Question, FontRole::Headline, FontRole::Detail}) {
+        MakeArial(Font(role), CellHeight(role));
+    }
+    flagsShrunk_ = false;
+    loadedFrom_ = module;
+}
+
+tk::CFont& PaintTools::Font(FontRole role) {
+    return fonts_[static_cast<std::size_t>(role)];
+}
+
+const tk::CFont& PaintTools::Font(FontRole role) const {
+    return fonts_[static_cast<std::size_t>(role)];
+}
+
+void PaintTools::ShrinkFlags() {
+    for (std::size_t language = 0; language < flags_.size(); ++language) {
+        tk::CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        shrunkFlags_[language].CreateCompatibleBitmap(&dc, layout::kFlagWidth, layout::kFlagHeight);
+        dc.SelectObject(&shrunkFlags_[language]);
+        DrawFlag(dc, 0, 0, flags_[language], kFlagSourceWidth, kFlagSourceHeight);
+        dc.DeleteDC();
+    }
+    flagsShrunk_ = true;
+}
+
+void PaintTools::PaintFlags(tk::CDC& dc) const {
     int x = layout::kFlagLeft;
-    for (std::size_t language = 0; language < tools.flags.size(); ++language) {
-        if (tools.flagsShrunk) {
-            DrawFlag(dc, x, 0, tools.shrunkFlags[language], layout::kFlagWidth,
-                     layout::kFlagHeight);
+    for (std::size_t language = 0; language < flags_.size(); ++language) {
+        if (flagsShrunk_) {
+            DrawFlag(dc, x, 0, shrunkFlags_[language], layout::kFlagWidth, layout::kFlagHeight);
         } else {
-            DrawFlag(dc, x, 0, tools.flags[language], kFlagSourceWidth, kFlagSourceHeight);
+            DrawFlag(dc, x, 0, flags_[language], kFlagSourceWidth, kFlagSourceHeight);
         }
         x += layout::kFlagStep;
     }
 }
 
-void PaintQuestion(tk::CDC& dc, PaintTools& tools, std::string_view words) {
-    dc.SelectObject(&tools.questionFont);
-    dc.SetTextColor(kQuestionColour);
-    dc.SetBkColor(kTextBackground);
+void PaintTools::Paint(tk::CDC& dc, const PaintedBlock& block) {
     dc.SetTextAlign(tk::TA_LEFT | tk::TA_TOP);
-    dc.TextOut(kQuestionX, kQuestionY, Blanks(kQuestionBlanks));
-    dc.TextOut(kQuestionX, kQuestionY, words);
-}
-
-void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback) {
-    dc.SelectObject(&tools.headlineFont);
-    dc.SetBkColor(FeedbackBackground());
-    dc.TextOut(kDetailX, kLine1Y, Blanks(kLine1Blanks));
-    dc.TextOut(kDetailX, kLine2Y, Blanks(kLine2And3Blanks));
-    dc.TextOut(kDetailX, kLine3Y, Blanks(kLine2And3Blanks));
-    PaintHeadline(dc, feedback.result);
-    dc.SelectObject(&tools.detailFont);
-    dc.SetTextColor(kDetailColour);
-    if (feedback.result == FeedbackResult::Wrong) {
-        dc.TextOut(kDetailX, kLine1Y, feedback.answeredWords.View());
-        dc.TextOut(kDetailX, kLine2Y, feedback.correctAnswerLine.View());
-    }
-    if (feedback.result != FeedbackResult::None) {
-        dc.TextOut(kDetailX, kLine3Y, feedback.scoreLine.View());
+    for (const PaintedLine& line : block) {
+        dc.SelectObject(&Font(line.font));
+        dc.SetTextColor(line.colour);
+        dc.SetBkColor(line.background);
+        dc.TextOut(line.at.x(), line.at.y(), line.text);
     }
 }
 
-QRect PlacedText::Area() const {
-    return {at, QSize(font->LayOut(text).advance, font->Metrics().height())};
-}
-
-namespace {
-
-PlacedText Place(const tk::CFont& font, int x, int y, std::string_view text) {
-    return {text, &font, QPoint(x, y)};
-}
-
-} // namespace
-
-PlacedText QuestionPlace(const PaintTools& tools, std::string_view words) {
-    return Place(tools.questionFont, kQuestionX, kQuestionY, words);
-}
-
-std::vector<PlacedText> FeedbackPlaces(const PaintTools& tools, const FeedbackState& feedback) {
-    std::vector<PlacedText> places;
-    if (feedback.result == FeedbackResult::Wrong) {
-        places.push_back(Place(tools.headlineFont, kHeadlineX, kLine1Y, kWrongHeadline));
-        places.push_back(Place(tools.detailFont, kDetailX, kLine1Y, feedback.answeredWords.View()));
-        places.push_back(
-            Place(tools.detailFont, kDetailX, kLine2Y, feedback.correctAnswerLine.View()));
-    } else if (feedback.result == FeedbackResult::Right) {
-        places.push_back(Place(tools.headlineFont, kHeadlineX, kLine1Y, kRightHeadline));
-    }
-    if (feedback.result != FeedbackResult::None) {
-        places.push_back(Place(tools.detailFont, kDetailX, kLine3Y, feedback.scoreLine.View()));
-    }
-    return places;
-}
-
-QRect QuestionLineArea() {
-    return {kQuestionX, kQuestionY, kToTheRightEdge, kQuestionFontHeight};
-}
-
-QRect FeedbackArea() {
-    return {kHeadlineX, kLine1Y, kToTheRightEdge, kLine3Y + kHeadlineFontHeight - kLine1Y};
+QRect PaintTools::TextArea(const PaintedLine& line) const {
+    const tk::CFont& font = Font(line.font);
+    return {line.at, QSize(font.LayOut(line.text).advance, font.Metrics().height())};
 }
 
 } // namespace tavro

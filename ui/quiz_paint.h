@@ -1,5 +1,7 @@
-// What the quiz dialog paints on itself: the flag strip, the question and
-// the feedback block under it.
+// What the quiz dialog paints on itself: the flag strip, the question line
+// and the feedback block under it. Each of the two text blocks is described
+// once, line by line (text, font, place, colours); painting, the screen
+// reader's texts and the tests all read that description.
 #pragma once
 
 #include "answer_check.h"
@@ -9,59 +11,87 @@
 #include <QRect>
 
 #include <array>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace tavro {
 
-// The language whose arrow is showing; -1 at start.
-extern int ShownLanguage;
 // The flag pictures' resource numbers, by language.
-extern const std::array<int, 8> FlagBitmapIds;
+extern const std::array<int, kLanguageCount> FlagBitmapIds;
 // The feedback block's background: red, green and blue, each a low byte.
 extern const std::array<int, 3> FeedbackBkColor;
 
+enum class FontRole { Question, Headline, Detail };
+
+// One text as the paint draws it: the top-left corner of its cells, and
+// the cell behind every character filled with the background colour.
+struct PaintedLine {
+    std::string_view text;
+    FontRole font = FontRole::Detail;
+    QPoint at;
+    tk::COLORREF colour = 0;
+    tk::COLORREF background = 0;
+    // A run of blanks that wipes what the last paint left there; nothing
+    // to read.
+    bool wipes = false;
+};
+
+// A block's lines in the order they are drawn: a later line paints over
+// an earlier one where their cells overlap.
+class PaintedBlock {
+  public:
+    static constexpr std::size_t kMaxLines = 8;
+
+    void Add(const PaintedLine& line);
+    [[nodiscard]] const PaintedLine* begin() const { return lines_.data(); }
+    [[nodiscard]] const PaintedLine* end() const { return lines_.data() + count_; }
+    // Everything the lines' cells can cover, from their left to the
+    // window's right edge.
+    [[nodiscard]] QRect Extent() const;
+
+  private:
+    std::array<PaintedLine, kMaxLines> lines_{};
+    std::size_t count_ = 0;
+};
+
+// The question: the run of blanks that wipes the last question, then the
+// words.
+PaintedBlock DescribeQuestion(std::string_view words);
+// The feedback: its blank runs, then "Sorry." or "Right!" and the lines of
+// the last answer. `answeredWords` stands in the place of the feedback's
+// own words, so that they can be shown in another spelling.
+PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords);
+
+// The areas the two blocks can cover; a paint that takes a new question
+// repaints all of both.
+QRect QuestionArea();
+QRect FeedbackArea();
+
 // The pictures and fonts a paint draws with.
-struct PaintTools {
+class PaintTools {
+  public:
     // Loads the flags from the module and makes the three fonts.
     void Load(tk::HINSTANCE module);
     // Also keeps each flag shrunk to its size on the window, for tools that
     // are kept from paint to paint; the flags then look just the same.
     void ShrinkFlags();
 
-    tk::HINSTANCE loadedFrom = nullptr;
-    std::array<tk::CBitmap, 8> flags;
-    std::array<tk::CBitmap, 8> shrunkFlags;
-    bool flagsShrunk = false;
-    tk::CFont questionFont;
-    tk::CFont headlineFont;
-    tk::CFont detailFont;
+    [[nodiscard]] tk::HINSTANCE LoadedFrom() const { return loadedFrom_; }
+    [[nodiscard]] tk::CFont& Font(FontRole role);
+    [[nodiscard]] const tk::CFont& Font(FontRole role) const;
+
+    // The strip of flags along the top, each shrunk from 68 x 50 to 60 x 42.
+    void PaintFlags(tk::CDC& dc) const;
+    void Paint(tk::CDC& dc, const PaintedBlock& block);
+    // The cells a line's text fills, measured in its font.
+    [[nodiscard]] QRect TextArea(const PaintedLine& line) const;
+
+  private:
+    tk::HINSTANCE loadedFrom_ = nullptr;
+    std::array<tk::CBitmap, kLanguageCount> flags_;
+    std::array<tk::CBitmap, kLanguageCount> shrunkFlags_;
+    bool flagsShrunk_ = false;
+    std::array<tk::CFont, 3> fonts_; // by FontRole
 };
-
-// The strip of flags along the top, each shrunk from 68 x 50 to 60 x 42.
-void PaintFlags(tk::CDC& dc, const PaintTools& tools);
-// The run of blanks that wipes the last question, then the words.
-void PaintQuestion(tk::CDC& dc, PaintTools& tools, std::string_view words);
-// The blank runs, then "Sorry." or "Right!" and the lines of the last answer.
-void PaintFeedback(tk::CDC& dc, PaintTools& tools, const FeedbackState& feedback);
-
-// A text as the paint places it: the words, their font and the top-left
-// corner of their cells.
-struct PlacedText {
-    std::string_view text;
-    const tk::CFont* font = nullptr;
-    QPoint at;
-
-    // The cells the text fills, measured when asked.
-    [[nodiscard]] QRect Area() const;
-};
-// The texts that PaintQuestion and PaintFeedback draw over their blank runs,
-// in reading order.
-PlacedText QuestionPlace(const PaintTools& tools, std::string_view words);
-std::vector<PlacedText> FeedbackPlaces(const PaintTools& tools, const FeedbackState& feedback);
-
-// A paint that takes a new question repaints all of both areas.
-QRect QuestionLineArea();
-QRect FeedbackArea();
 
 } // namespace tavro

@@ -122,8 +122,6 @@ int CheckedLanguage() {
 // event is heard.
 class Accessibility : public testing::Test {
   protected:
-    Accessibility() { ResetQuizState(); }
-
     int Run() {
         ThenEndWithEscape(script);
         const int status = RunWithScript(script);
@@ -137,13 +135,16 @@ class Accessibility : public testing::Test {
     void ThenAnswer(std::function<std::string()> answer) {
         auto attempts = std::make_shared<int>();
         script.Then("the question", ActiveQuizWindow, [attempts, answer] {
-            *attempts = Scores.totalAttempts;
+            *attempts = TheDrill().Book().totalAttempts;
             TypeAnswer(answer());
             ClickControl(IDC_SCORE);
         });
         script.Then(
             "the feedback",
-            [attempts] { return Scores.totalAttempts > *attempts && ActiveQuizWindow(); }, [] {});
+            [attempts] {
+                return ActiveQuizWindow() && TheDrill().Book().totalAttempts > *attempts;
+            },
+            [] {});
     }
 
     CQuizApp application;
@@ -222,7 +223,7 @@ TEST_F(Accessibility, AReadersActionOnALanguageButtonChoosesIt) {
         actions->doAction(QAccessibleActionInterface::toggleAction());
     });
     script.Then(
-        "the question", [] { return LanguageMode == kItalian + 2; },
+        "the question", [] { return AskedLanguage() == kItalian; },
         [] {
             EXPECT_EQ(CheckedLanguage(), kItalian);
             EXPECT_TRUE(AccessibleControl(IDC_LANG_ITALIAN)->state().checked);
@@ -335,7 +336,7 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
         ClickControl(IDC_SCORE);
     });
     script.Then(
-        "the feedback", [] { return Scores.totalAttempts == 1 && ActiveQuizWindow(); },
+        "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [heardName] {
             EXPECT_TRUE(heardName(QStringLiteral("Feedback"),
                                   QStringLiteral("Right!\n[1 : 1] (Overall: 100.00%)")));
@@ -361,7 +362,7 @@ TEST_F(Accessibility, ReadingTheWindowChangesNoPixel) {
         const QImage before = Screen();
         ReadEverything(AccessibleDialog());
         // All but one pixel of the question line: the paint keeps the question.
-        const QPoint corner = QuestionLineArea().topLeft();
+        const QPoint corner = QuestionArea().topLeft();
         window->repaint(QRegion(window->rect()) - QRegion(corner.x(), corner.y(), 1, 1));
         EXPECT_TRUE(SamePixels(before, Screen())) << when;
     };
@@ -439,7 +440,7 @@ TEST_P(Mnemonics, ChooseALanguageOrType) {
     script.Wait(std::chrono::milliseconds(250)); // a mnemonic's click comes after its press
     script.Then("the keys' effect", ActiveQuizWindow, [row] {
         EXPECT_EQ(CheckedLanguage(), row.language);
-        EXPECT_EQ(LanguageMode, row.language >= 0 ? row.language + 2 : -1);
+        EXPECT_EQ(AskedLanguage(), row.language);
         EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), row.typed);
         if (row.language >= 0) {
             EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));

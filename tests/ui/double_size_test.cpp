@@ -156,13 +156,12 @@ class SingleSizeModule final : public ProgramResources {};
 // The quiz dialog with English chosen, as drawn on the screen, the question
 // line blanked: its number is new on every run.
 QImage QuizWindowWithEnglish(const tk::ResourceModule& module) {
-    ResetQuizState();
     CQuizApp application(module);
     UiScript script;
     QImage drawn;
     script.Then("the quiz dialog", ActiveQuizWindow, [] { ClickControl(IDC_LANG_ENGLISH); });
     script.Then(
-        "the question", [] { return LanguageMode == 2; },
+        "the question", [] { return AskedLanguage() == kEnglish; },
         [&drawn] {
             drawn = Drawn(QuizDialog()->GetSafeHwnd()).convertToFormat(QImage::Format_RGB32);
         });
@@ -239,14 +238,11 @@ TEST_F(AtScaleTwo, ButtonsAndTheDirectionsPanelShowTheirDoubleSizePictures) {
     };
     const Row rows[] = {{IDC_SCORE, "SCORE2"},     {IDC_QUIT, "QUIT2"},  {IDC_GENERAL_HELP, "ART"},
                         {IDC_DIRECTIONS, "DIREC"}, {IDC_LINE2, "LINE2"}, {IDC_ARROW_ENGLISH, "UP"}};
-    Scores = {};
-    LanguageMode = -1;
-    ShownLanguage = -1;
     CQuizApp application;
     UiScript script;
     script.Then("the quiz dialog", ActiveQuizWindow, [] { ClickControl(IDC_LANG_ENGLISH); });
     script.Then(
-        "the question", [] { return LanguageMode == 2; },
+        "the question", [] { return AskedLanguage() == kEnglish; },
         [&rows] {
             for (const Row& row : rows) {
                 SCOPED_TRACE(row.bitmap);
@@ -263,7 +259,7 @@ TEST_F(AtScaleTwo, TheIconIsTheDoubleSizeIconInTheIconsPlace) {
     CQuizApp application;
     UiScript script;
     script.Then("the quiz dialog", ActiveQuizWindow, [] {
-        const QImage& icon = QuizDialog()->m_hDialogIcon;
+        const QImage& icon = QuizDialog()->DialogIcon();
         EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32));
         EXPECT_TRUE(SamePixels(icon, IconImage(true, 2)));
     });

@@ -80,12 +80,6 @@ const PasteRow kPastes[] = {
 
 class HostilePaste : public testing::TestWithParam<PasteRow> {
   protected:
-    HostilePaste() {
-        Scores = {};
-        Feedback = {};
-        LanguageMode = -1;
-    }
-
     CQuizApp application;
     UiScript script;
 };
@@ -97,7 +91,7 @@ TEST_P(HostilePaste, KeepsAtMostTwentyCharactersScoresItAndEmptiesTheBox) {
     QString kept;
     script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_LANG_ENGLISH); });
     script.Then(
-        "the question", [] { return LanguageMode == kEnglish + 2 && ActiveQuizWindow(); },
+        "the question", [] { return ActiveQuizWindow() && AskedLanguage() == kEnglish; },
         [&] {
             asked = CurrentNumber();
             QGuiApplication::clipboard()->setText(row.paste(QString::fromStdString(asked)));
@@ -106,11 +100,12 @@ TEST_P(HostilePaste, KeepsAtMostTwentyCharactersScoresItAndEmptiesTheBox) {
             ClickControl(IDC_SCORE);
         });
     script.Then(
-        "the verdict", [] { return Scores.totalAttempts == 1 && ActiveQuizWindow(); },
+        "the verdict", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [&] {
-            EXPECT_EQ(Feedback.result, row.right ? FeedbackResult::Right : FeedbackResult::Wrong);
-            EXPECT_EQ(Scores.totalRight, row.right ? 1 : 0);
-            EXPECT_EQ(Feedback.correctAnswerLine.View(),
+            const FeedbackState& feedback = TheDrill().LastFeedback();
+            EXPECT_EQ(feedback.result, row.right ? FeedbackResult::Right : FeedbackResult::Wrong);
+            EXPECT_EQ(TheDrill().Book().totalRight, row.right ? 1 : 0);
+            EXPECT_EQ(feedback.correctAnswerLine.View(),
                       row.right ? std::string() : "The correct answer was " + asked);
             EXPECT_EQ(answerBox()->text(), QString());
             EXPECT_EQ(QApplication::focusWidget(), answerBox());

@@ -1,13 +1,13 @@
 // Where the dialogs' controls stand, in pixels, and what the quiz dialog's
 // client area holds.
-#include "answer_check.h"
 #include "cp1252.h"
+#include "drill.h"
 #include "module.h"
-#include "number_source.h"
 #include "quiz_app.h"
 #include "quiz_driver.h"
 #include "quiz_layout.h"
 #include "quiz_paint.h"
+#include "quiz_screen.h"
 #include "resource.h"
 #include "speller.h"
 #include "ui_script.h"
@@ -134,18 +134,14 @@ TEST_F(Layout, TheLongestQuestionOfEveryLanguageShowsWhole) {
         EXPECT_TRUE(client.contains(QRect(0, 0, layout::kPaintedRight, layout::kPaintedBottom)));
         PaintTools tools;
         tools.Load(&res::ProgramModule());
-        const QFontMetrics metrics(tools.questionFont.Font());
+        const QFontMetrics metrics(tools.Font(FontRole::Question).Font());
         for (int language = 0; language < kLanguageCount; ++language) {
-            const int digits = DigitCapOf(language + 2);
-            const int largest = digits == 0 ? 32767 : std::stoi(std::string(digits, '9'));
+            const int largest = LargestNumberIn(static_cast<Language>(language));
             int widest = 0;
             int widestNumber = 0;
             for (int number = 0; number <= largest; ++number) {
-                SpellerInput.Assign(std::to_string(number));
-                SpellerOutput words;
-                SpellInLanguage(language, words);
-                const int width =
-                    metrics.horizontalAdvance(tk::DecodeCp1252(words.View()).trimmed());
+                const std::string words = Spelled(language, std::to_string(number));
+                const int width = metrics.horizontalAdvance(tk::DecodeCp1252(words).trimmed());
                 if (width > widest) {
                     widest = width;
                     widestNumber = number;

@@ -82,12 +82,11 @@ bool MenuOpen() {
 class Learner : public testing::Test {
   protected:
     Learner() {
-        ResetQuizState();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        application.m_openSpeaker = [this]() -> std::unique_ptr<learn::Speaker> {
+        application.SetSpeakerFactory([this]() -> std::unique_ptr<learn::Speaker> {
             ++log.opened;
             return soundOutput ? std::make_unique<FakeSpeaker>(log) : nullptr;
-        };
+        });
     }
 
     int Run(UiScript& run) {
@@ -144,7 +143,7 @@ TEST_F(Learner, WithNoOptionTheTablesWordsArePaintedAndNothingIsSpokenOrStored) 
     script.Then("the feedback", ActiveQuizWindow, [] {
         const std::string words = Spelled(kGerman, CurrentNumber());
         const QImage screen = Screen();
-        const QImage expected = Expected(&words, &Feedback);
+        const QImage expected = Expected(&words, &TheDrill().LastFeedback());
         EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand()));
         EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand()));
     });
@@ -156,15 +155,17 @@ TEST_F(Learner, WithNoOptionTheTablesWordsArePaintedAndNothingIsSpokenOrStored) 
 // In every language the question and the answered number's words are ICU's;
 // the answer check, the correct-answer line and the score line are as ever.
 TEST_F(Learner, StandardSpellingShowsTodaysWordsInTheQuestionAndTheFeedback) {
-    application.m_learnerOptions.standardSpelling = true;
+    application.SetLearnerOptions({.standardSpelling = true});
     for (int language = 0; language < kLanguageCount; ++language) {
         auto asked = std::make_shared<std::string>();
         ThenChoose(language);
         ThenAnswerWrong(*asked);
         script.Then("the feedback", ActiveQuizWindow, [language, asked] {
-            EXPECT_EQ(Feedback.answeredWords.View(), Spelled(language, *asked)) << language;
-            EXPECT_EQ(Feedback.correctAnswerLine.View(), "The correct answer was " + *asked);
-            FeedbackState shown = Feedback;
+            EXPECT_EQ(TheDrill().LastFeedback().answeredWords.View(), Spelled(language, *asked))
+                << language;
+            EXPECT_EQ(TheDrill().LastFeedback().correctAnswerLine.View(),
+                      "The correct answer was " + *asked);
+            FeedbackState shown = TheDrill().LastFeedback();
             shown.answeredWords.Assign(StandardWords(language, *asked));
             const std::string words = StandardWords(language, CurrentNumber());
             const QImage screen = Screen();
@@ -180,21 +181,22 @@ TEST_F(Learner, StandardSpellingShowsTodaysWordsInTheQuestionAndTheFeedback) {
 // The question line keeps only its run of blanks; the feedback still names
 // the number that was heard, and every question was said.
 TEST_F(Learner, ListenOnlyHidesTheQuestionButTheFeedbackShowsTheWords) {
-    application.m_learnerOptions.listenOnly = true;
+    application.SetLearnerOptions({.listenOnly = true});
     std::string asked;
     ThenChoose(kFrench);
     script.Then("the question", ActiveQuizWindow, [this] {
         const std::string noWords;
         const QImage screen = Screen();
-        EXPECT_TRUE(SameOutsideControls(screen, Expected(&noWords, &Feedback), QuestionBand()));
+        EXPECT_TRUE(SameOutsideControls(screen, Expected(&noWords, &TheDrill().LastFeedback()),
+                                        QuestionBand()));
         EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
     });
     ThenAnswerWrong(asked);
     script.Then("the feedback", ActiveQuizWindow, [this, &asked] {
         const std::string noWords;
-        EXPECT_EQ(Feedback.answeredWords.View(), Spelled(kFrench, asked));
+        EXPECT_EQ(TheDrill().LastFeedback().answeredWords.View(), Spelled(kFrench, asked));
         const QImage screen = Screen();
-        const QImage expected = Expected(&noWords, &Feedback);
+        const QImage expected = Expected(&noWords, &TheDrill().LastFeedback());
         EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand()));
         EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand()));
         EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
@@ -206,7 +208,7 @@ TEST_F(Learner, ListenOnlyHidesTheQuestionButTheFeedbackShowsTheWords) {
 // Each new question is said in its language; Ctrl+R, also while typing in
 // the answer box, and the menu item say the current one again.
 TEST_F(Learner, EachNewQuestionAndSayItAgainReachTheSpeaker) {
-    application.m_learnerOptions.speak = true;
+    application.SetLearnerOptions({.speak = true});
     ThenChoose(kSpanish);
     script.Then("the question", ActiveQuizWindow, [this] {
         ASSERT_EQ(log.said.size(), 1U);
@@ -233,7 +235,7 @@ TEST_F(Learner, EachNewQuestionAndSayItAgainReachTheSpeaker) {
 // turning speaking on again brings no second box.
 TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheQuizGoesOn) {
     soundOutput = false;
-    application.m_learnerOptions.listenOnly = true;
+    application.SetLearnerOptions({.listenOnly = true});
     ShownBox shown;
     script.Then("the box", ActiveMessageBox, [&shown] {
         shown = Describe(*ActiveMessageBox());
@@ -242,7 +244,8 @@ TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheQuizGoesOn) {
     ThenChoose(kEnglish);
     script.Then("the question", ActiveQuizWindow, [] {
         const std::string words = Spelled(kEnglish, CurrentNumber());
-        EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &Feedback), QuestionBand()));
+        EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &TheDrill().LastFeedback()),
+                                        QuestionBand()));
     });
     ThenOpenMenu(script);
     script.Then("the window menu", MenuOpen, [] {
@@ -260,7 +263,7 @@ TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheQuizGoesOn) {
 // What the menu turns on is there at the next start; what the command line
 // turned on is not.
 TEST_F(Learner, MenuChoicesPersistAcrossARestartAndCommandLineOnesDoNot) {
-    application.m_learnerOptions.speak = true;
+    application.SetLearnerOptions({.speak = true});
     ThenChooseItem(script, kStandardItem);
     ThenOpenMenu(script);
     script.Then("the window menu", MenuOpen, [] {
@@ -270,12 +273,13 @@ TEST_F(Learner, MenuChoicesPersistAcrossARestartAndCommandLineOnesDoNot) {
     ThenChoose(kGerman);
     script.Then("the question", ActiveQuizWindow, [] {
         const std::string words = StandardWords(kGerman, CurrentNumber());
-        EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &Feedback), QuestionBand()));
+        EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &TheDrill().LastFeedback()),
+                                        QuestionBand()));
     });
     Run(script);
     EXPECT_FALSE(NothingStored());
 
-    application.m_learnerOptions = {};
+    application.SetLearnerOptions({});
     UiScript restart;
     ThenOpenMenu(restart);
     restart.Then("the window menu", MenuOpen, [] {
@@ -293,7 +297,7 @@ TEST_F(Learner, MenuChoicesPersistAcrossARestartAndCommandLineOnesDoNot) {
 }
 
 TEST_F(Learner, CommandLineOptionsWriteNoFile) {
-    application.m_learnerOptions = {.speak = true, .standardSpelling = true, .listenOnly = true};
+    application.SetLearnerOptions({.speak = true, .standardSpelling = true, .listenOnly = true});
     std::string asked;
     ThenChoose(kItalian);
     ThenAnswerWrong(asked);

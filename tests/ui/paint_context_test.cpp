@@ -2,7 +2,7 @@
 // opaque cell, and bitmaps shrunk onto the destination.
 #include "cp1252.h"
 #include "dc.h"
-#include "number_source.h"
+#include "drill.h"
 #include "quiz_screen.h"
 #include "speller.h"
 
@@ -138,15 +138,13 @@ TEST(PaintContext, QuestionsOfEveryLanguageDrawAsPlainText) {
     CFont font = Arial(25);
     const QSize size(600, 30);
     for (int language = 0; language < kLanguageCount; ++language) {
-        const int largest = DigitCapOf(language + 2) == 0 ? 32767 : 999;
+        const int largest = LargestNumberIn(static_cast<Language>(language));
         for (int number = 0; number <= largest; number += largest / 37 + 1) {
-            SpellerInput.Assign(std::to_string(number));
-            SpellerOutput words;
-            SpellInLanguage(language, words);
-            const QImage plain = PlainlyDrawn(font, size, 0, 0, DecodeCp1252(words.View()));
+            const std::string words = test::Spelled(language, std::to_string(number));
+            const QImage plain = PlainlyDrawn(font, size, 0, 0, DecodeCp1252(words));
             for (int draw = 1; draw <= kDrawsUntilCopied; ++draw) {
-                ASSERT_EQ(DrawnByTextOut(font, size, 0, 0, words.View()), plain)
-                    << language << ": " << number << " '" << words.View() << "', draw " << draw;
+                ASSERT_EQ(DrawnByTextOut(font, size, 0, 0, words), plain)
+                    << language << ": " << number << " '" << words << "', draw " << draw;
             }
         }
     }

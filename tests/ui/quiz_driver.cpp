@@ -1,10 +1,7 @@
 #include "quiz_driver.h"
 
-#include "answer_check.h"
 #include "app.h"
 #include "dialogs.h"
-#include "number_source.h"
-#include "quiz_paint.h"
 #include "resource.h"
 
 #include <QAbstractButton>
@@ -20,18 +17,22 @@ void ThenEndWithEscape(UiScript& script) {
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }
 
-void ResetQuizState() {
-    Scores = {};
-    Feedback = {};
-    LanguageMode = -1;
-    ShownLanguage = -1;
+const Drill& TheDrill() {
+    return QuizDialog()->GetDrill();
+}
+
+int AskedLanguage() {
+    const CQuizDlg* dialog = QuizDialog();
+    const std::optional<Question> question =
+        dialog != nullptr ? dialog->GetDrill().Current() : std::nullopt;
+    return question ? question->number.language : -1;
 }
 
 void ThenChooseLanguage(UiScript& script, int language) {
     script.Then("the quiz", ActiveQuizWindow,
                 [language] { ClickControl(IDC_LANG_ENGLISH + language); });
     script.Then(
-        "the question", [language] { return LanguageMode == language + 2; }, [] {});
+        "the question", [language] { return AskedLanguage() == language; }, [] {});
 }
 
 int RunWithScript(UiScript& script) {
@@ -128,7 +129,8 @@ void TypeAnswer(const std::string& text) {
 }
 
 std::string CurrentNumber() {
-    return std::string(NumberText.View());
+    const std::optional<Question> question = TheDrill().Current();
+    return question ? std::string(question->number.digits) : std::string();
 }
 
 std::string WrongAnswer() {

@@ -31,9 +31,11 @@ QWidget* ActiveQuizWindow();
 // A control of the running quiz dialog, or nullptr.
 QWidget* Control(int id);
 
-// The quiz's state lives for the whole program: each test starts it afresh,
-// as at start-up.
-void ResetQuizState();
+// The running dialog's drill; only while the quiz dialog exists.
+const Drill& TheDrill();
+// The language of the question on the screen, or -1 before the first (or
+// without a running dialog).
+int AskedLanguage();
 // Adds the steps that click a language's button and wait for its question.
 void ThenChooseLanguage(UiScript& script, int language);
 

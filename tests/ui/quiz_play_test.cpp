@@ -41,11 +41,9 @@ const QString kHelpText = QStringLiteral("This program is intended to help users
                                          "practice.  Your cumulative score is provided at the\n"
                                          "end of each session.");
 
-// The quiz's state lives for the whole program; each test starts afresh.
+// Each test runs a new application, and so a new drill.
 class Quiz : public testing::Test {
   protected:
-    Quiz() { ResetQuizState(); }
-
     int Run() {
         const int status = RunWithScript(script);
         EXPECT_TRUE(script.Finished());
@@ -60,7 +58,7 @@ class Quiz : public testing::Test {
     // Types an answer and clicks Score; waits for the new question's paint.
     void ThenAnswer(std::function<std::string()> answer) {
         script.Then("the question", ActiveQuizWindow, [this, answer] {
-            attemptsBefore_ = Scores.totalAttempts;
+            attemptsBefore_ = TheDrill().Book().totalAttempts;
             paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
             TypeAnswer(answer());
             ClickControl(IDC_SCORE);
@@ -90,7 +88,7 @@ TEST_F(Quiz, BeforeALanguageOnlyTheFlagsArePainted) {
         EXPECT_TRUE(SameOutsideControls(screen, expected, FlagStrip()));
         EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand()));
         EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand()));
-        EXPECT_EQ(LanguageMode, -1);
+        EXPECT_EQ(AskedLanguage(), -1);
     });
     ThenEnd();
     Run();
@@ -104,7 +102,7 @@ TEST_F(Quiz, ChoosingALanguageAsksInItAndShowsItsArrowUnderItsFlag) {
             EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
             const std::string words = Spelled(language, CurrentNumber());
             const QImage screen = Screen();
-            const QImage expected = Expected(&words, &Feedback);
+            const QImage expected = Expected(&words, &TheDrill().LastFeedback());
             EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand())) << language;
             EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand())) << language;
             for (int other = 0; other < kLanguageCount; ++other) {
@@ -150,9 +148,10 @@ TEST_P(Answers, ScoreShowsTheFeedbackUnderANewQuestion) {
         }
         expected.scoreLine.Assign(row.right ? "[1 : 1]  (Overall: 100.00%)"
                                             : "[0 : 1]  (Overall: 0.00%)");
-        EXPECT_EQ(Feedback.scoreLine.View(), expected.scoreLine.View());
-        EXPECT_EQ(Feedback.answeredWords.View(), expected.answeredWords.View());
-        EXPECT_EQ(Feedback.correctAnswerLine.View(), expected.correctAnswerLine.View());
+        const FeedbackState& feedback = TheDrill().LastFeedback();
+        EXPECT_EQ(feedback.scoreLine.View(), expected.scoreLine.View());
+        EXPECT_EQ(feedback.answeredWords.View(), expected.answeredWords.View());
+        EXPECT_EQ(feedback.correctAnswerLine.View(), expected.correctAnswerLine.View());
 
         const std::string words = Spelled(row.language, CurrentNumber());
         const QImage screen = Screen();
@@ -193,7 +192,7 @@ TEST_F(Quiz, ScoreWithoutALanguageWarnsAndScoresNothing) {
     }
     script.Then("back in the quiz", ActiveQuizWindow, [] {
         EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
-        EXPECT_EQ(LanguageMode, -1);
+        EXPECT_EQ(AskedLanguage(), -1);
     });
     ThenEnd();
     Run();
@@ -232,7 +231,7 @@ TEST_F(Quiz, ExitThenYesAfterThreeAnswersShowsTheSummaryAndEnds) {
     ThenAnswer(WrongAnswer);
     ThenAnswer(CurrentNumber);
     script.Then("the quiz", ActiveQuizWindow, [&expectedSummary] {
-        expectedSummary = QString::fromLatin1(SummaryText().View());
+        expectedSummary = QString::fromLatin1(TheDrill().Summary().View());
         ClickControl(IDC_QUIT);
     });
     ThenBox(question, QMessageBox::Yes);
@@ -323,17 +322,18 @@ TEST_F(Quiz, APartialPaintKeepsTheQuestionThatIsScored) {
         const QImage screen = Screen();
         EXPECT_TRUE(SameOutsideControls(screen, *shown, QuestionBand()));
         const std::string words = Spelled(kEnglish, *asked);
-        EXPECT_TRUE(SameOutsideControls(screen, Expected(&words, &Feedback), QuestionBand()));
+        EXPECT_TRUE(SameOutsideControls(screen, Expected(&words, &TheDrill().LastFeedback()),
+                                        QuestionBand()));
         // The answer scored is the question shown.
         static_cast<QLineEdit*>(Control(IDC_ANSWER))->clear();
         TypeAnswer(*asked);
         ClickControl(IDC_SCORE);
     });
     script.Then(
-        "the feedback", [] { return Scores.totalAttempts == 1; },
+        "the feedback", [] { return TheDrill().Book().totalAttempts == 1; },
         [] {
-            EXPECT_EQ(Scores.totalRight, 1);
-            EXPECT_EQ(Feedback.result, FeedbackResult::Right);
+            EXPECT_EQ(TheDrill().Book().totalRight, 1);
+            EXPECT_EQ(TheDrill().LastFeedback().result, FeedbackResult::Right);
         });
     ThenEnd();
     Run();
@@ -346,7 +346,8 @@ TEST_F(Quiz, AWholePaintShowsTheNumberThatIsAsked) {
         script.Then("the question", ActiveQuizWindow, [] {
             QuizDialog()->GetSafeHwnd()->repaint();
             const std::string words = Spelled(kSpanish, CurrentNumber());
-            EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &Feedback), QuestionBand()));
+            EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &TheDrill().LastFeedback()),
+                                            QuestionBand()));
         });
     }
     ThenEnd();
@@ -370,9 +371,11 @@ TEST_F(Quiz, ALineBreakAtTheEndOfTheAnswerScoresIt) {
         });
         const int scored = static_cast<int>(&paste - pastes) + 1;
         script.Then(
-            "the score", [scored] { return Scores.totalAttempts == scored; },
+            "the score", [scored] { return TheDrill().Book().totalAttempts == scored; },
             [paste] {
-                EXPECT_EQ(Feedback.result, paste.right ? FeedbackResult::Right : FeedbackResult::Wrong) << paste.ending;
+                EXPECT_EQ(TheDrill().LastFeedback().result,
+                          paste.right ? FeedbackResult::Right : FeedbackResult::Wrong)
+                    << paste.ending;
                 EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
             });
     }
@@ -380,7 +383,7 @@ TEST_F(Quiz, ALineBreakAtTheEndOfTheAnswerScoresIt) {
     Run();
 }
 
-// The focus button sets m_bSubmitAnswer when it takes the focus straight
+// The focus button keeps that it took the focus straight
 // from the answer box: type the answer, Tab, Enter scores it and the focus
 // comes back to the answer box. Losing the focus clears the flag.
 TEST_F(Quiz, TabThenEnterScoresTheAnswer) {
@@ -390,15 +393,15 @@ TEST_F(Quiz, TabThenEnterScoresTheAnswer) {
         TypeAnswer(CurrentNumber());
         PressKey(Control(IDC_ANSWER), Qt::Key_Tab);
         EXPECT_EQ(FocusedControlId(), IDC_FOCUS);
-        EXPECT_EQ(dialog->m_bSubmitAnswer, 1);
+        EXPECT_TRUE(dialog->SubmitsAnswer());
         PressKey(Control(IDC_FOCUS), Qt::Key_Return);
     });
     script.Then(
-        "the score", [] { return Scores.totalAttempts == 1; },
+        "the score", [] { return TheDrill().Book().totalAttempts == 1; },
         [] {
-            EXPECT_EQ(Scores.totalRight, 1);
+            EXPECT_EQ(TheDrill().Book().totalRight, 1);
             EXPECT_EQ(FocusedControlId(), IDC_ANSWER);
-            EXPECT_EQ(QuizDialog()->m_bSubmitAnswer, 0);
+            EXPECT_FALSE(QuizDialog()->SubmitsAnswer());
             EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
         });
     // Reached from another control than the answer box, the flag stays clear.
@@ -407,7 +410,7 @@ TEST_F(Quiz, TabThenEnterScoresTheAnswer) {
         PressKey(Control(IDC_FOCUS), Qt::Key_Tab);
         PressKey(Control(IDC_GENERAL_HELP), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(FocusedControlId(), IDC_FOCUS);
-        EXPECT_EQ(QuizDialog()->m_bSubmitAnswer, 0);
+        EXPECT_FALSE(QuizDialog()->SubmitsAnswer());
     });
     ThenEnd();
     EXPECT_EQ(Run(), EXIT_SUCCESS);
@@ -441,29 +444,34 @@ TEST_F(Quiz, RepaintedLinesShowWhatPlainTextDrawingShows) {
         QWidget* window = QuizDialog()->GetSafeHwnd();
         const std::string asked = CurrentNumber();
         for (int paint = 0; paint < 3; ++paint) {
-            window->repaint(QuestionLineArea().intersected(window->rect()));
+            window->repaint(QuestionArea().intersected(window->rect()));
             window->repaint(FeedbackArea().intersected(window->rect()));
         }
         EXPECT_EQ(CurrentNumber(), asked);
         PaintTools tools;
         tools.Load(&res::ProgramModule());
-        const struct {
-            QPoint place;
-            const QFont& font;
-            std::string_view text;
-            QColor colour;
-        } lines[] = {
-            {{25, 240}, tools.questionFont.Font(), WordsBuffer.View(), QColor(0, 0, 150)},
-            {{125, 380}, tools.detailFont.Font(), Feedback.answeredWords.View(), Qt::black},
-            {{125, 400}, tools.detailFont.Font(), Feedback.correctAnswerLine.View(), Qt::black},
-            {{125, 420}, tools.detailFont.Font(), Feedback.scoreLine.View(), Qt::black},
-        };
-        for (const auto& line : lines) {
-            const QImage plain = PlainLine(line.font, line.text, line.colour);
-            // A paint of one line alone, which asks no new question.
-            const QImage shown = window->grab(QRect(line.place, plain.size())).toImage();
-            EXPECT_TRUE(SamePixels(shown, plain)) << line.text;
+        const Drill& drill = TheDrill();
+        const FeedbackState& feedback = drill.LastFeedback();
+        int compared = 0;
+        for (const PaintedBlock& block :
+             {DescribeQuestion(drill.Current()->words),
+              DescribeFeedback(feedback, feedback.answeredWords.View())}) {
+            for (const PaintedLine& line : block) {
+                // The headline's cell reaches under the detail lines' start.
+                if (line.wipes || line.font == FontRole::Headline) {
+                    continue;
+                }
+                const QImage plain = PlainLine(tools.Font(line.font).Font(), line.text,
+                                               QColor::fromRgb(tk::GetRValue(line.colour),
+                                                               tk::GetGValue(line.colour),
+                                                               tk::GetBValue(line.colour)));
+                // A paint of one line alone, which asks no new question.
+                const QImage shown = window->grab(QRect(line.at, plain.size())).toImage();
+                EXPECT_TRUE(SamePixels(shown, plain)) << line.text;
+                ++compared;
+            }
         }
+        EXPECT_EQ(compared, 4); // the question and the three detail lines
         EXPECT_EQ(CurrentNumber(), asked);
     });
     ThenEnd();
@@ -488,10 +496,10 @@ TEST_F(Quiz, ClosingABoxOrRestoringTheWindowRepaintsItWhole) {
             window->showMinimized();
             // Minimised, a paint shows the icon and asks nothing.
             const std::string asked = CurrentNumber();
-            const int modeBefore = LanguageMode;
+            const int languageBefore = AskedLanguage();
             window->repaint();
             EXPECT_EQ(CurrentNumber(), asked);
-            EXPECT_EQ(LanguageMode, modeBefore);
+            EXPECT_EQ(AskedLanguage(), languageBefore);
             window->showNormal();
         });
     script.Then(

@@ -29,12 +29,12 @@ QImage Expected(const std::string* questionWords, const FeedbackState* feedback)
     dc.SelectObject(&bitmap);
     PaintTools tools;
     tools.Load(&res::ProgramModule());
-    PaintFlags(dc, tools);
+    tools.PaintFlags(dc);
     if (questionWords != nullptr) {
-        PaintQuestion(dc, tools, *questionWords);
+        tools.Paint(dc, DescribeQuestion(*questionWords));
     }
     if (feedback != nullptr) {
-        PaintFeedback(dc, tools, *feedback);
+        tools.Paint(dc, DescribeFeedback(*feedback, feedback->answeredWords.View()));
     }
     dc.SelectObject(static_cast<tk::CBitmap*>(nullptr));
     return bitmap.Image().convertToFormat(QImage::Format_RGB32);
@@ -95,10 +95,10 @@ QRect FlagStrip() {
     return {0, 0, 600, 42};
 }
 QRect QuestionBand() {
-    return {0, 240, 600, 25};
+    return QuestionArea();
 }
 QRect FeedbackBand() {
-    return {0, 380, 600, 75};
+    return FeedbackArea();
 }
 
 FullPaintCounter::FullPaintCounter(QWidget* widget) : widget_(widget) {

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     tavro::CQuizApp quiz;
-    quiz.m_openSpeaker = [] { return std::make_unique<tavro::test::SilentSpeaker>(); };
+    quiz.SetSpeakerFactory([] { return std::make_unique<tavro::test::SilentSpeaker>(); });
     tavro::test::UiScript script;
     tavro::test::PlanTheTour(script);
     script.Start();

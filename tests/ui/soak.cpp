@@ -90,26 +90,28 @@ struct SoakResult {
 bool AnswerOnce(int language, std::minstd_rand& random) {
     const FullPaintCounter paints(QuizDialog()->GetSafeHwnd());
     ClickControl(IDC_LANG_ENGLISH + language);
-    if (!WaitForFullPaint(paints, 0) || LanguageMode != language + 2) {
+    if (!WaitForFullPaint(paints, 0) || AskedLanguage() != language) {
         return false;
     }
+    const Drill& drill = TheDrill();
     const std::string shown = CurrentNumber();
-    const std::string shownWords(WordsBuffer.View());
+    const std::string shownWords(drill.Current()->words);
     const std::string answer = AnswerFor(shown, random);
-    const int attemptsBefore = Scores.totalAttempts;
-    const int rightBefore = Scores.totalRight;
+    const int attemptsBefore = drill.Book().totalAttempts;
+    const int rightBefore = drill.Book().totalRight;
     TypeAnswer(answer);
     ClickControl(IDC_SCORE);
     if (!WaitForFullPaint(paints, 1)) {
         return false;
     }
     const bool right = answer == shown;
-    bool verdictHolds = Scores.totalAttempts == attemptsBefore + 1 &&
-                        Scores.totalRight == rightBefore + (right ? 1 : 0) &&
-                        Feedback.result == (right ? FeedbackResult::Right : FeedbackResult::Wrong);
+    const FeedbackState& feedback = drill.LastFeedback();
+    bool verdictHolds = drill.Book().totalAttempts == attemptsBefore + 1 &&
+                        drill.Book().totalRight == rightBefore + (right ? 1 : 0) &&
+                        feedback.result == (right ? FeedbackResult::Right : FeedbackResult::Wrong);
     if (!right) {
-        verdictHolds = verdictHolds && Feedback.answeredWords.View() == shownWords &&
-                       Feedback.correctAnswerLine.View() == "The correct answer was " + shown;
+        verdictHolds = verdictHolds && feedback.answeredWords.View() == shownWords &&
+                       feedback.correctAnswerLine.View() == "The correct answer was " + shown;
     }
     const auto* answerBox = static_cast<const QLineEdit*>(Control(IDC_ANSWER));
     return verdictHolds && answerBox->text().isEmpty();

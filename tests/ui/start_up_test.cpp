@@ -44,8 +44,8 @@ TEST_F(StartUp, NoLanguageIsCheckedAndTheEmptyAnswerBoxHasTheFocus) {
         }
         CQuizDlg* dialog = QuizDialog();
         ASSERT_TRUE(dialog->UpdateData(true));
-        EXPECT_EQ(dialog->m_nLanguage, -1);
-        EXPECT_EQ(dialog->m_strAnswer, "");
+        EXPECT_EQ(dialog->SelectedLanguage(), -1);
+        EXPECT_EQ(dialog->Answer(), "");
         EXPECT_EQ(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text(), QString());
         EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
     });
@@ -109,7 +109,7 @@ TEST_F(StartUp, TheAnswerBoxTakesTwentyCharactersAndRefusesTheTwentyFirst) {
                   QStringLiteral("12345678901234567890"));
         CQuizDlg* dialog = QuizDialog();
         ASSERT_TRUE(dialog->UpdateData(true));
-        EXPECT_EQ(dialog->m_strAnswer, "12345678901234567890");
+        EXPECT_EQ(dialog->Answer(), "12345678901234567890");
     });
     ThenEnd();
     Run();

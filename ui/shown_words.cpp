@@ -1,0 +1,29 @@
+#include "shown_words.h"
+
+namespace tavro {
+
+std::string_view ShownWords::OfQuestion(const Question& question, WordsStyle style) {
+    if (style.hideQuestion) {
+        return {};
+    }
+    return style.standardSpelling ? StandardWords(question_, question.number) : question.words;
+}
+
+std::string_view ShownWords::OfWrongAnswer(const Drill& drill, WordsStyle style) {
+    const std::string_view tableWords = drill.LastFeedback().answeredWords.View();
+    const std::optional<AskedNumber> answered = drill.AnsweredWrongly();
+    if (!style.standardSpelling || !answered) {
+        return tableWords;
+    }
+    return StandardWords(answered_, *answered);
+}
+
+std::string_view ShownWords::StandardWords(Spelled& cache, const AskedNumber& number) {
+    if (cache.language != number.language || cache.digits != number.digits) {
+        cache = {number.language, std::string(number.digits),
+                 speller_.Spell(number.language, number.digits)};
+    }
+    return cache.words;
+}
+
+} // namespace tavro

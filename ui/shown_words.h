@@ -1,0 +1,39 @@
+// The words the quiz dialog shows for the question and for the last wrong
+// answer: the word tables' own, today's standard spelling of the same
+// number, or none while the learner only listens.
+#pragma once
+
+#include "drill.h"
+#include "standard_speller.h"
+
+#include <string>
+#include <string_view>
+
+namespace tavro {
+
+struct WordsStyle {
+    bool standardSpelling = false;
+    bool hideQuestion = false;
+};
+
+class ShownWords {
+  public:
+    [[nodiscard]] std::string_view OfQuestion(const Question& question, WordsStyle style);
+    // The words that the feedback shows for the number last answered wrongly.
+    [[nodiscard]] std::string_view OfWrongAnswer(const Drill& drill, WordsStyle style);
+
+  private:
+    // Today's spelling of the last number asked for, kept between paints.
+    struct Spelled {
+        int language = -1;
+        std::string digits;
+        std::string words;
+    };
+    std::string_view StandardWords(Spelled& cache, const AskedNumber& number);
+
+    learn::StandardSpeller speller_;
+    Spelled question_;
+    Spelled answered_;
+};
+
+} // namespace tavro
