@@ -1,6 +1,6 @@
 #include "drill.h"
 
-#include "number_source.h"
+#include <utility>
 
 namespace tavro {
 namespace {
@@ -29,7 +29,7 @@ int LargestNumberIn(Language language) {
     }
 }
 
-Drill::Drill() {
+Drill::Drill(DrawSource source) : source_(std::move(source)) {
     Reset();
 }
 
@@ -81,7 +81,7 @@ SummaryBuffer Drill::Summary() const {
 }
 
 void Drill::Reset() {
-    ResetNumberSource();
+    ResetNumberSource(source_);
     LanguageMode = -1;
     NumberText.Wipe();
     SpellerInput.Wipe();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "answer_check.h"
+#include "number_source.h"
 #include "speller.h"
 
 #include <optional>
@@ -33,7 +34,9 @@ int LargestNumberIn(Language language);
 // it starts afresh when it is made.
 class Drill {
   public:
-    Drill();
+    // `source` gives the raw draws of the numbers; the program's own draws
+    // from the clock-seeded generator.
+    explicit Drill(DrawSource source = ClockSeededDrawSource());
     Drill(const Drill&) = delete;
     Drill& operator=(const Drill&) = delete;
 
@@ -58,6 +61,7 @@ class Drill {
     void Reset();
 
   private:
+    DrawSource source_;
     SpellerOutput words_;
     std::optional<Language> wrongLanguage_;
     NumberDigits wrongDigits_;

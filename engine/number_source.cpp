@@ -101,8 +101,8 @@ void NextNumber() {
     ProgramNumberSource().Next(LanguageMode, NumberText);
 }
 
-void ResetNumberSource() {
-    ProgramNumberSource() = NumberSource(ClockSeededDrawSource());
+void ResetNumberSource(DrawSource source) {
+    ProgramNumberSource() = NumberSource(std::move(source));
 }
 
 } // namespace tavro

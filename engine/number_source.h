@@ -54,7 +54,8 @@ int DigitCapOf(int languageMode);
 
 // The program's number source: reads LanguageMode, stores NumberText.
 void NextNumber();
-// Brings the program's number source back to its state at start-up.
-void ResetNumberSource();
+// Brings the program's number source back to its state at start-up, drawing
+// from `source` from then on.
+void ResetNumberSource(DrawSource source = ClockSeededDrawSource());
 
 } // namespace tavro
