@@ -3,15 +3,17 @@
 #include "pictures.h"
 
 #include "pictures/embedded.h"
+#include "resource.h"
+#include "speller.h"
 
 #include <cstdint>
 
 namespace tavro::res {
 namespace {
 
-constexpr int kFirstFlagId = 129;
-
 static_assert(std::size(kPictureScales) == embedded::kScaleCount);
+// One flag for each language of the quiz, in its order.
+static_assert(embedded::kFlagCount == kLanguageCount);
 
 QImage ToImage(const embedded::Picture& picture) {
     return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
@@ -45,7 +47,7 @@ QImage BitmapByName(std::string_view name, int scale) {
 
 QImage BitmapById(int id, int scale) {
     const embedded::PictureSet* set = SetAt(scale);
-    const int index = id - kFirstFlagId;
+    const int index = id - IDB_FIRST_FLAG;
     if (set == nullptr || index < 0 || index >= static_cast<int>(set->flags.size())) {
         return {};
     }

@@ -10,8 +10,4 @@ CAboutDlg::CAboutDlg() : tk::CDialog(IDD_ABOUT) {}
 
 CAboutDlg::~CAboutDlg() = default;
 
-void CAboutDlg::DoDataExchange(tk::CDataExchange* exchange) {
-    tk::CDialog::DoDataExchange(exchange);
-}
-
 } // namespace tavro

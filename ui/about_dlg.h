@@ -9,9 +9,6 @@ class CAboutDlg : public tk::CDialog {
   public:
     CAboutDlg();
     ~CAboutDlg() override;
-
-  protected:
-    void DoDataExchange(tk::CDataExchange* exchange) override;
 };
 
 } // namespace tavro

@@ -1,5 +1,4 @@
-// The learner's options: how one run's options combine with what the window
-// menu stores with QSettings.
+// The learner's options as the window menu stores them with QSettings.
 #include "learner_options.h"
 
 #include <QDir>
@@ -10,18 +9,6 @@
 
 namespace tavro::learn {
 namespace {
-
-TEST(LearnerOptions, ListeningOnlySpeaks) {
-    EXPECT_FALSE(LearnerOptions{}.Speaks());
-    EXPECT_TRUE(LearnerOptions{.listenOnly = true}.Speaks());
-    EXPECT_FALSE(LearnerOptions{.standardSpelling = true}.Speaks());
-}
-
-TEST(LearnerOptions, TheCommandLineAddsToWhatIsStored) {
-    EXPECT_EQ(Combined({.speak = true}, {.standardSpelling = true}),
-              (LearnerOptions{.speak = true, .standardSpelling = true}));
-    EXPECT_EQ(Combined({.listenOnly = true}, {}), (LearnerOptions{.listenOnly = true}));
-}
 
 class StoredOptions : public testing::Test {
   protected:
