@@ -1,7 +1,6 @@
 #include "quiz_dlg.h"
 
 #include "about_dlg.h"
-#include "answer_check.h"
 #include "app.h"
 #include "button.h"
 #include "dc.h"

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace tavro::test {
 namespace {
@@ -152,6 +154,70 @@ TEST_F(Layout, TheLongestQuestionOfEveryLanguageShowsWhole) {
         }
     });
     Run();
+}
+
+// Every line of the painted blocks, as the paint draws it and screen readers
+// are told: text, font, top-left corner and colours, in drawing order.
+struct DescribedLine {
+    std::string text; // "" for a run of blanks
+    FontRole font;
+    QPoint at;
+    tk::COLORREF colour; // ink; none for a run of blanks
+};
+
+std::vector<DescribedLine> Lines(const PaintedBlock& block) {
+    std::vector<DescribedLine> lines;
+    for (const PaintedLine& line : block) {
+        EXPECT_EQ(line.background, tk::RGB(220, 220, 220)) << line.text;
+        EXPECT_EQ(line.wipes, line.text.find_first_not_of(' ') == std::string_view::npos);
+        lines.push_back({line.wipes ? std::string() : std::string(line.text), line.font, line.at,
+                         line.wipes ? 0 : line.colour});
+    }
+    return lines;
+}
+
+bool operator==(const DescribedLine& a, const DescribedLine& b) {
+    return a.text == b.text && a.font == b.font && a.at == b.at && a.colour == b.colour;
+}
+
+void PrintTo(const DescribedLine& line, std::ostream* out) {
+    *out << "'" << line.text << "' at " << line.at.x() << "," << line.at.y();
+}
+
+TEST(PaintedBlocks, StandWhereTheQuizHasAlwaysPaintedThem) {
+    using enum FontRole;
+    constexpr tk::COLORREF kBlue = tk::RGB(0, 0, 150);
+    EXPECT_EQ(Lines(DescribeQuestion("Zwei")), (std::vector<DescribedLine>{
+                                                   {"", Question, {25, 240}, 0},
+                                                   {"Zwei", Question, {25, 240}, kBlue},
+                                               }));
+    const std::vector<DescribedLine> wipes = {{"", Headline, {125, 380}, 0},
+                                              {"", Headline, {125, 400}, 0},
+                                              {"", Headline, {125, 420}, 0}};
+    FeedbackState feedback;
+    feedback.scoreLine.Assign("[0 : 1]  (Overall: 0.00%)");
+    feedback.correctAnswerLine.Assign("The correct answer was 2");
+    EXPECT_EQ(Lines(DescribeFeedback(feedback, "Zwei")), wipes);
+
+    feedback.result = FeedbackResult::Wrong;
+    std::vector<DescribedLine> wrong = wipes;
+    wrong.insert(wrong.end(), {{"Sorry.     ", Headline, {25, 380}, tk::RGB(128, 0, 128)},
+                               {"Zwei", Detail, {125, 380}, 0},
+                               {"The correct answer was 2", Detail, {125, 400}, 0},
+                               {"[0 : 1]  (Overall: 0.00%)", Detail, {125, 420}, 0}});
+    EXPECT_EQ(Lines(DescribeFeedback(feedback, "Zwei")), wrong);
+
+    feedback.result = FeedbackResult::Right;
+    std::vector<DescribedLine> right = wipes;
+    right.insert(right.end(), {{"Right!     ", Headline, {25, 380}, tk::RGB(0, 90, 0)},
+                               {"[0 : 1]  (Overall: 0.00%)", Detail, {125, 420}, 0}});
+    EXPECT_EQ(Lines(DescribeFeedback(feedback, "Zwei")), right);
+
+    // A paint that covers these asks a new question.
+    EXPECT_EQ(QuestionArea().topLeft(), QPoint(25, 240));
+    EXPECT_EQ(QuestionArea().height(), 25);
+    EXPECT_EQ(FeedbackArea().topLeft(), QPoint(25, 380));
+    EXPECT_EQ(FeedbackArea().height(), 75);
 }
 
 } // namespace
