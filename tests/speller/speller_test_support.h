@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::testing {
+namespace tavro::speller_test {
 
 // One row of a table of exact results.
 struct SpellCase {
@@ -75,4 +75,4 @@ inline DomainTally TallyDomain(SpellerFunction speller, int first, int last) {
     return TallyDomain(speller, first, last, [](int, const std::string&) {});
 }
 
-} // namespace tavro::testing
+} // namespace tavro::speller_test

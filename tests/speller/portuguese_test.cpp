@@ -8,9 +8,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words. "\xE9" and "\xA2" are single bytes.
 constexpr Case kPortugueseCases[] = {
@@ -110,10 +110,11 @@ bool IsPortugueseByte(char c) {
 }
 
 TEST(PortugueseSpeller, WholeDomainHasTheStatedShape) {
-    const auto tally =
-        testing::TallyDomain(SpellPortuguese, 0, 32767, [](int number, const std::string& words) {
+    const auto tally = speller_test::TallyDomain(
+        SpellPortuguese, 0, 32767, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+                << number;
             ExpectDoubleBlanksWhereDue(number, words);
             // Lower case throughout: nothing capitalises the first letter.
             EXPECT_TRUE(std::all_of(words.begin(), words.end(), IsPortugueseByte))

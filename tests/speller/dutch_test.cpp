@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words. The accented letters are Windows-1252
 // bytes: 0xE9 is e-acute, 0xEB is e-diaeresis.
@@ -72,9 +72,9 @@ int ExpectedTrailingBlanks(int number) {
 
 TEST(DutchSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellDutch, 0, 30999, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellDutch, 0, 30999, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
-            const bool doubleInside = testing::HasDoubleBlankInside(words);
+            const bool doubleInside = speller_test::HasDoubleBlankInside(words);
             EXPECT_EQ(doubleInside, number >= 30000) << number << " '" << words << "'";
             if (doubleInside) {
                 EXPECT_TRUE(words.starts_with("dertig  duizend ")) << words;
@@ -82,7 +82,8 @@ TEST(DutchSpeller, WholeDomainHasTheStatedShape) {
             // Lower case throughout: never a capital first letter.
             const char first = words.front();
             EXPECT_TRUE((first >= 'a' && first <= 'z') || first == '\xE9') << words;
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+                << number;
         });
     EXPECT_EQ(tally.endingInBlanks[0], 2791);
     EXPECT_EQ(tally.endingInBlanks[1], 22009);

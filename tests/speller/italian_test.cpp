@@ -7,9 +7,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 std::string SpellItalianNumber(int number) {
     return Spell(SpellItalian, std::to_string(number));
@@ -95,7 +95,7 @@ TEST(ItalianSpeller, ThirtyAndThirtyOneThousandTakeTheGroupWord) {
 
 TEST(ItalianSpeller, FirstThousandHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellItalian, 0, 999, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellItalian, 0, 999, [](int number, const std::string& words) {
             const int lastTwo = number % 100;
             const int tens = lastTwo / 10;
             const int expectedTrailing = number < 10                      ? 0
@@ -103,7 +103,7 @@ TEST(ItalianSpeller, FirstThousandHasTheStatedShape) {
                                          : lastTwo < 10                   ? 0
                                          : tens <= 2 || lastTwo % 10 == 0 ? 2
                                                                           : 3;
-            EXPECT_EQ(testing::TrailingBlanks(words), expectedTrailing) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), expectedTrailing) << number;
         });
     EXPECT_EQ(tally.endingInBlanks[0], 91);
     EXPECT_EQ(tally.endingInBlanks[1], 9);
@@ -150,12 +150,12 @@ TEST(ItalianSpeller, WholeRangeHasTheStatedShape) {
     const auto check = [](int number, const std::string& words) {
         ASSERT_FALSE(words.empty()) << number;
         EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
-        EXPECT_EQ(testing::HasDoubleBlankInside(words), number >= 1001 && number <= 1999)
+        EXPECT_EQ(speller_test::HasDoubleBlankInside(words), number >= 1001 && number <= 1999)
             << number << " '" << words << "'";
-        EXPECT_LE(testing::TrailingBlanks(words), 3) << number;
+        EXPECT_LE(speller_test::TrailingBlanks(words), 3) << number;
     };
-    const auto below = testing::TallyDomain(SpellItalian, 0, 29999, check);
-    const auto top = testing::TallyDomain(SpellItalian, 32000, 32767, check);
+    const auto below = speller_test::TallyDomain(SpellItalian, 0, 29999, check);
+    const auto top = speller_test::TallyDomain(SpellItalian, 32000, 32767, check);
     EXPECT_EQ(below.leadingBlank + top.leadingBlank, 0);
     EXPECT_EQ(below.longest, 50u);
     EXPECT_EQ(below.longestNumber, 24454);

@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words; "\xFC" is u-umlaut and "\xF6" o-umlaut.
 constexpr Case kGermanCases[] = {
@@ -94,13 +94,13 @@ bool IsLowerCaseLetterOrBlank(char c) {
 
 TEST(GermanSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellGerman, 0, 32767, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellGerman, 0, 32767, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
             EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
             for (char c : words.substr(1)) {
                 ASSERT_TRUE(IsLowerCaseLetterOrBlank(c)) << number << " '" << words << "'";
             }
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
                 << number << " '" << words << "'";
         });
     EXPECT_EQ(tally.endingInBlanks[0], 2953);

@@ -9,9 +9,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words.
 constexpr Case kFrenchCases[] = {
@@ -97,7 +97,7 @@ TEST(FrenchSpeller, UpperThousandsAlwaysTakeTheirGroupWord) {
     }
 }
 
-using testing::LowerFirst;
+using speller_test::LowerFirst;
 
 std::string SpellNumber(int number) {
     return Spell(SpellFrench, std::to_string(number));
@@ -170,13 +170,13 @@ int ExpectedTrailingBlanks(int number) {
 
 TEST(FrenchSpeller, WholeQuizRangeHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellFrench, 0, 9999, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellFrench, 0, 9999, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
             EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
             EXPECT_EQ(words.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1), std::string::npos)
                 << words;
             EXPECT_TRUE(MadeOfNumberWords(words)) << number << " '" << words << "'";
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
                 << number << " '" << words << "'";
         });
     EXPECT_EQ(tally.endingInBlanks[0], 3701);
@@ -231,7 +231,7 @@ TEST(FrenchSpeller, FiveDigitThousandsShortenTheClosingBlanks) {
             expected.pop_back();
         }
         ASSERT_EQ(words, expected) << number;
-        ASSERT_FALSE(testing::HasDoubleBlankInside(words)) << words;
+        ASSERT_FALSE(speller_test::HasDoubleBlankInside(words)) << words;
         ASSERT_TRUE(MadeOfNumberWords(words)) << words;
         if (number <= 32767 && words.size() > longest) {
             longest = words.size();
@@ -246,7 +246,7 @@ TEST(FrenchSpeller, WholeThousandsNameTheirGroup) {
     for (int thousands = 10; thousands <= 99; ++thousands) {
         const std::string words = SpellNumber(thousands * 1000);
         ASSERT_TRUE(words.ends_with(" mille ")) << words;
-        ASSERT_FALSE(testing::HasDoubleBlankInside(words)) << words;
+        ASSERT_FALSE(speller_test::HasDoubleBlankInside(words)) << words;
     }
 }
 

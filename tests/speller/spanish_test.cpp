@@ -7,9 +7,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words; 0xE9 is the accented e, 0xA2 stands in
 // "veintid\xA2s".
@@ -68,7 +68,7 @@ TEST(SpanishSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
-using testing::LowerFirst;
+using speller_test::LowerFirst;
 
 std::string WithoutTrailingBlanks(std::string words) {
     words.erase(words.find_last_not_of(' ') + 1);
@@ -128,7 +128,7 @@ int ExpectedTrailingBlanks(int number) {
 void CheckShape(int number, const std::string& words) {
     ASSERT_FALSE(words.empty());
     EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << number << " '" << words << "'";
-    EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
+    EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const char c = words[i];
         EXPECT_TRUE(c == ' ' || (c >= 'a' && c <= 'z') || c == '\xE9' || c == '\xA2')
@@ -137,7 +137,7 @@ void CheckShape(int number, const std::string& words) {
 }
 
 TEST(SpanishSpeller, QuizRangeHasTheStatedShape) {
-    const auto tally = testing::TallyDomain(SpellSpanish, 0, 9999, CheckShape);
+    const auto tally = speller_test::TallyDomain(SpellSpanish, 0, 9999, CheckShape);
     EXPECT_EQ(tally.endingInBlanks[0], 901);
     EXPECT_EQ(tally.endingInBlanks[1], 799);
     EXPECT_EQ(tally.endingInBlanks[2], 8300);
@@ -149,7 +149,7 @@ TEST(SpanishSpeller, QuizRangeHasTheStatedShape) {
 }
 
 TEST(SpanishSpeller, FiveDigitTextsUpTo29999KeepTheShape) {
-    const auto tally = testing::TallyDomain(SpellSpanish, 10000, 29999, CheckShape);
+    const auto tally = speller_test::TallyDomain(SpellSpanish, 10000, 29999, CheckShape);
     EXPECT_EQ(tally.endingInBlanks[3], 0);
     EXPECT_EQ(tally.leadingBlank, 0);
     EXPECT_EQ(tally.withDoubleBlankInside, 0);

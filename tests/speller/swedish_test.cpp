@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words; "\xE5" is the Windows-1252 byte of the a with ring.
 constexpr Case kSwedishCases[] = {
@@ -66,7 +66,7 @@ bool IsLowerCaseLetter(char c) {
 
 TEST(SwedishSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellSwedish, 0, 32767, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellSwedish, 0, 32767, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty());
             EXPECT_TRUE(IsLowerCaseLetter(words.front())) << number << " '" << words << "'";
             for (const char c : words) {
@@ -74,7 +74,7 @@ TEST(SwedishSpeller, WholeDomainHasTheStatedShape) {
             }
             const bool teenAtTheEnd = number >= 10 && (number / 10) % 10 == 1;
             const bool wholeThousands = number >= 1000 && number % 1000 == 0;
-            EXPECT_EQ(testing::TrailingBlanks(words), teenAtTheEnd || wholeThousands ? 1 : 0)
+            EXPECT_EQ(speller_test::TrailingBlanks(words), teenAtTheEnd || wholeThousands ? 1 : 0)
                 << number << " '" << words << "'";
             // Below a thousand the only blank is the one closing a teen.
             if (number < 1000) {

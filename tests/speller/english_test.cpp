@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words.
 constexpr Case kEnglishCases[] = {
@@ -52,8 +52,8 @@ TEST(EnglishSpeller, SpellsTellingNumbersExactly) {
 
 TEST(EnglishSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellEnglish, 0, 32767, [](int number, const std::string& words) {
-            const bool doubleInside = testing::HasDoubleBlankInside(words);
+        speller_test::TallyDomain(SpellEnglish, 0, 32767, [](int number, const std::string& words) {
+            const bool doubleInside = speller_test::HasDoubleBlankInside(words);
             const bool twentyOrThirtyThousand =
                 (number >= 20000 && number <= 20999) || (number >= 30000 && number <= 30999);
             EXPECT_EQ(doubleInside, twentyOrThirtyThousand) << number << " '" << words << "'";
@@ -67,7 +67,7 @@ TEST(EnglishSpeller, WholeDomainHasTheStatedShape) {
                                          : (number / 10) % 10 == 1 ? 2
                                          : number % 10 == 0        ? 1
                                                                    : 0;
-            EXPECT_EQ(testing::TrailingBlanks(words), expectedTrailing) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), expectedTrailing) << number;
         });
     EXPECT_EQ(tally.endingInBlanks[0], 26540);
     EXPECT_EQ(tally.endingInBlanks[1], 2948);
