@@ -62,6 +62,61 @@ TEST(DutchSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word of the tables once, written out: units, teens, twenties, tens,
+// "honderd" at both hundreds places and each group word, the higher ones
+// past the quiz range.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "nul"},
+    {"1", "\xE9\xE9n"},
+    {"2", "twee"},
+    {"3", "drie"},
+    {"4", "vier"},
+    {"5", "vijf"},
+    {"6", "zes"},
+    {"7", "zeven"},
+    {"8", "acht"},
+    {"9", "negen"},
+    {"10", "tien  "},
+    {"11", "elf  "},
+    {"12", "twaalf  "},
+    {"13", "dertien  "},
+    {"14", "veertien  "},
+    {"15", "vijftien  "},
+    {"16", "zestien  "},
+    {"17", "zeventien  "},
+    {"18", "achttien  "},
+    {"19", "negentien  "},
+    {"20", "twintig  "},
+    {"21", "\xE9\xE9nentwintig  "},
+    {"22", "twee\xEB"
+           "ntwintig  "},
+    {"23", "drie\xEB"
+           "ntwintig  "},
+    {"24", "vierentwintig  "},
+    {"25", "vijfentwintig  "},
+    {"26", "zesentwintig  "},
+    {"27", "zevenentwintig  "},
+    {"28", "achtentwintig  "},
+    {"29", "negenentwintig  "},
+    {"30", "dertig "},
+    {"40", "veertig "},
+    {"50", "vijftig "},
+    {"60", "zestig "},
+    {"70", "zeventig "},
+    {"80", "tachtig "},
+    {"90", "negentig "},
+    {"100", "honderd "},
+    {"1000", "\xE9\xE9n duizend "},
+    {"100000", "honderd  duizend "},
+    {"1000000", "\xE9\xE9n miljoen "},
+};
+
+TEST(DutchSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellDutch, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 int ExpectedTrailingBlanks(int number) {
     const int lastTwo = number % 100;
     if (number < 10 || (lastTwo >= 1 && lastTwo <= 9)) {

@@ -75,6 +75,54 @@ TEST(FrenchSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word the speller reads from its tables once, written out: units,
+// teens, the tens to sixty, seventy to ninety from their pieces, "cent" at
+// the hundreds places and each group word, the higher ones past the quiz
+// range.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Z\xE9"
+          "ro"},
+    {"1", "Un"},
+    {"2", "Deux"},
+    {"3", "Trois"},
+    {"4", "Quatre"},
+    {"5", "Cinq"},
+    {"6", "Six"},
+    {"7", "Sept"},
+    {"8", "Huit"},
+    {"9", "Neuf"},
+    {"10", "Dix  "},
+    {"11", "Onze  "},
+    {"12", "Douze  "},
+    {"13", "Treize  "},
+    {"14", "Quatorze  "},
+    {"15", "Quinze  "},
+    {"16", "Seize  "},
+    {"17", "Dix-sept  "},
+    {"18", "Dix-huit  "},
+    {"19", "Dix-neuf  "},
+    {"20", "Vingt   "},
+    {"30", "Trente   "},
+    {"40", "Quarante   "},
+    {"50", "Cinquante   "},
+    {"60", "Soixante   "},
+    {"70", "Soixante-dix"},
+    {"80", "Quatre-vingts "},
+    {"90", "Quatre-vingt-dix"},
+    {"100", "Cent "},
+    {"1000", "Mille "},
+    {"100000", "Cent mille "},
+    {"2000000", "Deux million "},
+    {"100000000", "Cent million "},
+    {"2000000000", "Deux milliard "},
+};
+
+TEST(FrenchSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellFrench, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 // Above the quiz range the thousands of twenty-one, thirty-one and seventy to
 // ninety-nine still take their group word, like every other thousands.
 constexpr Case kUpperThousandsCases[] = {

@@ -78,6 +78,61 @@ TEST(ItalianSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word the speller reads from its tables once, written out: units,
+// teens, twenties, tens, "cento" at both hundreds places, "mille", "mila",
+// and the millions' word, which past the quiz range is joined to its digit
+// as "mila" is.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Zero"},
+    {"1", "Uno"},
+    {"2", "Due"},
+    {"3", "Tre"},
+    {"4", "Quattro"},
+    {"5", "Cinque"},
+    {"6", "Sei"},
+    {"7", "Sette"},
+    {"8", "Otto"},
+    {"9", "Nove"},
+    {"10", "Dieci  "},
+    {"11", "Undici  "},
+    {"12", "Dodici  "},
+    {"13", "Tredici  "},
+    {"14", "Quattordici  "},
+    {"15", "Quindici  "},
+    {"16", "Sedici  "},
+    {"17", "Diciassette  "},
+    {"18", "Diciotto  "},
+    {"19", "Diciannove  "},
+    {"20", "Venti  "},
+    {"21", "Ventuno  "},
+    {"22", "Ventidue  "},
+    {"23", "Ventitr\xE9  "},
+    {"24", "Ventiquattro  "},
+    {"25", "Venticinque  "},
+    {"26", "Ventisei  "},
+    {"27", "Ventisette  "},
+    {"28", "Ventotto  "},
+    {"29", "Ventinove  "},
+    {"30", "Trenta  "},
+    {"40", "Quaranta  "},
+    {"50", "Cinquanta  "},
+    {"60", "Sessanta  "},
+    {"70", "Settanta  "},
+    {"80", "Ottanta  "},
+    {"90", "Novanta  "},
+    {"100", "Cento "},
+    {"1000", "Mille  "},
+    {"2000", "Duemila "},
+    {"100000", "Cento mila "},
+    {"2000000", "Dueun milione "},
+};
+
+TEST(ItalianSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellItalian, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 // The thirty and thirty-one thousands follow thirty-two: the group word comes
 // after the tens word, and the last tens word loses its closing blank.
 TEST(ItalianSpeller, ThirtyAndThirtyOneThousandTakeTheGroupWord) {

@@ -68,6 +68,68 @@ TEST(SpanishSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word of the tables once, written out: units, teens, twenties, tens,
+// each hundreds word (stem and ending) and "mil".
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Cero"},
+    {"1", "Uno"},
+    {"2", "Dos"},
+    {"3", "Tres"},
+    {"4", "Cuatro"},
+    {"5", "Cinco"},
+    {"6", "Seis"},
+    {"7", "Siete"},
+    {"8", "Ocho"},
+    {"9", "Nueve"},
+    {"10", "Diez  "},
+    {"11", "Once  "},
+    {"12", "Doce  "},
+    {"13", "Trece  "},
+    {"14", "Catorce  "},
+    {"15", "Quince  "},
+    {"16", "Diecis\xE9"
+           "is  "},
+    {"17", "Diecisiete  "},
+    {"18", "Dieciocho  "},
+    {"19", "Diecinueve  "},
+    {"20", "Veinte  "},
+    {"21", "Veintiuno  "},
+    {"22", "Veintid\xA2"
+           "s  "},
+    {"23", "Veintitr\xE9"
+           "s  "},
+    {"24", "Veinticuatro  "},
+    {"25", "Veinticinco  "},
+    {"26", "Veintis\xE9"
+           "is  "},
+    {"27", "Veintisiete  "},
+    {"28", "Veintiocho  "},
+    {"29", "Veintinueve  "},
+    {"30", "Treinta "},
+    {"40", "Cuarenta "},
+    {"50", "Cincuenta "},
+    {"60", "Sesenta "},
+    {"70", "Setenta "},
+    {"80", "Ochenta "},
+    {"90", "Noventa "},
+    {"100", "Ciento "},
+    {"200", "Doscientos "},
+    {"300", "Trescientos "},
+    {"400", "Cuatrocientos "},
+    {"500", "Quinientos "},
+    {"600", "Seicientos "},
+    {"700", "Setecientos "},
+    {"800", "Ochocientos "},
+    {"900", "Novecientos "},
+    {"1000", "Mil "},
+};
+
+TEST(SpanishSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellSpanish, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 using speller_test::LowerFirst;
 
 std::string WithoutTrailingBlanks(std::string words) {

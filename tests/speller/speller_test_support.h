@@ -14,6 +14,19 @@ struct SpellCase {
     const char* words;
 };
 
+// One row of a table that pins the words of a language's tables: the digits
+// are built for the long texts that reach the highest group words.
+struct TableWordCase {
+    std::string digits;
+    std::string_view words;
+};
+
+// A one and `zeros` zeros: the digits of a group word, or of a hundreds word
+// of a higher group, spoken alone.
+inline std::string OneAndZeros(int zeros) {
+    return "1" + std::string(static_cast<std::size_t>(zeros), '0');
+}
+
 // The words with their capital first letter made small again, for putting a
 // number's words together from the words of its parts.
 inline std::string LowerFirst(std::string words) {

@@ -60,6 +60,52 @@ TEST(SwedishSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word of the tables once, written out: units, teens, tens, "hundra"
+// at both hundreds places and each group word, the higher ones past the quiz
+// range.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "noll"},
+    {"1", "ett"},
+    {"2", "tv\xE5"},
+    {"3", "tre"},
+    {"4", "fyra"},
+    {"5", "fem"},
+    {"6", "sex"},
+    {"7", "sju"},
+    {"8", "\xE5"
+          "tta"},
+    {"9", "nio"},
+    {"10", "tio "},
+    {"11", "elva "},
+    {"12", "tolv "},
+    {"13", "tretton "},
+    {"14", "fjorton "},
+    {"15", "femton "},
+    {"16", "sexton "},
+    {"17", "sjutton "},
+    {"18", "arton "},
+    {"19", "nitton "},
+    {"20", "tjugo"},
+    {"30", "trettio"},
+    {"40", "fyrtio"},
+    {"50", "femtio"},
+    {"60", "sextio"},
+    {"70", "sjuttio"},
+    {"80", "\xE5"
+           "ttio"},
+    {"90", "nittio"},
+    {"100", "hundra"},
+    {"1000", "ett tusen "},
+    {"100000", "hundra tusen "},
+    {"1000000", "ett miljon "},
+};
+
+TEST(SwedishSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellSwedish, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 bool IsLowerCaseLetter(char c) {
     return (c >= 'a' && c <= 'z') || c == '\xE5';
 }
