@@ -10,6 +10,11 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "$*"; exit 1; }
 
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing (make test installs desktop-file-utils and appstream)"
+done
+
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 [ -x "$prefix/bin/tavro" ] || fail "no bin/tavro"

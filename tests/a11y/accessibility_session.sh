@@ -8,6 +8,15 @@
 # Usage: accessibility_session.sh <seconds> <command> [argument ...]
 set -euo pipefail
 
+# Each piece of the session is installed by scripts/install-deps.sh; a
+# missing one fails the test rather than letting it pass unread.
+for tool in dbus-run-session dbus-send Xvfb setsid timeout /usr/libexec/at-spi-bus-launcher; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is missing: the screen reader's session cannot start" >&2
+        exit 1
+    fi
+done
+
 if [ "${TAVRO_ACCESSIBILITY_SESSION:-}" != 1 ]; then
     export TAVRO_ACCESSIBILITY_SESSION=1
     # dbus-run-session ends the session bus when this script ends.

@@ -1,41 +1,100 @@
 #!/usr/bin/env bash
 # The quiz window under a dark GTK desktop theme, read by Qt's GTK platform
-# theme, is pixel for pixel the window under no theme at all.
-# Usage: desktop_theme_test.sh <tavro>
+# theme, is pixel for pixel the window under no theme at all. First a probe
+# of plain Qt widgets must come out light without the theme and dark with it:
+# otherwise the theme was never taken up and the comparison proves nothing.
+# Usage: desktop_theme_test.sh <tavro> [<theme probe>]
+#        (the probe defaults to $TAVRO_THEME_PROBE)
 set -euo pipefail
 
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
 if [ "${1:-}" = "--on-display" ]; then
-    program=$2 out=$3
-    # Shows the program with the given environment and saves its window, with
-    # the focus moved on from the answer box so that no caret blinks.
+    program=$2 probe=$3 out=$4
+    # The window of a started program, polled for until it shows: fails at
+    # once if the program ends first, and after 20 s.
+    await_window() {
+        local pid=$1 title=$2 window
+        for _ in $(seq 200); do
+            window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+            if [ -n "$window" ]; then
+                echo "$window"
+                return 0
+            fi
+            kill -0 "$pid" 2>/dev/null || fail "the program ended before showing '$title'"
+            sleep 0.1
+        done
+        fail "no window named '$title' within 20 s"
+    }
+    # Starts a program with the given environment, waits for its window,
+    # moves the focus on from any text box so that no caret blinks, saves the
+    # window once it has settled, and ends the program.
     shoot() {
-        local name=$1
-        shift
-        env "$@" "$program" &
+        local name=$1 title=$2 target=$3
+        shift 3
+        env "$@" "$target" &
         local pid=$!
         local window
-        window=$(timeout 20 xdotool search --sync --name '^Tavro 2\.0 $' | head -n 1)
+        window=$(await_window "$pid" "$title") || fail "$name: no window"
         xdotool windowfocus --sync "$window"
         xdotool key Tab
-        sleep 0.5
-        import -window "$window" "$out/$name.png"
+        settle "$name" "$window" "$out/$name.ppm"
         kill "$pid"
         wait "$pid" 2>/dev/null || true
     }
-    shoot plain QT_QPA_PLATFORMTHEME=
-    shoot dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-    differing=$(compare -metric AE "$out/plain.png" "$out/dark.png" null: 2>&1 || true)
-    echo "pixels that differ under the dark theme: $differing"
+    # Saves the window when it has stayed the same for six looks in a row,
+    # 1.2 s, longer than a caret's blink; gives up after 10 s.
+    settle() {
+        local name=$1 window=$2 file=$3 same=0
+        import -window "$window" "ppm:$file"
+        for _ in $(seq 50); do
+            sleep 0.2
+            import -window "$window" "ppm:$file.next"
+            if cmp -s "$file" "$file.next"; then
+                same=$((same + 1))
+                [ "$same" -lt 6 ] || return 0
+            else
+                same=0
+                mv "$file.next" "$file"
+            fi
+        done
+        fail "$name: the window kept changing for 10 s"
+    }
+    # The mean grey of an image, 0 (black) to 1 (white).
+    lightness() { convert "$1" -colorspace gray -format '%[fx:mean]' info:; }
+    dark_theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+
+    shoot probe-plain '^Tavro theme probe$' "$probe" QT_QPA_PLATFORMTHEME=
+    shoot probe-dark '^Tavro theme probe$' "$probe" "${dark_theme[@]}"
+    plain_light=$(lightness "$out/probe-plain.ppm")
+    dark_light=$(lightness "$out/probe-dark.ppm")
+    echo "plain Qt widgets, mean grey: $plain_light without a theme, $dark_light under the dark theme"
+    awk -v l="$plain_light" 'BEGIN { exit !(l > 0.6) }' ||
+        fail "plain Qt widgets are not light without a desktop theme"
+    awk -v l="$dark_light" 'BEGIN { exit !(l < 0.4) }' ||
+        fail "plain Qt widgets are not dark under ${dark_theme[*]}: the theme is not live"
+
+    shoot plain '^Tavro 2\.0 $' "$program" QT_QPA_PLATFORMTHEME=
+    shoot dark '^Tavro 2\.0 $' "$program" "${dark_theme[@]}"
+    differing=$(compare -metric AE "$out/plain.ppm" "$out/dark.ppm" null: 2>&1 || true)
+    echo "pixels of the quiz window that differ under the dark theme: $differing"
     [ "$differing" = "0" ]
     exit
 fi
 
 program=$(realpath "$1")
+probe=${2:-${TAVRO_THEME_PROBE:-}}
+[ -n "$probe" ] || fail "no theme probe: pass it or set TAVRO_THEME_PROBE"
+probe=$(realpath "$probe")
+for tool in xvfb-run xdotool import convert compare; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is not installed (scripts/install-deps.sh installs xvfb, xdotool, imagemagick)"
+done
 plugin=$(find /usr/lib -path '*qt6/plugins/platformthemes/libqgtk3.so' -print -quit)
-if [ -z "$plugin" ]; then
-    echo "Qt's GTK platform theme is not installed (qt6-gtk-platformtheme)" >&2
-    exit 1
-fi
+[ -n "$plugin" ] || fail "Qt's GTK platform theme is not installed (qt6-gtk-platformtheme)"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" "$0" --on-display "$program" "$out"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" "$0" --on-display "$program" "$probe" "$out"

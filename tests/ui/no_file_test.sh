@@ -1,23 +1,66 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The program started with an empty home, with no option and with the
-# options for one run that need no sound: it runs, and the home stays empty.
-# (It is stopped from outside: with no user to answer it runs on.)
+# options for one run that need no sound: it shows its window, ends when the
+# user presses Escape, and the home stays empty.
+# No session bus is offered, so that D-Bus does not start one of its own
+# from the display, which would write into the home.
 # Usage: no_file_test.sh <path of the program>
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-for options in "" "--standard-spelling"; do
-    # shellcheck disable=SC2086 # the options are words
-    HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen \
-        timeout 2 "$1" $options >/dev/null 2>&1
-    status=$?
-    if [ "$status" -ne 124 ]; then
-        echo "expected the program to run until stopped ($options), got status $status"
-        exit 1
-    fi
-    written=$(find "$home" -mindepth 1)
-    if [ -n "$written" ]; then
-        echo "the program wrote into an empty home ($options):"
-        echo "$written"
-        exit 1
-    fi
+set -euo pipefail
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+if [ "${1:-}" = "--on-display" ]; then
+    program=$2 home=$3 log=$4
+    # The window of a started program, polled for until it shows: fails at
+    # once if the program ends first, and after 20 s.
+    await_window() {
+        local pid=$1 title=$2 window
+        for _ in $(seq 200); do
+            window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+            if [ -n "$window" ]; then
+                echo "$window"
+                return 0
+            fi
+            kill -0 "$pid" 2>/dev/null || fail "the program ended before showing '$title'"
+            sleep 0.1
+        done
+        fail "no window named '$title' within 20 s"
+    }
+    for options in "" "--standard-spelling"; do
+        # shellcheck disable=SC2086 # the options are words
+        DBUS_SESSION_BUS_ADDRESS=disabled: HOME=$home XDG_CONFIG_HOME=$home/.config \
+            "$program" $options >"$log" 2>&1 &
+        pid=$!
+        window=$(await_window "$pid" '^Tavro 2\.0 $') || fail "($options): $(cat "$log")"
+        xdotool windowfocus --sync "$window"
+        xdotool key Escape
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid"
+            fail "the program did not end within 10 s of Escape ($options)"
+        fi
+        status=0
+        wait "$pid" || status=$?
+        [ "$status" -eq 0 ] || fail "ended with status $status ($options): $(cat "$log")"
+        written=$(find "$home" -mindepth 1)
+        [ -z "$written" ] || fail "the program wrote into an empty home ($options): $written"
+    done
+    exit 0
+fi
+
+program=$(realpath "$1")
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is not installed (scripts/install-deps.sh installs xvfb and xdotool)"
 done
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/home"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" \
+    "$0" --on-display "$program" "$scratch/home" "$scratch/log"

@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words.
 constexpr Case kEnglishCases[] = {
@@ -50,10 +50,72 @@ TEST(EnglishSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+using speller_test::OneAndZeros;
+
+// Every word of the tables once, written out: units, teens, tens, "hundred"
+// and each group word, the highest ones past the quiz range.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Zero"},
+    {"1", "One"},
+    {"2", "Two"},
+    {"3", "Three"},
+    {"4", "Four"},
+    {"5", "Five"},
+    {"6", "Six"},
+    {"7", "Seven"},
+    {"8", "Eight"},
+    {"9", "Nine"},
+    {"10", "Ten  "},
+    {"11", "Eleven  "},
+    {"12", "Twelve  "},
+    {"13", "Thirteen  "},
+    {"14", "Fourteen  "},
+    {"15", "Fifteen  "},
+    {"16", "Sixteen  "},
+    {"17", "Seventeen  "},
+    {"18", "Eighteen  "},
+    {"19", "Nineteen  "},
+    {"20", "Twenty "},
+    {"30", "Thirty "},
+    {"40", "Forty "},
+    {"50", "Fifty "},
+    {"60", "Sixty "},
+    {"70", "Seventy "},
+    {"80", "Eighty "},
+    {"90", "Ninety "},
+    {"100", "One hundred "},
+    {OneAndZeros(3), "One thousand "},
+    {OneAndZeros(6), "One million "},
+    {OneAndZeros(9), "One billion "},
+    {OneAndZeros(12), "One trillion "},
+    {OneAndZeros(15), "One quadrillion "},
+    {OneAndZeros(18), "One quintillion "},
+    {OneAndZeros(21), "One sextillion "},
+    {OneAndZeros(24), "One septillion "},
+    {OneAndZeros(27), "One octillion "},
+    {OneAndZeros(30), "One nonillion "},
+    {OneAndZeros(33), "One decillion "},
+    {OneAndZeros(36), "One undecillion "},
+    {OneAndZeros(39), "One duodecillion "},
+    {OneAndZeros(42), "One tredecillion "},
+    {OneAndZeros(45), "One quattuordecillion "},
+    {OneAndZeros(48), "One quindecillion "},
+    {OneAndZeros(51), "One sexdecillion "},
+    {OneAndZeros(54), "One septendecillion "},
+    {OneAndZeros(57), "One octodecillion "},
+    {OneAndZeros(60), "One novemdecillion "},
+};
+
+TEST(EnglishSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellEnglish, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 TEST(EnglishSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellEnglish, 0, 32767, [](int number, const std::string& words) {
-            const bool doubleInside = testing::HasDoubleBlankInside(words);
+        speller_test::TallyDomain(SpellEnglish, 0, 32767, [](int number, const std::string& words) {
+            const bool doubleInside = speller_test::HasDoubleBlankInside(words);
             const bool twentyOrThirtyThousand =
                 (number >= 20000 && number <= 20999) || (number >= 30000 && number <= 30999);
             EXPECT_EQ(doubleInside, twentyOrThirtyThousand) << number << " '" << words << "'";
@@ -67,7 +129,7 @@ TEST(EnglishSpeller, WholeDomainHasTheStatedShape) {
                                          : (number / 10) % 10 == 1 ? 2
                                          : number % 10 == 0        ? 1
                                                                    : 0;
-            EXPECT_EQ(testing::TrailingBlanks(words), expectedTrailing) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), expectedTrailing) << number;
         });
     EXPECT_EQ(tally.endingInBlanks[0], 26540);
     EXPECT_EQ(tally.endingInBlanks[1], 2948);

@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words; "\xE5" is the Windows-1252 byte of the a with ring.
 constexpr Case kSwedishCases[] = {
@@ -60,13 +60,59 @@ TEST(SwedishSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word of the tables once, written out: units, teens, tens, "hundra"
+// at both hundreds places and each group word, the higher ones past the quiz
+// range.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "noll"},
+    {"1", "ett"},
+    {"2", "tv\xE5"},
+    {"3", "tre"},
+    {"4", "fyra"},
+    {"5", "fem"},
+    {"6", "sex"},
+    {"7", "sju"},
+    {"8", "\xE5"
+          "tta"},
+    {"9", "nio"},
+    {"10", "tio "},
+    {"11", "elva "},
+    {"12", "tolv "},
+    {"13", "tretton "},
+    {"14", "fjorton "},
+    {"15", "femton "},
+    {"16", "sexton "},
+    {"17", "sjutton "},
+    {"18", "arton "},
+    {"19", "nitton "},
+    {"20", "tjugo"},
+    {"30", "trettio"},
+    {"40", "fyrtio"},
+    {"50", "femtio"},
+    {"60", "sextio"},
+    {"70", "sjuttio"},
+    {"80", "\xE5"
+           "ttio"},
+    {"90", "nittio"},
+    {"100", "hundra"},
+    {"1000", "ett tusen "},
+    {"100000", "hundra tusen "},
+    {"1000000", "ett miljon "},
+};
+
+TEST(SwedishSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellSwedish, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 bool IsLowerCaseLetter(char c) {
     return (c >= 'a' && c <= 'z') || c == '\xE5';
 }
 
 TEST(SwedishSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellSwedish, 0, 32767, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellSwedish, 0, 32767, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty());
             EXPECT_TRUE(IsLowerCaseLetter(words.front())) << number << " '" << words << "'";
             for (const char c : words) {
@@ -74,7 +120,7 @@ TEST(SwedishSpeller, WholeDomainHasTheStatedShape) {
             }
             const bool teenAtTheEnd = number >= 10 && (number / 10) % 10 == 1;
             const bool wholeThousands = number >= 1000 && number % 1000 == 0;
-            EXPECT_EQ(testing::TrailingBlanks(words), teenAtTheEnd || wholeThousands ? 1 : 0)
+            EXPECT_EQ(speller_test::TrailingBlanks(words), teenAtTheEnd || wholeThousands ? 1 : 0)
                 << number << " '" << words << "'";
             // Below a thousand the only blank is the one closing a teen.
             if (number < 1000) {

@@ -52,6 +52,58 @@ TEST_F(AnswerCheck, OnlyTheExactDigitsAreRight) {
     EXPECT_EQ(Scores.wrong[kEnglish], 8);
 }
 
+// In every language the number's own digits are right and anything else is
+// wrong, with the number and its words in that language as the feedback.
+TEST_F(AnswerCheck, EveryLanguageScoresRightAndWrong) {
+    struct Row {
+        Language language;
+        const char* digits;
+        const char* wrongAnswer;
+        const char* correctAnswerLine;
+        const char* words;
+    };
+    const Row rows[] = {
+        {kEnglish, "32767", "32766", "The correct answer was 32767",
+         "Thirty two thousand seven hundred sixty seven"},
+        {kGerman, "999", "99", "The correct answer was 999", "Neun hundert neun und neunzig   "},
+        {kSpanish, "9999", "999", "The correct answer was 9999",
+         "Nueve mil novecientos noventa y nueve  "},
+        {kFrench, "71", "17", "The correct answer was 71", "Soixante et onze "},
+        {kItalian, "131", "113", "The correct answer was 131", "Cento trentuno   "},
+        {kSwedish, "47", "74", "The correct answer was 47", "fyrtiosju"},
+        {kDutch, "22", "2", "The correct answer was 22",
+         "twee\xEB"
+         "ntwintig  "},
+        {kPortuguese, "101", "11", "The correct answer was 101", "cento e  um"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(LanguageName(row.language));
+        Scores = ScoreBook{};
+        Feedback = FeedbackState{};
+
+        Ask(row.digits, row.language);
+        EXPECT_EQ(CheckAnswer(row.digits, row.language), CheckOutcome::Right);
+        EXPECT_EQ(Feedback.result, FeedbackResult::Right);
+        EXPECT_EQ(Feedback.correctAnswerLine.View(), "");
+        EXPECT_EQ(Feedback.scoreLine.View(), "[1 : 1]  (Overall: 100.00%)");
+
+        Ask(row.digits, row.language);
+        EXPECT_EQ(CheckAnswer(row.wrongAnswer, row.language), CheckOutcome::Wrong);
+        EXPECT_EQ(Feedback.result, FeedbackResult::Wrong);
+        EXPECT_EQ(Feedback.correctAnswerLine.View(), row.correctAnswerLine);
+        EXPECT_EQ(Feedback.answeredWords.View(), row.words);
+        EXPECT_EQ(Feedback.scoreLine.View(), "[1 : 2]  (Overall: 50.00%)");
+
+        // Counted for the language asked, and for no other.
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const bool asked = language == row.language;
+            EXPECT_EQ(Scores.right[language], asked ? 1 : 0) << LanguageName(language);
+            EXPECT_EQ(Scores.wrong[language], asked ? 1 : 0) << LanguageName(language);
+            EXPECT_EQ(Scores.attempts[language], asked ? 2 : 0) << LanguageName(language);
+        }
+    }
+}
+
 TEST_F(AnswerCheck, ScoreLineFollowsTheTotals) {
     Ask("7");
     CheckAnswer("7", kEnglish);

@@ -9,9 +9,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words.
 constexpr Case kFrenchCases[] = {
@@ -75,6 +75,54 @@ TEST(FrenchSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word the speller reads from its tables once, written out: units,
+// teens, the tens to sixty, seventy to ninety from their pieces, "cent" at
+// the hundreds places and each group word, the higher ones past the quiz
+// range.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Z\xE9"
+          "ro"},
+    {"1", "Un"},
+    {"2", "Deux"},
+    {"3", "Trois"},
+    {"4", "Quatre"},
+    {"5", "Cinq"},
+    {"6", "Six"},
+    {"7", "Sept"},
+    {"8", "Huit"},
+    {"9", "Neuf"},
+    {"10", "Dix  "},
+    {"11", "Onze  "},
+    {"12", "Douze  "},
+    {"13", "Treize  "},
+    {"14", "Quatorze  "},
+    {"15", "Quinze  "},
+    {"16", "Seize  "},
+    {"17", "Dix-sept  "},
+    {"18", "Dix-huit  "},
+    {"19", "Dix-neuf  "},
+    {"20", "Vingt   "},
+    {"30", "Trente   "},
+    {"40", "Quarante   "},
+    {"50", "Cinquante   "},
+    {"60", "Soixante   "},
+    {"70", "Soixante-dix"},
+    {"80", "Quatre-vingts "},
+    {"90", "Quatre-vingt-dix"},
+    {"100", "Cent "},
+    {"1000", "Mille "},
+    {"100000", "Cent mille "},
+    {"2000000", "Deux million "},
+    {"100000000", "Cent million "},
+    {"2000000000", "Deux milliard "},
+};
+
+TEST(FrenchSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellFrench, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 // Above the quiz range the thousands of twenty-one, thirty-one and seventy to
 // ninety-nine still take their group word, like every other thousands.
 constexpr Case kUpperThousandsCases[] = {
@@ -97,7 +145,7 @@ TEST(FrenchSpeller, UpperThousandsAlwaysTakeTheirGroupWord) {
     }
 }
 
-using testing::LowerFirst;
+using speller_test::LowerFirst;
 
 std::string SpellNumber(int number) {
     return Spell(SpellFrench, std::to_string(number));
@@ -170,13 +218,13 @@ int ExpectedTrailingBlanks(int number) {
 
 TEST(FrenchSpeller, WholeQuizRangeHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellFrench, 0, 9999, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellFrench, 0, 9999, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
             EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
             EXPECT_EQ(words.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1), std::string::npos)
                 << words;
             EXPECT_TRUE(MadeOfNumberWords(words)) << number << " '" << words << "'";
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
                 << number << " '" << words << "'";
         });
     EXPECT_EQ(tally.endingInBlanks[0], 3701);
@@ -231,7 +279,7 @@ TEST(FrenchSpeller, FiveDigitThousandsShortenTheClosingBlanks) {
             expected.pop_back();
         }
         ASSERT_EQ(words, expected) << number;
-        ASSERT_FALSE(testing::HasDoubleBlankInside(words)) << words;
+        ASSERT_FALSE(speller_test::HasDoubleBlankInside(words)) << words;
         ASSERT_TRUE(MadeOfNumberWords(words)) << words;
         if (number <= 32767 && words.size() > longest) {
             longest = words.size();
@@ -246,7 +294,7 @@ TEST(FrenchSpeller, WholeThousandsNameTheirGroup) {
     for (int thousands = 10; thousands <= 99; ++thousands) {
         const std::string words = SpellNumber(thousands * 1000);
         ASSERT_TRUE(words.ends_with(" mille ")) << words;
-        ASSERT_FALSE(testing::HasDoubleBlankInside(words)) << words;
+        ASSERT_FALSE(speller_test::HasDoubleBlankInside(words)) << words;
     }
 }
 

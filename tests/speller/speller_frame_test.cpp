@@ -10,7 +10,7 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
 class EverySpeller : public ::testing::TestWithParam<int> {
   protected:

@@ -7,9 +7,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words; 0xE9 is the accented e, 0xA2 stands in
 // "veintid\xA2s".
@@ -68,7 +68,69 @@ TEST(SpanishSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
-using testing::LowerFirst;
+// Every word of the tables once, written out: units, teens, twenties, tens,
+// each hundreds word (stem and ending) and "mil".
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Cero"},
+    {"1", "Uno"},
+    {"2", "Dos"},
+    {"3", "Tres"},
+    {"4", "Cuatro"},
+    {"5", "Cinco"},
+    {"6", "Seis"},
+    {"7", "Siete"},
+    {"8", "Ocho"},
+    {"9", "Nueve"},
+    {"10", "Diez  "},
+    {"11", "Once  "},
+    {"12", "Doce  "},
+    {"13", "Trece  "},
+    {"14", "Catorce  "},
+    {"15", "Quince  "},
+    {"16", "Diecis\xE9"
+           "is  "},
+    {"17", "Diecisiete  "},
+    {"18", "Dieciocho  "},
+    {"19", "Diecinueve  "},
+    {"20", "Veinte  "},
+    {"21", "Veintiuno  "},
+    {"22", "Veintid\xA2"
+           "s  "},
+    {"23", "Veintitr\xE9"
+           "s  "},
+    {"24", "Veinticuatro  "},
+    {"25", "Veinticinco  "},
+    {"26", "Veintis\xE9"
+           "is  "},
+    {"27", "Veintisiete  "},
+    {"28", "Veintiocho  "},
+    {"29", "Veintinueve  "},
+    {"30", "Treinta "},
+    {"40", "Cuarenta "},
+    {"50", "Cincuenta "},
+    {"60", "Sesenta "},
+    {"70", "Setenta "},
+    {"80", "Ochenta "},
+    {"90", "Noventa "},
+    {"100", "Ciento "},
+    {"200", "Doscientos "},
+    {"300", "Trescientos "},
+    {"400", "Cuatrocientos "},
+    {"500", "Quinientos "},
+    {"600", "Seicientos "},
+    {"700", "Setecientos "},
+    {"800", "Ochocientos "},
+    {"900", "Novecientos "},
+    {"1000", "Mil "},
+};
+
+TEST(SpanishSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellSpanish, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
+using speller_test::LowerFirst;
 
 std::string WithoutTrailingBlanks(std::string words) {
     words.erase(words.find_last_not_of(' ') + 1);
@@ -128,7 +190,7 @@ int ExpectedTrailingBlanks(int number) {
 void CheckShape(int number, const std::string& words) {
     ASSERT_FALSE(words.empty());
     EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << number << " '" << words << "'";
-    EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
+    EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const char c = words[i];
         EXPECT_TRUE(c == ' ' || (c >= 'a' && c <= 'z') || c == '\xE9' || c == '\xA2')
@@ -137,7 +199,7 @@ void CheckShape(int number, const std::string& words) {
 }
 
 TEST(SpanishSpeller, QuizRangeHasTheStatedShape) {
-    const auto tally = testing::TallyDomain(SpellSpanish, 0, 9999, CheckShape);
+    const auto tally = speller_test::TallyDomain(SpellSpanish, 0, 9999, CheckShape);
     EXPECT_EQ(tally.endingInBlanks[0], 901);
     EXPECT_EQ(tally.endingInBlanks[1], 799);
     EXPECT_EQ(tally.endingInBlanks[2], 8300);
@@ -149,7 +211,7 @@ TEST(SpanishSpeller, QuizRangeHasTheStatedShape) {
 }
 
 TEST(SpanishSpeller, FiveDigitTextsUpTo29999KeepTheShape) {
-    const auto tally = testing::TallyDomain(SpellSpanish, 10000, 29999, CheckShape);
+    const auto tally = speller_test::TallyDomain(SpellSpanish, 10000, 29999, CheckShape);
     EXPECT_EQ(tally.endingInBlanks[3], 0);
     EXPECT_EQ(tally.leadingBlank, 0);
     EXPECT_EQ(tally.withDoubleBlankInside, 0);

@@ -7,9 +7,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 std::string SpellItalianNumber(int number) {
     return Spell(SpellItalian, std::to_string(number));
@@ -78,6 +78,61 @@ TEST(ItalianSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word the speller reads from its tables once, written out: units,
+// teens, twenties, tens, "cento" at both hundreds places, "mille", "mila",
+// and the millions' word, which past the quiz range is joined to its digit
+// as "mila" is.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Zero"},
+    {"1", "Uno"},
+    {"2", "Due"},
+    {"3", "Tre"},
+    {"4", "Quattro"},
+    {"5", "Cinque"},
+    {"6", "Sei"},
+    {"7", "Sette"},
+    {"8", "Otto"},
+    {"9", "Nove"},
+    {"10", "Dieci  "},
+    {"11", "Undici  "},
+    {"12", "Dodici  "},
+    {"13", "Tredici  "},
+    {"14", "Quattordici  "},
+    {"15", "Quindici  "},
+    {"16", "Sedici  "},
+    {"17", "Diciassette  "},
+    {"18", "Diciotto  "},
+    {"19", "Diciannove  "},
+    {"20", "Venti  "},
+    {"21", "Ventuno  "},
+    {"22", "Ventidue  "},
+    {"23", "Ventitr\xE9  "},
+    {"24", "Ventiquattro  "},
+    {"25", "Venticinque  "},
+    {"26", "Ventisei  "},
+    {"27", "Ventisette  "},
+    {"28", "Ventotto  "},
+    {"29", "Ventinove  "},
+    {"30", "Trenta  "},
+    {"40", "Quaranta  "},
+    {"50", "Cinquanta  "},
+    {"60", "Sessanta  "},
+    {"70", "Settanta  "},
+    {"80", "Ottanta  "},
+    {"90", "Novanta  "},
+    {"100", "Cento "},
+    {"1000", "Mille  "},
+    {"2000", "Duemila "},
+    {"100000", "Cento mila "},
+    {"2000000", "Dueun milione "},
+};
+
+TEST(ItalianSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellItalian, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 // The thirty and thirty-one thousands follow thirty-two: the group word comes
 // after the tens word, and the last tens word loses its closing blank.
 TEST(ItalianSpeller, ThirtyAndThirtyOneThousandTakeTheGroupWord) {
@@ -95,7 +150,7 @@ TEST(ItalianSpeller, ThirtyAndThirtyOneThousandTakeTheGroupWord) {
 
 TEST(ItalianSpeller, FirstThousandHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellItalian, 0, 999, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellItalian, 0, 999, [](int number, const std::string& words) {
             const int lastTwo = number % 100;
             const int tens = lastTwo / 10;
             const int expectedTrailing = number < 10                      ? 0
@@ -103,7 +158,7 @@ TEST(ItalianSpeller, FirstThousandHasTheStatedShape) {
                                          : lastTwo < 10                   ? 0
                                          : tens <= 2 || lastTwo % 10 == 0 ? 2
                                                                           : 3;
-            EXPECT_EQ(testing::TrailingBlanks(words), expectedTrailing) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), expectedTrailing) << number;
         });
     EXPECT_EQ(tally.endingInBlanks[0], 91);
     EXPECT_EQ(tally.endingInBlanks[1], 9);
@@ -150,12 +205,12 @@ TEST(ItalianSpeller, WholeRangeHasTheStatedShape) {
     const auto check = [](int number, const std::string& words) {
         ASSERT_FALSE(words.empty()) << number;
         EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
-        EXPECT_EQ(testing::HasDoubleBlankInside(words), number >= 1001 && number <= 1999)
+        EXPECT_EQ(speller_test::HasDoubleBlankInside(words), number >= 1001 && number <= 1999)
             << number << " '" << words << "'";
-        EXPECT_LE(testing::TrailingBlanks(words), 3) << number;
+        EXPECT_LE(speller_test::TrailingBlanks(words), 3) << number;
     };
-    const auto below = testing::TallyDomain(SpellItalian, 0, 29999, check);
-    const auto top = testing::TallyDomain(SpellItalian, 32000, 32767, check);
+    const auto below = speller_test::TallyDomain(SpellItalian, 0, 29999, check);
+    const auto top = speller_test::TallyDomain(SpellItalian, 32000, 32767, check);
     EXPECT_EQ(below.leadingBlank + top.leadingBlank, 0);
     EXPECT_EQ(below.longest, 50u);
     EXPECT_EQ(below.longestNumber, 24454);

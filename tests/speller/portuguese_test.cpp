@@ -8,9 +8,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words. "\xE9" and "\xA2" are single bytes.
 constexpr Case kPortugueseCases[] = {
@@ -64,6 +64,58 @@ TEST(PortugueseSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word of the tables once, written out: units, teens, tens, each
+// hundreds word ("cem" alone, "cento e" before more), "mil" and, past the
+// quiz range, the millions' word.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "zero"},
+    {"1", "um"},
+    {"2", "dois"},
+    {"3", "tr\xE9s"},
+    {"4", "quatro"},
+    {"5", "cinco"},
+    {"6", "seis"},
+    {"7", "sete"},
+    {"8", "oito"},
+    {"9", "nove"},
+    {"10", "dez  "},
+    {"11", "onze  "},
+    {"12", "doze  "},
+    {"13", "treze  "},
+    {"14", "catorze  "},
+    {"15", "quinze  "},
+    {"16", "dezasseis  "},
+    {"17", "dezassete  "},
+    {"18", "dez\xA2ito  "},
+    {"19", "dezanove  "},
+    {"20", "vinte "},
+    {"30", "trinta "},
+    {"40", "quarenta "},
+    {"50", "cinquenta "},
+    {"60", "sessenta "},
+    {"70", "setenta "},
+    {"80", "oitenta "},
+    {"90", "noventa "},
+    {"100", "cem "},
+    {"101", "cento e  um"},
+    {"200", "duzentos "},
+    {"300", "trezentos "},
+    {"400", "quatrocentos "},
+    {"500", "quinhentos "},
+    {"600", "seiscentos "},
+    {"700", "setecentos "},
+    {"800", "oitocentos "},
+    {"900", "novecentos "},
+    {"1000", "um mil "},
+    {"1000000", "um milhao "},
+};
+
+TEST(PortugueseSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellPortuguese, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 int CountOf(std::string_view words, std::string_view piece) {
     int count = 0;
     for (auto at = words.find(piece); at != std::string_view::npos;
@@ -110,10 +162,11 @@ bool IsPortugueseByte(char c) {
 }
 
 TEST(PortugueseSpeller, WholeDomainHasTheStatedShape) {
-    const auto tally =
-        testing::TallyDomain(SpellPortuguese, 0, 32767, [](int number, const std::string& words) {
+    const auto tally = speller_test::TallyDomain(
+        SpellPortuguese, 0, 32767, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+                << number;
             ExpectDoubleBlanksWhereDue(number, words);
             // Lower case throughout: nothing capitalises the first letter.
             EXPECT_TRUE(std::all_of(words.begin(), words.end(), IsPortugueseByte))

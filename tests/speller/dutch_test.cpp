@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words. The accented letters are Windows-1252
 // bytes: 0xE9 is e-acute, 0xEB is e-diaeresis.
@@ -62,6 +62,61 @@ TEST(DutchSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+// Every word of the tables once, written out: units, teens, twenties, tens,
+// "honderd" at both hundreds places and each group word, the higher ones
+// past the quiz range.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "nul"},
+    {"1", "\xE9\xE9n"},
+    {"2", "twee"},
+    {"3", "drie"},
+    {"4", "vier"},
+    {"5", "vijf"},
+    {"6", "zes"},
+    {"7", "zeven"},
+    {"8", "acht"},
+    {"9", "negen"},
+    {"10", "tien  "},
+    {"11", "elf  "},
+    {"12", "twaalf  "},
+    {"13", "dertien  "},
+    {"14", "veertien  "},
+    {"15", "vijftien  "},
+    {"16", "zestien  "},
+    {"17", "zeventien  "},
+    {"18", "achttien  "},
+    {"19", "negentien  "},
+    {"20", "twintig  "},
+    {"21", "\xE9\xE9nentwintig  "},
+    {"22", "twee\xEB"
+           "ntwintig  "},
+    {"23", "drie\xEB"
+           "ntwintig  "},
+    {"24", "vierentwintig  "},
+    {"25", "vijfentwintig  "},
+    {"26", "zesentwintig  "},
+    {"27", "zevenentwintig  "},
+    {"28", "achtentwintig  "},
+    {"29", "negenentwintig  "},
+    {"30", "dertig "},
+    {"40", "veertig "},
+    {"50", "vijftig "},
+    {"60", "zestig "},
+    {"70", "zeventig "},
+    {"80", "tachtig "},
+    {"90", "negentig "},
+    {"100", "honderd "},
+    {"1000", "\xE9\xE9n duizend "},
+    {"100000", "honderd  duizend "},
+    {"1000000", "\xE9\xE9n miljoen "},
+};
+
+TEST(DutchSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellDutch, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 int ExpectedTrailingBlanks(int number) {
     const int lastTwo = number % 100;
     if (number < 10 || (lastTwo >= 1 && lastTwo <= 9)) {
@@ -72,9 +127,9 @@ int ExpectedTrailingBlanks(int number) {
 
 TEST(DutchSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellDutch, 0, 30999, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellDutch, 0, 30999, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
-            const bool doubleInside = testing::HasDoubleBlankInside(words);
+            const bool doubleInside = speller_test::HasDoubleBlankInside(words);
             EXPECT_EQ(doubleInside, number >= 30000) << number << " '" << words << "'";
             if (doubleInside) {
                 EXPECT_TRUE(words.starts_with("dertig  duizend ")) << words;
@@ -82,7 +137,8 @@ TEST(DutchSpeller, WholeDomainHasTheStatedShape) {
             // Lower case throughout: never a capital first letter.
             const char first = words.front();
             EXPECT_TRUE((first >= 'a' && first <= 'z') || first == '\xE9') << words;
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number)) << number;
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+                << number;
         });
     EXPECT_EQ(tally.endingInBlanks[0], 2791);
     EXPECT_EQ(tally.endingInBlanks[1], 22009);

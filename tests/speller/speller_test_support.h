@@ -6,13 +6,26 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::testing {
+namespace tavro::speller_test {
 
 // One row of a table of exact results.
 struct SpellCase {
     const char* digits;
     const char* words;
 };
+
+// One row of a table that pins the words of a language's tables: the digits
+// are built for the long texts that reach the highest group words.
+struct TableWordCase {
+    std::string digits;
+    std::string_view words;
+};
+
+// A one and `zeros` zeros: the digits of a group word, or of a hundreds word
+// of a higher group, spoken alone.
+inline std::string OneAndZeros(int zeros) {
+    return "1" + std::string(static_cast<std::size_t>(zeros), '0');
+}
 
 // The words with their capital first letter made small again, for putting a
 // number's words together from the words of its parts.
@@ -75,4 +88,4 @@ inline DomainTally TallyDomain(SpellerFunction speller, int first, int last) {
     return TallyDomain(speller, first, last, [](int, const std::string&) {});
 }
 
-} // namespace tavro::testing
+} // namespace tavro::speller_test

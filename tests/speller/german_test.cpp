@@ -5,9 +5,9 @@
 namespace tavro {
 namespace {
 
-using testing::Spell;
+using speller_test::Spell;
 
-using Case = testing::SpellCase;
+using Case = speller_test::SpellCase;
 
 // Every blank is part of the words; "\xFC" is u-umlaut and "\xF6" o-umlaut.
 constexpr Case kGermanCases[] = {
@@ -70,6 +70,62 @@ TEST(GermanSpeller, SpellsTellingNumbersExactly) {
     }
 }
 
+using speller_test::OneAndZeros;
+
+// Every word of the tables once, written out: units, teens, tens, and each
+// place word ("hundert" stands at five places), the higher ones past the quiz
+// range. A hundred alone in a group takes the group word in the plural.
+const speller_test::TableWordCase kEveryTableWord[] = {
+    {"0", "Null"},
+    {"1", "Eins"},
+    {"2", "Zwei"},
+    {"3", "Drei"},
+    {"4", "Fier"},
+    {"5", "F\xFC"
+          "nf"},
+    {"6", "Sechs"},
+    {"7", "Sieben"},
+    {"8", "Acht"},
+    {"9", "Neun"},
+    {"10", "Zehn  "},
+    {"11", "Elf  "},
+    {"12", "Zw\xF6"
+           "lf  "},
+    {"13", "Dreizehn  "},
+    {"14", "Fierzehn  "},
+    {"15", "F\xFC"
+           "nfzehn  "},
+    {"16", "Sechszehn  "},
+    {"17", "Siebzehn  "},
+    {"18", "Achtzehn  "},
+    {"19", "Neunzehn  "},
+    {"20", "Zwanzig "},
+    {"30", "Dreizig "},
+    {"40", "Fierzig "},
+    {"50", "F\xFC"
+           "nfzig "},
+    {"60", "Sechszig "},
+    {"70", "Siebzig "},
+    {"80", "Achtzig "},
+    {"90", "Neunzig "},
+    {"100", "Ein hundert "},
+    {OneAndZeros(3), "Ein tausend "},
+    {OneAndZeros(5), "Ein hundert  tausend "},
+    {OneAndZeros(6), "Ein millione "},
+    {OneAndZeros(8), "Ein hundert  millionen "},
+    {OneAndZeros(9), "Ein millierde "},
+    {OneAndZeros(11), "Ein hundert  millierden "},
+    {OneAndZeros(12), "Ein billione "},
+    {OneAndZeros(14), "Ein hundert  billionen "},
+    {OneAndZeros(15), "Ein billierde "},
+};
+
+TEST(GermanSpeller, SpellsEveryWordOfItsTables) {
+    for (const auto& c : kEveryTableWord) {
+        EXPECT_EQ(Spell(SpellGerman, c.digits), c.words) << "digits " << c.digits;
+    }
+}
+
 // Trailing blanks by the last two digits: a unit alone closes without one, a
 // round ten or hundred with one, a teen with two, and tens with a unit with
 // three, or two where the tens of thousands were spoken with their unit.
@@ -94,13 +150,13 @@ bool IsLowerCaseLetterOrBlank(char c) {
 
 TEST(GermanSpeller, WholeDomainHasTheStatedShape) {
     const auto tally =
-        testing::TallyDomain(SpellGerman, 0, 32767, [](int number, const std::string& words) {
+        speller_test::TallyDomain(SpellGerman, 0, 32767, [](int number, const std::string& words) {
             ASSERT_FALSE(words.empty()) << number;
             EXPECT_TRUE(words.front() >= 'A' && words.front() <= 'Z') << words;
             for (char c : words.substr(1)) {
                 ASSERT_TRUE(IsLowerCaseLetterOrBlank(c)) << number << " '" << words << "'";
             }
-            EXPECT_EQ(testing::TrailingBlanks(words), ExpectedTrailingBlanks(number))
+            EXPECT_EQ(speller_test::TrailingBlanks(words), ExpectedTrailingBlanks(number))
                 << number << " '" << words << "'";
         });
     EXPECT_EQ(tally.endingInBlanks[0], 2953);
