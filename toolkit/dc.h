@@ -2,6 +2,7 @@
 // bitmaps, fonts by face and cell height, colours and text placed at pixels.
 #pragma once
 
+#include "glyph_cells.h"
 #include "resource_module.h"
 #include "types.h"
 #include "wnd.h"
@@ -14,12 +15,9 @@
 #include <QRegion>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace tavro::tk {
 
@@ -82,29 +80,16 @@ class CFont {
     void DeleteObject();
     [[nodiscard]] const QFont& Font() const { return font_; }
     [[nodiscard]] const QFontMetrics& Metrics() const;
-    // Windows-1252 text in this font, kept from paint to paint, as most
-    // lines of a window repeat themselves: its letters and its advance and,
-    // once the text is drawn a second time, its cell as drawn (where its ink
-    // stays inside the cell), which later paints copy instead of drawing the
-    // glyphs again.
-    struct LaidOutText {
-        QString characters;
-        int advance = 0;
-        int timesDrawn = 0;
-        QImage cell;
-        COLORREF cellText = 0;
-        COLORREF cellBackground = 0;
-    };
+    // Windows-1252 text in this font, laid out once and kept for the paints
+    // after (see glyph_cells.h).
+    using LaidOutText = tk::LaidOutText;
     [[nodiscard]] LaidOutText& LayOut(std::string_view text) const;
 
   private:
-    // Enough for every line a window shows at once, with room for change.
-    static constexpr std::size_t kKeptTexts = 32;
-
     QFont font_;
     bool created_ = false;
     mutable std::optional<QFontMetrics> metrics_;
-    mutable std::unordered_map<std::string, LaidOutText> laidOut_;
+    mutable LaidOutTexts laidOut_;
 };
 
 // The pixel size at which the face's cell (ascent plus descent) is this high,
