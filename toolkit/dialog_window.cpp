@@ -1,9 +1,9 @@
 #include "dialog_window.h"
 
 #include "accessible.h"
-#include "app.h"
 #include "cp1252.h"
 #include "mnemonic.h"
+#include "palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>

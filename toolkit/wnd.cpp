@@ -3,6 +3,7 @@
 #include "app.h"
 #include "cp1252.h"
 #include "dialog_window.h"
+#include "palette.h"
 
 #include <QMessageBox>
 
