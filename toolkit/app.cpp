@@ -39,7 +39,8 @@ void HoldMessageOrStop(QtMsgType type, const QMessageLogContext&, const QString&
 
 std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
     // Qt keeps references to the arguments for the application's lifetime.
-    // Only the program's path is passed: the program takes no arguments.
+    // Only the program's path is passed: main has already read the program's
+    // own options, and none of them is for Qt.
     static int argumentCount = 1;
     static char* arguments[] = {programPath, nullptr};
     std::vector<HeldMessage> held;
