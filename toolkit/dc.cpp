@@ -27,12 +27,8 @@ int CellHeightAt(const QString& face, int pixelSize) {
     return QFontMetrics(font).height();
 }
 
-} // namespace
-
-int GetSystemMetrics(int index) {
-    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
-}
-
+// The pixel size at which the face's cell (ascent plus descent) is this high,
+// or the largest size whose cell is not higher.
 int PixelSizeForCellHeight(const QString& face, int cellHeight) {
     // Measuring a face at a size is slow; each pair is measured once.
     static std::map<std::pair<QString, int>, int> known;
@@ -46,6 +42,12 @@ int PixelSizeForCellHeight(const QString& face, int cellHeight) {
     }
     known.emplace(key, size);
     return size;
+}
+
+} // namespace
+
+int GetSystemMetrics(int index) {
+    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
 }
 
 bool CBitmap::LoadBitmap(HINSTANCE module, int id) {
@@ -85,16 +87,9 @@ bool CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE 
     if ((pitchAndFamily & 0xF0) == FF_SWISS) {
         font_.setStyleHint(QFont::SansSerif);
     }
-    created_ = true;
     metrics_.reset();
     laidOut_.Clear();
     return true;
-}
-
-void CFont::DeleteObject() {
-    created_ = false;
-    metrics_.reset();
-    laidOut_.Clear();
 }
 
 const QFontMetrics& CFont::Metrics() const {

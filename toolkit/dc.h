@@ -53,15 +53,8 @@ class CBitmap {
     // A blank bitmap to draw into; at double size too where `dc` (or the
     // screen, for none) draws double-size pictures.
     bool CreateCompatibleBitmap(CDC* dc, int width, int height);
-    void DeleteObject() {
-        image_ = QImage();
-        doubled_ = QImage();
-    }
     [[nodiscard]] QSize GetSize() const { return image_.size(); }
     [[nodiscard]] const QImage& Image() const { return image_; }
-    // Null where the bitmap has no double-size picture. Its device pixel
-    // ratio is 2.
-    [[nodiscard]] const QImage& DoubleSizeImage() const { return doubled_; }
 
   private:
     friend class CDC;
@@ -77,7 +70,6 @@ class CFont {
     bool CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                     BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, std::string_view face);
-    void DeleteObject();
     [[nodiscard]] const QFont& Font() const { return font_; }
     [[nodiscard]] const QFontMetrics& Metrics() const;
     // Windows-1252 text in this font, laid out once and kept for the paints
@@ -87,14 +79,9 @@ class CFont {
 
   private:
     QFont font_;
-    bool created_ = false;
     mutable std::optional<QFontMetrics> metrics_;
     mutable LaidOutTexts laidOut_;
 };
-
-// The pixel size at which the face's cell (ascent plus descent) is this high,
-// or the largest size whose cell is not higher.
-int PixelSizeForCellHeight(const QString& face, int cellHeight);
 
 class CDC {
   public:
@@ -157,8 +144,6 @@ class CPaintDC : public CDC {
     explicit CPaintDC(CWnd* window);
     ~CPaintDC() override;
 
-    // The bounding rectangle of the part being painted.
-    [[nodiscard]] QRect PaintRect() const { return region_.boundingRect(); }
     // Whether this paint repaints every pixel of the area that lies in the
     // window and is not covered by a control.
     [[nodiscard]] bool Repaints(const QRect& area) const;

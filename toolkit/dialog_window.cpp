@@ -177,11 +177,6 @@ QWidget* DialogWindow::ControlWidget(int id) const {
     return control != nullptr ? control->widget : nullptr;
 }
 
-int DialogWindow::ControlId(const QWidget* widget) const {
-    const Control* control = Find(widget);
-    return control != nullptr ? control->id : 0;
-}
-
 std::vector<QRadioButton*> DialogWindow::RadioGroup(int firstId) const {
     std::vector<QRadioButton*> group;
     const Control* first = Find(firstId);
