@@ -6,8 +6,6 @@
 
 #include <QImage>
 
-class QWidget;
-
 #include <exception>
 #include <string>
 
@@ -37,12 +35,6 @@ class CWinApp {
     HINSTANCE m_hInstance;
     CWnd* m_pMainWnd = nullptr;
 };
-
-// Gives the window and every widget in it the whole palette of the
-// application's dialogs, every colour role of it. A desktop theme may give
-// single kinds of widgets colours of their own (a dark edit box, black radio
-// buttons); the dialogs then still look the same on every desktop.
-void ApplyDialogPalette(QWidget* window);
 
 // The application object, or nullptr before it is built.
 CWinApp* AfxGetApp();

@@ -6,8 +6,8 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-#include <cmath>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace tavro::tk {
@@ -21,95 +21,14 @@ QString FaceOf(std::string_view face) {
     return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
 }
 
-// Blanks at the end draw nothing but their background.
-QStringView WithoutTrailingBlanks(QStringView text) {
-    while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
-        text.chop(1);
-    }
-    return text;
-}
-
-struct TextColours {
-    QColor text;
-    QColor background;
-};
-
-// The cell of the whole text in the background colour, then the text up to
-// its last character that is not a blank, with the top of its cell at y.
-void DrawPlainText(QPainter& surface, QPoint topLeft, const QString& characters,
-                   const QFontMetrics& metrics, const TextColours& colours, int advance = -1) {
-    const int width = advance >= 0 ? advance : metrics.horizontalAdvance(characters);
-    surface.fillRect(QRect(topLeft, QSize(width, metrics.height())), colours.background);
-    const QStringView drawn = WithoutTrailingBlanks(characters);
-    if (!drawn.isEmpty()) {
-        surface.setPen(colours.text);
-        surface.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), drawn.toString());
-    }
-}
-
-// Whether an image drawn on the surface lands pixel for pixel: no scaling,
-// at most a shift by whole pixels.
-bool DrawsPixelForPixel(const QPainter& surface) {
-    const QTransform& transform = surface.transform();
-    return surface.device() != nullptr && surface.device()->devicePixelRatio() == 1 &&
-           transform.type() <= QTransform::TxTranslate &&
-           transform.dx() == std::floor(transform.dx()) &&
-           transform.dy() == std::floor(transform.dy());
-}
-
-// Whether any ink of the text falls outside its cell: such ink is blended
-// with whatever lies under it, so its cell alone cannot stand for it.
-bool InkLeavesTheCell(const QFont& font, const QString& characters, QSize cell) {
-    const QFontMetrics metrics(font);
-    const int margin = metrics.height();
-    QImage ink(cell + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::transparent);
-    QPainter painter(&ink);
-    painter.setFont(font);
-    DrawPlainText(painter, {margin, margin}, characters, metrics,
-                  {.text = Qt::black, .background = Qt::transparent}, cell.width());
-    painter.end();
-    const QRect inside(QPoint(margin, margin), cell);
-    for (int y = 0; y < ink.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-        for (int x = 0; x < ink.width(); ++x) {
-            if (qAlpha(line[x]) != 0 && !inside.contains(x, y)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The text's cell as DrawPlainText draws it, to be copied by later paints; a
-// null image where copying it would not draw the same.
-QImage CellAsDrawn(const QFont& font, const QString& characters, int advance,
-                   const TextColours& colours) {
-    const QFontMetrics metrics(font);
-    const QSize size(advance, metrics.height());
-    if (advance <= 0 || WithoutTrailingBlanks(characters).isEmpty() ||
-        InkLeavesTheCell(font, characters, size)) {
-        return {};
-    }
-    QImage cell(size, QImage::Format_RGB32);
-    QPainter painter(&cell);
-    painter.setFont(font);
-    DrawPlainText(painter, {0, 0}, characters, metrics, colours, advance);
-    return cell;
-}
-
 int CellHeightAt(const QString& face, int pixelSize) {
     QFont font(face);
     font.setPixelSize(pixelSize);
     return QFontMetrics(font).height();
 }
 
-} // namespace
-
-int GetSystemMetrics(int index) {
-    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
-}
-
+// The pixel size at which the face's cell (ascent plus descent) is this high,
+// or the largest size whose cell is not higher.
 int PixelSizeForCellHeight(const QString& face, int cellHeight) {
     // Measuring a face at a size is slow; each pair is measured once.
     static std::map<std::pair<QString, int>, int> known;
@@ -123,6 +42,12 @@ int PixelSizeForCellHeight(const QString& face, int cellHeight) {
     }
     known.emplace(key, size);
     return size;
+}
+
+} // namespace
+
+int GetSystemMetrics(int index) {
+    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
 }
 
 bool CBitmap::LoadBitmap(HINSTANCE module, int id) {
@@ -162,16 +87,9 @@ bool CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE 
     if ((pitchAndFamily & 0xF0) == FF_SWISS) {
         font_.setStyleHint(QFont::SansSerif);
     }
-    created_ = true;
     metrics_.reset();
-    laidOut_.clear();
+    laidOut_.Clear();
     return true;
-}
-
-void CFont::DeleteObject() {
-    created_ = false;
-    metrics_.reset();
-    laidOut_.clear();
 }
 
 const QFontMetrics& CFont::Metrics() const {
@@ -182,17 +100,7 @@ const QFontMetrics& CFont::Metrics() const {
 }
 
 CFont::LaidOutText& CFont::LayOut(std::string_view text) const {
-    std::string key(text);
-    if (const auto kept = laidOut_.find(key); kept != laidOut_.end()) {
-        return kept->second;
-    }
-    if (laidOut_.size() >= kKeptTexts) {
-        laidOut_.clear();
-    }
-    LaidOutText laid;
-    laid.characters = DecodeCp1252(text);
-    laid.advance = Metrics().horizontalAdvance(laid.characters);
-    return laidOut_.emplace(std::move(key), std::move(laid)).first->second;
+    return laidOut_.LayOut(text, Metrics());
 }
 
 CDC::CDC() = default;
@@ -283,20 +191,7 @@ void CDC::DrawTextOn(QPainter& surface, int x, int y, std::string_view text) {
         DrawPlainText(surface, {x, y}, DecodeCp1252(text), surface.fontMetrics(), colours);
         return;
     }
-    CFont::LaidOutText& laid = font_->LayOut(text);
-    const bool cellFits = laid.cellText == textColour_ && laid.cellBackground == backgroundColour_;
-    const bool pixelForPixel = DrawsPixelForPixel(surface);
-    if (pixelForPixel && cellFits && !laid.cell.isNull()) {
-        surface.drawImage(x, y, laid.cell);
-        return;
-    }
-    surface.setFont(font_->Font());
-    DrawPlainText(surface, {x, y}, laid.characters, font_->Metrics(), colours, laid.advance);
-    if (pixelForPixel && ++laid.timesDrawn == 2) {
-        laid.cell = CellAsDrawn(font_->Font(), laid.characters, laid.advance, colours);
-        laid.cellText = textColour_;
-        laid.cellBackground = backgroundColour_;
-    }
+    DrawLaidOutText(surface, {x, y}, font_->LayOut(text), font_->Font(), font_->Metrics(), colours);
 }
 
 bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,

@@ -2,6 +2,7 @@
 // bitmaps, fonts by face and cell height, colours and text placed at pixels.
 #pragma once
 
+#include "glyph_cells.h"
 #include "resource_module.h"
 #include "types.h"
 #include "wnd.h"
@@ -14,12 +15,9 @@
 #include <QRegion>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace tavro::tk {
 
@@ -55,15 +53,8 @@ class CBitmap {
     // A blank bitmap to draw into; at double size too where `dc` (or the
     // screen, for none) draws double-size pictures.
     bool CreateCompatibleBitmap(CDC* dc, int width, int height);
-    void DeleteObject() {
-        image_ = QImage();
-        doubled_ = QImage();
-    }
     [[nodiscard]] QSize GetSize() const { return image_.size(); }
     [[nodiscard]] const QImage& Image() const { return image_; }
-    // Null where the bitmap has no double-size picture. Its device pixel
-    // ratio is 2.
-    [[nodiscard]] const QImage& DoubleSizeImage() const { return doubled_; }
 
   private:
     friend class CDC;
@@ -79,37 +70,18 @@ class CFont {
     bool CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                     BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, std::string_view face);
-    void DeleteObject();
     [[nodiscard]] const QFont& Font() const { return font_; }
     [[nodiscard]] const QFontMetrics& Metrics() const;
-    // Windows-1252 text in this font, kept from paint to paint, as most
-    // lines of a window repeat themselves: its letters and its advance and,
-    // once the text is drawn a second time, its cell as drawn (where its ink
-    // stays inside the cell), which later paints copy instead of drawing the
-    // glyphs again.
-    struct LaidOutText {
-        QString characters;
-        int advance = 0;
-        int timesDrawn = 0;
-        QImage cell;
-        COLORREF cellText = 0;
-        COLORREF cellBackground = 0;
-    };
+    // Windows-1252 text in this font, laid out once and kept for the paints
+    // after (see glyph_cells.h).
+    using LaidOutText = tk::LaidOutText;
     [[nodiscard]] LaidOutText& LayOut(std::string_view text) const;
 
   private:
-    // Enough for every line a window shows at once, with room for change.
-    static constexpr std::size_t kKeptTexts = 32;
-
     QFont font_;
-    bool created_ = false;
     mutable std::optional<QFontMetrics> metrics_;
-    mutable std::unordered_map<std::string, LaidOutText> laidOut_;
+    mutable LaidOutTexts laidOut_;
 };
-
-// The pixel size at which the face's cell (ascent plus descent) is this high,
-// or the largest size whose cell is not higher.
-int PixelSizeForCellHeight(const QString& face, int cellHeight);
 
 class CDC {
   public:
@@ -172,8 +144,6 @@ class CPaintDC : public CDC {
     explicit CPaintDC(CWnd* window);
     ~CPaintDC() override;
 
-    // The bounding rectangle of the part being painted.
-    [[nodiscard]] QRect PaintRect() const { return region_.boundingRect(); }
     // Whether this paint repaints every pixel of the area that lies in the
     // window and is not covered by a control.
     [[nodiscard]] bool Repaints(const QRect& area) const;

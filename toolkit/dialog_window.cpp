@@ -1,9 +1,9 @@
 #include "dialog_window.h"
 
 #include "accessible.h"
-#include "app.h"
 #include "cp1252.h"
 #include "mnemonic.h"
+#include "palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -175,11 +175,6 @@ CWnd* DialogWindow::DlgItem(int id) const {
 QWidget* DialogWindow::ControlWidget(int id) const {
     const Control* control = Find(id);
     return control != nullptr ? control->widget : nullptr;
-}
-
-int DialogWindow::ControlId(const QWidget* widget) const {
-    const Control* control = Find(widget);
-    return control != nullptr ? control->id : 0;
 }
 
 std::vector<QRadioButton*> DialogWindow::RadioGroup(int firstId) const {

@@ -24,7 +24,6 @@ class OwnerDrawnButton : public QAbstractButton {
     using QAbstractButton::QAbstractButton;
 
     void Attach(CButton* button) { attached_ = button; }
-    [[nodiscard]] CButton* Attached() const { return attached_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +48,6 @@ class DialogWindow : public QDialog {
     [[nodiscard]] CWnd* WndOf(const QWidget* widget) const;
     [[nodiscard]] CWnd* DlgItem(int id) const;
     [[nodiscard]] QWidget* ControlWidget(int id) const;
-    [[nodiscard]] int ControlId(const QWidget* widget) const;
     // The radio buttons of the group that starts with control firstId.
     [[nodiscard]] std::vector<QRadioButton*> RadioGroup(int firstId) const;
 

@@ -57,8 +57,4 @@ inline constexpr UINT MF_SEPARATOR = 0x800;
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int EN_CHANGE = 0x300;
 
-// The icon selectors of a window: the small one and the big one.
-inline constexpr int ICON_SMALL = 0;
-inline constexpr int ICON_BIG = 1;
-
 } // namespace tavro::tk

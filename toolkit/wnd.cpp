@@ -3,6 +3,7 @@
 #include "app.h"
 #include "cp1252.h"
 #include "dialog_window.h"
+#include "palette.h"
 
 #include <QMessageBox>
 
@@ -33,11 +34,6 @@ int ResultOf(int button) {
 
 CWnd::~CWnd() = default;
 
-int CWnd::GetDlgCtrlID() const {
-    const DialogWindow* window = DialogWindow::Of(m_hWnd);
-    return window != nullptr ? window->ControlId(m_hWnd) : 0;
-}
-
 CWnd* CWnd::GetParent() const {
     const DialogWindow* window = DialogWindow::Of(m_hWnd);
     if (window == nullptr || window == m_hWnd) {
@@ -67,24 +63,10 @@ void CWnd::EnsureClientSize(int width, int height) {
     }
 }
 
-QRect CWnd::GetWindowRect() const {
-    return m_hWnd != nullptr ? m_hWnd->geometry() : QRect();
-}
-
-void CWnd::MoveWindow(int x, int y, int width, int height) {
-    if (m_hWnd != nullptr) {
-        m_hWnd->setGeometry(x, y, width, height);
-    }
-}
-
 void CWnd::ShowWindow(int command) {
     if (m_hWnd != nullptr) {
         m_hWnd->setVisible(command != SW_HIDE);
     }
-}
-
-bool CWnd::IsWindowVisible() const {
-    return m_hWnd != nullptr && m_hWnd->isVisible();
 }
 
 bool CWnd::IsIconic() const {

@@ -26,8 +26,6 @@ class CWnd {
 
     // The widget, or nullptr while there is no window.
     [[nodiscard]] QWidget* GetSafeHwnd() const { return m_hWnd.data(); }
-    // A control's id in its dialog; 0 for a dialog.
-    [[nodiscard]] int GetDlgCtrlID() const;
     // The dialog of a control; nullptr for a dialog.
     [[nodiscard]] CWnd* GetParent() const;
     // The control of a dialog by id, or nullptr.
@@ -39,20 +37,14 @@ class CWnd {
     // stays fixed at its new size.
     void EnsureClientSize(int width, int height);
 
-    // A control's rectangle in its dialog's client area; a dialog's on the screen.
-    [[nodiscard]] QRect GetWindowRect() const;
-    // Moves a control within its dialog, or a window on the screen.
-    void MoveWindow(int x, int y, int width, int height);
-
     // SW_HIDE or SW_SHOW.
     void ShowWindow(int command);
-    [[nodiscard]] bool IsWindowVisible() const;
     [[nodiscard]] bool IsIconic() const;
     void SetFocus();
     // Asks for a repaint of the whole window. The toolkit's windows paint
     // their own background, so erasing or not looks the same.
     void Invalidate(bool erase = true);
-    // The window's big (ICON_BIG) or small (ICON_SMALL) icon.
+    // The window's big icon, or its small one.
     void SetIcon(const QImage& icon, bool bigIcon);
     // The window's own menu, or nullptr for a window without one.
     [[nodiscard]] CMenu* GetSystemMenu(bool revert) const;
