@@ -50,7 +50,6 @@ class LearnerSession {
 
     // How the dialog shows the words now.
     [[nodiscard]] WordsStyle Style() const;
-    [[nodiscard]] const learn::LearnerOptions& Options() const { return options_; }
 
   private:
     void Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog);
