@@ -11,8 +11,6 @@
 #include "resource_module.h"
 #include "shown_words.h"
 
-#include <QImage>
-
 #include <string>
 #include <string_view>
 

@@ -301,7 +301,7 @@ class ScreenReader : public Accessibility {
   protected:
     void SetUp() override {
         if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
-            GTEST_SKIP() << "no accessibility bus; runs under accessibility_session.sh";
+            FAIL() << "no accessibility bus; runs under accessibility_session.sh";
         }
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000));
         Heard().clear();
@@ -383,7 +383,8 @@ TEST_F(Accessibility, ReadingTheWindowChangesNoPixel) {
 TEST_F(Accessibility, SavesTheWindowForComparison) {
     const QString directory = qEnvironmentVariable("TAVRO_WINDOW_IMAGES");
     if (directory.isEmpty()) {
-        GTEST_SKIP() << "set TAVRO_WINDOW_IMAGES to a directory to save the images";
+        FAIL() << "set TAVRO_WINDOW_IMAGES to a directory to save the images "
+                  "(same_window_for_readers.sh does)";
     }
     const auto save = [directory](const char* name) {
         QImage image = Screen();
