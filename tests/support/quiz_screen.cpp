@@ -101,14 +101,15 @@ QRect FeedbackBand() {
     return FeedbackArea();
 }
 
-FullPaintCounter::FullPaintCounter(QWidget* widget) : widget_(widget) {
+PaintCounter::PaintCounter(QWidget* widget, Counted counted) : widget_(widget), counted_(counted) {
     widget->installEventFilter(this);
 }
 
-bool FullPaintCounter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget_ && event->type() == QEvent::Paint &&
-        (QRegion(widget_->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty()) {
-        ++count_;
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_ && event->type() == QEvent::Paint) {
+        const bool whole =
+            (QRegion(widget_->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty();
+        count_ += whole == (counted_ == Counted::Whole) ? 1 : 0;
     }
     return false;
 }

@@ -38,10 +38,12 @@ QRect FlagStrip();
 QRect QuestionBand();
 QRect FeedbackBand();
 
-// Counts the paints of a widget that cover its whole area.
-class FullPaintCounter : public QObject {
+// Counts the paints of a widget: those that cover its whole area, or those
+// that cover only part of it.
+class PaintCounter : public QObject {
   public:
-    explicit FullPaintCounter(QWidget* widget);
+    enum class Counted { Whole, Partial };
+    PaintCounter(QWidget* widget, Counted counted);
     [[nodiscard]] int Count() const { return count_; }
 
   protected:
@@ -49,7 +51,13 @@ class FullPaintCounter : public QObject {
 
   private:
     QWidget* widget_;
+    Counted counted_;
     int count_ = 0;
+};
+
+class FullPaintCounter : public PaintCounter {
+  public:
+    explicit FullPaintCounter(QWidget* widget) : PaintCounter(widget, Counted::Whole) {}
 };
 
 } // namespace tavro::test

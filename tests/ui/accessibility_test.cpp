@@ -438,7 +438,15 @@ TEST_P(Mnemonics, ChooseALanguageOrType) {
         Control(row.focus)->setFocus(Qt::TabFocusReason);
         PressKey(Control(row.focus), row.key, row.modifiers);
     });
-    script.Wait(std::chrono::milliseconds(250)); // a mnemonic's click comes after its press
+    if (row.language >= 0) {
+        // A mnemonic's click comes a little after its press.
+        script.Then(
+            "the question", [row] { return ActiveQuizWindow() && AskedLanguage() == row.language; },
+            [] {});
+    } else {
+        // Nothing is to come: as long as a mnemonic's click would take.
+        script.Wait(std::chrono::milliseconds(250));
+    }
     script.Then("the keys' effect", ActiveQuizWindow, [row] {
         EXPECT_EQ(CheckedLanguage(), row.language);
         EXPECT_EQ(AskedLanguage(), row.language);

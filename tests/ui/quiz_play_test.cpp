@@ -305,30 +305,34 @@ TEST_F(Quiz, HelpShowsItsTextUnderGeneralHelp) {
 TEST_F(Quiz, APartialPaintKeepsTheQuestionThatIsScored) {
     auto asked = std::make_shared<std::string>();
     auto shown = std::make_shared<QImage>();
+    auto paints = std::make_shared<std::unique_ptr<PaintCounter>>();
     ThenChoose(kEnglish);
-    script.Then("the question", ActiveQuizWindow, [asked, shown] {
+    script.Then("the question", ActiveQuizWindow, [asked, shown, paints] {
         *asked = CurrentNumber();
         *shown = Screen();
         QWidget* window = QuizDialog()->GetSafeHwnd();
         window->repaint(Control(IDC_ANSWER)->geometry());
         window->repaint(Control(IDC_SCORE)->geometry());
+        *paints = std::make_unique<PaintCounter>(window, PaintCounter::Counted::Partial);
         TypeAnswer("12");
         QTest::mouseMove(Control(IDC_QUIT));
         QTest::mouseMove(Control(IDC_GENERAL_HELP));
     });
-    script.Wait(std::chrono::milliseconds(50));
-    script.Then("the partial paints", ActiveQuizWindow, [asked, shown] {
-        EXPECT_EQ(CurrentNumber(), *asked);
-        const QImage screen = Screen();
-        EXPECT_TRUE(SameOutsideControls(screen, *shown, QuestionBand()));
-        const std::string words = Spelled(kEnglish, *asked);
-        EXPECT_TRUE(SameOutsideControls(screen, Expected(&words, &TheDrill().LastFeedback()),
-                                        QuestionBand()));
-        // The answer scored is the question shown.
-        static_cast<QLineEdit*>(Control(IDC_ANSWER))->clear();
-        TypeAnswer(*asked);
-        ClickControl(IDC_SCORE);
-    });
+    script.Then(
+        "the partial paints",
+        [paints] { return ActiveQuizWindow() != nullptr && (*paints)->Count() > 0; },
+        [asked, shown] {
+            EXPECT_EQ(CurrentNumber(), *asked);
+            const QImage screen = Screen();
+            EXPECT_TRUE(SameOutsideControls(screen, *shown, QuestionBand()));
+            const std::string words = Spelled(kEnglish, *asked);
+            EXPECT_TRUE(SameOutsideControls(screen, Expected(&words, &TheDrill().LastFeedback()),
+                                            QuestionBand()));
+            // The answer scored is the question shown.
+            static_cast<QLineEdit*>(Control(IDC_ANSWER))->clear();
+            TypeAnswer(*asked);
+            ClickControl(IDC_SCORE);
+        });
     script.Then(
         "the feedback", [] { return TheDrill().Book().totalAttempts == 1; },
         [] {
