@@ -139,15 +139,20 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
     return block;
 }
 
+// Worked out once: every paint asks for both.
 QRect QuestionArea() {
-    return DescribeQuestion({}).Extent();
+    static const QRect area = DescribeQuestion({}).Extent();
+    return area;
 }
 
 // The block at its fullest, a wrong answer's, reaches from the headline on.
 QRect FeedbackArea() {
-    FeedbackState wrong;
-    wrong.result = FeedbackResult::Wrong;
-    return DescribeFeedback(wrong, {}).Extent();
+    static const QRect area = [] {
+        FeedbackState wrong;
+        wrong.result = FeedbackResult::Wrong;
+        return DescribeFeedback(wrong, {}).Extent();
+    }();
+    return area;
 }
 
 void PaintTools::Load(tk::HINSTANCE module) {
