@@ -4,6 +4,8 @@
 #include "dialog_window.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,20 +59,18 @@ class PaintedTextInterface : public QAccessibleInterface, public QAccessibleText
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
-    [[nodiscard]] QRect rect() const override {
-        QWidget* owner = text_->Window();
-        const QRect area = text_->Area();
-        if (owner == nullptr || area.isEmpty()) {
-            return {};
-        }
-        return {owner->mapToGlobal(area.topLeft()), area.size()};
-    }
-    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
+    [[nodiscard]] QRect rect() const override { return OnScreen(text_->Area()); }
+    // A paragraph, not a label: Orca takes labels with three words or more
+    // for the window's own text and reads them whenever the window becomes
+    // active, questions that are no longer asked included.
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Paragraph; }
+    // On the screen while the window is, empty or not: readers keep the
+    // states they first read, and no event would tell them of new words.
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible =
-            text_->Text().isEmpty() || text_->Window() == nullptr || !text_->Window()->isVisible();
+        state.multiLine = true;
+        state.invisible = text_->Window() == nullptr || !text_->Window()->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -92,19 +92,120 @@ class PaintedTextInterface : public QAccessibleInterface, public QAccessibleText
     [[nodiscard]] int characterCount() const override {
         return static_cast<int>(text_->Text().size());
     }
-    // The painted area is not measured letter by letter: every character
-    // answers with the whole text's place.
-    [[nodiscard]] QRect characterRect(int) const override { return rect(); }
+    // The painted lines are not measured letter by letter: every character
+    // answers with its line's place, so a review of the screen finds each
+    // line where it is painted.
+    [[nodiscard]] QRect characterRect(int offset) const override {
+        return OnScreen(text_->LineArea(offset));
+    }
     [[nodiscard]] int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    [[nodiscard]] QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
+    // Each line declares the language of its words, so that a reader can
+    // speak them in that language's voice.
+    [[nodiscard]] QString attributes(int offset, int* start, int* end) const override {
+        const QString language = text_->LanguageAt(offset, start, end);
+        return language.isEmpty() ? QString() : QStringLiteral("language:%1;").arg(language);
     }
 
   private:
+    [[nodiscard]] QRect OnScreen(const QRect& area) const {
+        QWidget* owner = text_->Window();
+        if (owner == nullptr || area.isEmpty()) {
+            return {};
+        }
+        return {owner->mapToGlobal(area.topLeft()), area.size()};
+    }
+
     QPointer<PaintedText> text_;
+};
+
+// The notification that an Announcer shows: its words are its name.
+class NoticeObject : public QObject {
+  public:
+    explicit NoticeObject(Announcer* announcer) : QObject(announcer) {}
+    [[nodiscard]] Announcer* Owner() const { return static_cast<Announcer*>(parent()); }
+};
+
+// The parts of an announcer have no place on the screen and nothing to act
+// on; only their name and role matter.
+class UnplacedInterface : public QAccessibleInterface {
+  public:
+    [[nodiscard]] QWindow* window() const override {
+        QWidget* owner = Owner() != nullptr ? Owner()->Window() : nullptr;
+        return owner != nullptr ? owner->windowHandle() : nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    [[nodiscard]] QRect rect() const override { return {}; }
+
+  protected:
+    [[nodiscard]] virtual Announcer* Owner() const = 0;
+};
+
+// The status bar that holds the notification: never on the screen, so that
+// a review of the screen passes it by.
+class StatusBarInterface : public UnplacedInterface {
+  public:
+    explicit StatusBarInterface(Announcer* announcer) : announcer_(announcer) {}
+
+    [[nodiscard]] bool isValid() const override { return announcer_ != nullptr; }
+    [[nodiscard]] QObject* object() const override { return announcer_; }
+    // Hung from the application, not from the window: Orca 43 begins all it
+    // says of an object inside a dialog with the dialog's name and
+    // description, and would do so before every question.
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(announcer_->Notice()) : nullptr;
+    }
+    [[nodiscard]] int childCount() const override { return 1; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == announcer_->Notice() ? 0 : -1;
+    }
+    [[nodiscard]] QString text(QAccessible::Text) const override { return {}; }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+  protected:
+    [[nodiscard]] Announcer* Owner() const override { return announcer_; }
+
+  private:
+    QPointer<Announcer> announcer_;
+};
+
+class NoticeInterface : public UnplacedInterface {
+  public:
+    explicit NoticeInterface(NoticeObject* notice) : notice_(notice) {}
+
+    [[nodiscard]] bool isValid() const override { return notice_ != nullptr; }
+    [[nodiscard]] QObject* object() const override { return notice_; }
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(notice_->Owner());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? notice_->Owner()->Words() : QString();
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Notification; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = notice_->Owner()->Words().isEmpty();
+        return state;
+    }
+
+  protected:
+    [[nodiscard]] Announcer* Owner() const override { return notice_->Owner(); }
+
+  private:
+    QPointer<NoticeObject> notice_;
 };
 
 // A dialog window whose children are its controls and then its painted texts.
@@ -137,7 +238,7 @@ class DialogInterface : public QAccessibleWidget {
         if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) {
             return control;
         }
-        for (PaintedText* text : Painted()) {
+        for (PaintedText* text : PaintedTextsOf(widget())) {
             QAccessibleInterface* found = QAccessible::queryAccessibleInterface(text);
             if (found != nullptr && found->rect().contains(x, y)) {
                 return found;
@@ -174,6 +275,14 @@ class RadioInterface : public QAccessibleWidget {
     [[nodiscard]] QStringList actionNames() const override {
         return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
     }
+    // The caption's mnemonic, as Qt's own buttons give theirs.
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override {
+        const QString key = MnemonicKey(Button()->text());
+        if ((action == toggleAction() || action == pressAction()) && !key.isEmpty()) {
+            return {key};
+        }
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
     void doAction(const QString& action) override {
         if (action == toggleAction() || action == pressAction()) {
             Button()->click();
@@ -189,6 +298,12 @@ class RadioInterface : public QAccessibleWidget {
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     if (auto* text = dynamic_cast<PaintedText*>(object)) {
         return new PaintedTextInterface(text);
+    }
+    if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+        return new StatusBarInterface(announcer);
+    }
+    if (auto* notice = dynamic_cast<NoticeObject*>(object)) {
+        return new NoticeInterface(notice);
     }
     if (auto* window = dynamic_cast<DialogWindow*>(object)) {
         return new DialogInterface(window);
@@ -228,55 +343,119 @@ void NameByLabel(QWidget* previous, QWidget* control) {
     }
 }
 
-PaintedText::PaintedText(QWidget* window, const QString& description)
-    : QObject(window), description_(description) {}
+PaintedText::PaintedText(QWidget* window, const QString& description, const QRect& place)
+    : QObject(window), description_(description), place_(place) {}
 
 QWidget* PaintedText::Window() const {
     return qobject_cast<QWidget*>(parent());
 }
 
-void PaintedText::Show(std::vector<std::string> lines, Measure area) {
+bool PaintedText::Show(std::vector<ReadableLine> lines, Measure area) {
     area_ = std::move(area);
     if (lines == lines_) {
-        return;
+        return false;
     }
     const bool listening = QAccessible::isActive();
     const QString before = listening ? Text() : QString();
     lines_ = std::move(lines);
-    text_.reset();
+    reading_.reset();
     if (listening && Text() != before) {
-        Announce(before);
+        TellChange(before);
     }
+    return true;
+}
+
+const PaintedText::Reading& PaintedText::Read() const {
+    if (!reading_) {
+        Reading reading;
+        for (std::size_t line = 0; line < lines_.size(); ++line) {
+            const QString words = Readable(lines_[line].painted);
+            if (words.isEmpty()) {
+                continue;
+            }
+            if (!reading.text.isEmpty()) {
+                reading.text.append(QLatin1Char('\n'));
+            }
+            const qsizetype start = reading.text.size();
+            reading.text.append(words);
+            reading.spans.push_back({start, reading.text.size(), line});
+        }
+        reading_ = std::move(reading);
+    }
+    return *reading_;
 }
 
 const QString& PaintedText::Text() const {
-    if (!text_) {
-        QStringList readable;
-        for (const std::string& line : lines_) {
-            if (QString words = Readable(line); !words.isEmpty()) {
-                readable.append(words);
-            }
+    return Read().text;
+}
+
+// The line break after a line counts as part of it.
+const PaintedText::ReadSpan* PaintedText::SpanAt(int offset) const {
+    for (const ReadSpan& span : Read().spans) {
+        if (offset >= span.start && offset <= span.end) {
+            return &span;
         }
-        text_ = readable.join(QLatin1Char('\n'));
     }
-    return *text_;
+    return nullptr;
 }
 
 QRect PaintedText::Area() const {
-    return area_ ? area_() : QRect();
+    QRect area;
+    if (area_) {
+        for (const ReadSpan& span : Read().spans) {
+            area |= area_(span.line);
+        }
+    }
+    return area.isEmpty() ? place_ : area;
 }
 
-// Name changed and the text replaced: a screen reader that follows the
-// window speaks the new words.
-void PaintedText::Announce(const QString& before) {
+QRect PaintedText::LineArea(int offset) const {
+    const ReadSpan* span = SpanAt(offset);
+    return span != nullptr && area_ ? area_(span->line) : QRect();
+}
+
+QString PaintedText::LanguageAt(int offset, int* start, int* end) const {
+    const ReadSpan* span = SpanAt(offset);
+    if (span == nullptr) {
+        *start = *end = offset;
+        return {};
+    }
+    *start = static_cast<int>(span->start);
+    *end = static_cast<int>(span->end);
+    return lines_[span->line].language;
+}
+
+// Name changed and the text replaced, for readers that follow the window's
+// texts; Orca 43 follows neither on a paragraph it is not in, and hears the
+// words through the window's Announcer.
+void PaintedText::TellChange(const QString& before) {
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
     QAccessibleTextUpdateEvent replaced(this, 0, before, Text());
     QAccessible::updateAccessibility(&replaced);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(this, Text());
-    QAccessible::updateAccessibility(&announcement);
-#endif
+}
+
+Announcer::Announcer(QWidget* window) : QObject(window), notice_(new NoticeObject(this)) {}
+
+QWidget* Announcer::Window() const {
+    return qobject_cast<QWidget*>(parent());
+}
+
+// The name is told first, so that a reader's cache of it is renewed before
+// the notification is shown and read.
+void Announcer::Announce(const QString& words) {
+    words_ = words;
+    if (!QAccessible::isActive() || words.isEmpty()) {
+        return;
+    }
+    QAccessibleEvent renamed(notice_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QString MnemonicKey(const QString& caption) {
+    return QKeySequence::mnemonic(caption).toString(QKeySequence::PortableText);
 }
 
 std::vector<PaintedText*> PaintedTextsOf(const QWidget* window) {
@@ -290,6 +469,18 @@ std::vector<PaintedText*> PaintedTextsOf(const QWidget* window) {
         }
     }
     return texts;
+}
+
+Announcer* AnnouncerOf(const QWidget* window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (QObject* child : window->children()) {
+        if (auto* announcer = dynamic_cast<Announcer*>(child)) {
+            return announcer;
+        }
+    }
+    return nullptr;
 }
 
 void InstallAccessibleInterfaces() {

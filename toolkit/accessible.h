@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,40 +29,98 @@ void SetAccessibleRole(QWidget* control, QAccessible::Role role);
 // on Windows; buttons and other controls have captions of their own.
 void NameByLabel(QWidget* previous, QWidget* control);
 
-// Text that a window paints on itself, readable by screen readers as a text
-// object among the window's accessible children, at the painted place. A
-// paint only hands over the bytes and a way to measure them: words and place
-// are worked out when a screen reader asks, or announced when one listens.
+// One painted line as a screen reader reads it: the painted bytes and the
+// language of its words, a BCP 47 tag ("de", "pt-PT"); empty for the
+// program's own language.
+struct ReadableLine {
+    std::string painted;
+    QString language;
+
+    bool operator==(const ReadableLine&) const = default;
+};
+
+// Text that a window paints on itself, readable by screen readers as a
+// paragraph among the window's accessible children, each line at its painted
+// place, so that a reader's review of the screen finds it where it is. A
+// paint only hands over the bytes and a way to measure them: words and places
+// are worked out when a screen reader asks.
 class PaintedText : public QObject {
   public:
-    // The rectangle the lines cover, in the window's client coordinates.
-    using Measure = std::function<QRect()>;
+    // The rectangle that painted line `line` covers, in the window's client
+    // coordinates.
+    using Measure = std::function<QRect(std::size_t line)>;
 
-    // A child of the dialog window; `description` says what the text is.
-    PaintedText(QWidget* window, const QString& description);
+    // A child of the dialog window; `description` says what the text is;
+    // `place` is where it is painted, which a reader is given while there is
+    // nothing to read, so that the object is on the screen from the start.
+    PaintedText(QWidget* window, const QString& description, const QRect& place = {});
 
-    // The lines now on the screen, Windows-1252 as painted. New words are
-    // announced to a listening screen reader.
-    void Show(std::vector<std::string> lines, Measure area);
+    // The lines now on the screen. True if they differ from the last ones.
+    bool Show(std::vector<ReadableLine> lines, Measure area);
 
     // The words as a screen reader reads them: decoded, each run of blanks
     // one blank, lines apart on lines of their own.
     [[nodiscard]] const QString& Text() const;
+    // Where the lines are painted, or the place while there are none.
     [[nodiscard]] QRect Area() const;
+    // The painted place of the line that holds character `offset` of Text().
+    [[nodiscard]] QRect LineArea(int offset) const;
+    // The language of the line that holds character `offset`, and where in
+    // Text() that line starts and ends.
+    [[nodiscard]] QString LanguageAt(int offset, int* start, int* end) const;
     [[nodiscard]] const QString& Description() const { return description_; }
     [[nodiscard]] QWidget* Window() const;
 
   private:
-    void Announce(const QString& before);
+    // A line of Text(): its characters [start, end) and the painted line.
+    struct ReadSpan {
+        qsizetype start;
+        qsizetype end;
+        std::size_t line;
+    };
+    struct Reading {
+        QString text;
+        std::vector<ReadSpan> spans;
+    };
+    [[nodiscard]] const Reading& Read() const;
+    [[nodiscard]] const ReadSpan* SpanAt(int offset) const;
+    void TellChange(const QString& before);
 
     QString description_;
-    std::vector<std::string> lines_;
+    QRect place_;
+    std::vector<ReadableLine> lines_;
     Measure area_;
-    mutable std::optional<QString> text_;
+    mutable std::optional<Reading> reading_;
 };
+
+// Says words to a screen reader as they come, where no focus change carries
+// them: a notification inside a status bar that nobody sees, which Orca
+// speaks when it is shown, without naming its role. Made by a window, it
+// is not among the window's accessible children.
+class Announcer : public QObject {
+  public:
+    explicit Announcer(QWidget* window);
+
+    // Shows the notification anew with these words, if a reader listens.
+    void Announce(const QString& words);
+    [[nodiscard]] const QString& Words() const { return words_; }
+    [[nodiscard]] QWidget* Window() const;
+    // The notification itself, a child of this object.
+    [[nodiscard]] QObject* Notice() const { return notice_; }
+
+  private:
+    QObject* notice_;
+    QString words_;
+};
+
+// The mnemonic of a caption as a key, "Alt+D" for "&Deutsch"; empty if the
+// caption has none.
+QString MnemonicKey(const QString& caption);
 
 // The texts painted on a window, in the order they were made.
 std::vector<PaintedText*> PaintedTextsOf(const QWidget* window);
+// The window's announcer, if it has one.
+Announcer* AnnouncerOf(const QWidget* window);
 
 // Lets the dialog windows of the toolkit list their painted texts and the
 // controls take the roles given above; done once, before any is queried.

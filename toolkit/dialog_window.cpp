@@ -335,7 +335,8 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     PopUpWindowMenu(event->globalPos());
 }
 
-// The menu key and Shift+F10 open the window menu wherever the focus is.
+// The menu key and Shift+F10 open the window menu wherever the focus is; a
+// mnemonic checks its radio button before Qt moves the focus there.
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool menuKey =
         event->type() == QEvent::KeyPress && OpensWindowMenu(*static_cast<QKeyEvent*>(event));
@@ -348,6 +349,11 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && ChoseItemByKey(*static_cast<QKeyEvent*>(event))) {
         return true;
+    }
+    // Alt and the letter: Qt gives the focus, then clicks.
+    if (auto* button = qobject_cast<QAbstractButton*>(watched);
+        button != nullptr && event->type() == QEvent::Shortcut) {
+        CheckRadioFirst(*button);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace tavro::tk {
@@ -30,6 +31,21 @@ bool IsBareCharacter(const QKeyEvent& key) {
 
 } // namespace
 
+void CheckRadioFirst(QAbstractButton& button) {
+    if (qobject_cast<QRadioButton*>(&button) != nullptr && !button.isChecked()) {
+        button.setChecked(true);
+    }
+}
+
+// The same as Qt does for Alt and the letter, the radio button checked first.
+void ChooseByMnemonic(QAbstractButton& button) {
+    CheckRadioFirst(button);
+    if (button.focusPolicy() != Qt::NoFocus) {
+        button.setFocus(Qt::ShortcutFocusReason);
+    }
+    button.animateClick();
+}
+
 bool PressMnemonic(QWidget& dialog, const QKeyEvent& key) {
     if (!IsBareCharacter(key)) {
         return false;
@@ -39,8 +55,7 @@ bool PressMnemonic(QWidget& dialog, const QKeyEvent& key) {
          dialog.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         if (button->isVisible() && button->isEnabled() &&
             MnemonicOf(button->text()).toCaseFolded() == typed) {
-            // The same as Alt and the letter: the button is pressed and clicked.
-            button->animateClick();
+            ChooseByMnemonic(*button);
             return true;
         }
     }

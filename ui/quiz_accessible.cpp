@@ -1,6 +1,7 @@
 #include "quiz_accessible.h"
 
 #include "accessible.h"
+#include "language_tags.h"
 #include "resource.h"
 #include "wnd.h"
 
@@ -25,13 +26,14 @@ struct PictureName {
     QString description;
 };
 
+const QString kSelectLanguage = QStringLiteral("(1)  Select a language");
+const QString kEnterNumber =
+    QStringLiteral("(2)  Enter the number displayed using only digits 0 thru 9  (no commas)");
+const QString kClickScore = QStringLiteral("(3)  Click the \"Score\" button");
+
 // The directions panel's three lines, as its picture shows them.
 QString DirectionLines() {
-    return QStringList{QStringLiteral("(1)  Select a language"),
-                       QStringLiteral("(2)  Enter the number displayed using only digits 0 thru "
-                                      "9  (no commas)"),
-                       QStringLiteral("(3)  Click the \"Score\" button")}
-        .join(QLatin1Char('\n'));
+    return QStringList{kSelectLanguage, kEnterNumber, kClickScore}.join(QLatin1Char('\n'));
 }
 
 QWidget* ControlOf(const tk::CWnd& dialog, int id) {
@@ -39,18 +41,38 @@ QWidget* ControlOf(const tk::CWnd& dialog, int id) {
     return control != nullptr ? control->GetSafeHwnd() : nullptr;
 }
 
-// The language button's caption as shown, without the mnemonic's '&'.
-QString LanguageName(const tk::CWnd& dialog, int language) {
+QString LanguageCaption(const tk::CWnd& dialog, int language) {
     auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, IDC_LANG_ENGLISH + language));
-    return button != nullptr ? QString(button->text()).remove(QLatin1Char('&')) : QString();
+    return button != nullptr ? button->text() : QString();
 }
 
+// The language button's caption as shown, without the mnemonic's '&'.
+QString LanguageName(const tk::CWnd& dialog, int language) {
+    return LanguageCaption(dialog, language).remove(QLatin1Char('&'));
+}
+
+// The arrow shows which language is asked; pressing it does nothing, so it
+// is a picture, not a button.
 void NameArrows(const tk::CWnd& dialog) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        tk::NameControl(ControlOf(dialog, IDC_ARROW_ENGLISH + language),
-                        LanguageName(dialog, language),
+        QWidget* arrow = ControlOf(dialog, IDC_ARROW_ENGLISH + language);
+        tk::NameControl(arrow,
+                        QStringLiteral("%1 is being asked").arg(LanguageName(dialog, language)),
                         QStringLiteral("Arrow under the flag of the language being asked"));
+        tk::SetAccessibleRole(arrow, QAccessible::Graphic);
     }
+}
+
+// What the window says when it appears: the directions, with the keys that
+// choose a language, since the language buttons have no tab stop.
+QString HowToBegin(const tk::CWnd& dialog) {
+    QStringList keys;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const QString caption = LanguageCaption(dialog, language);
+        keys.append(tk::MnemonicKey(caption) + QLatin1Char(' ') + LanguageName(dialog, language));
+    }
+    return QStringLiteral("Directions: %1: %2. %3. %4, or press Tab, then Enter.")
+        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore);
 }
 
 void NamePictureButtons(const tk::CWnd& dialog) {
@@ -66,7 +88,25 @@ void NamePictureButtons(const tk::CWnd& dialog) {
     for (const PictureName& picture : names) {
         tk::NameControl(ControlOf(dialog, picture.controlId), picture.name, picture.description);
     }
-    tk::SetAccessibleRole(ControlOf(dialog, IDC_LINE2), QAccessible::Separator);
+    QWidget* line = ControlOf(dialog, IDC_LINE2);
+    tk::NameControl(line, QStringLiteral("Line above the feedback"));
+    tk::SetAccessibleRole(line, QAccessible::Separator);
+}
+
+// The language as a BCP 47 tag, "pt-PT" for ICU's "pt_PT".
+QString LanguageTag(int language) {
+    return QString::fromLatin1(learn::SpellOutLocale(language))
+        .replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
+// Lines as a reader says them in one breath: each ends a sentence.
+QString Sentences(const QString& lines) {
+    QStringList said;
+    for (const QString& line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const bool ended = line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char('!'));
+        said.append(ended ? line : line + QLatin1Char('.'));
+    }
+    return said.join(QLatin1Char(' '));
 }
 
 // A painted line with its own copy of the words, which the paint's may
@@ -77,27 +117,29 @@ struct KeptLine {
 };
 
 // Hands the lines over with a way to measure them; blank runs have nothing
-// to read.
-void Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& tools) {
+// to read. The number's words carry their language, the rest is English.
+// True if the words shown changed.
+bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& tools, int language) {
     if (text == nullptr) {
-        return;
+        return false;
     }
-    std::vector<std::string> lines;
+    std::vector<tk::ReadableLine> lines;
     std::vector<KeptLine> kept;
     for (const PaintedLine& line : block) {
         if (!line.wipes) {
-            lines.emplace_back(line.text);
+            const QString tag =
+                line.spelled && language >= 0 ? LanguageTag(language) : QStringLiteral("en");
+            lines.push_back({std::string(line.text), tag});
             kept.push_back({std::string(line.text), line});
         }
     }
-    text->Show(std::move(lines), [kept = std::move(kept), &tools] {
-        QRect area;
-        for (const KeptLine& keptLine : kept) {
-            PaintedLine line = keptLine.line;
-            line.text = keptLine.text;
-            area |= tools.TextArea(line);
+    return text->Show(std::move(lines), [kept = std::move(kept), &tools](std::size_t at) {
+        if (at >= kept.size()) {
+            return QRect();
         }
-        return area;
+        PaintedLine line = kept[at].line;
+        line.text = kept[at].text;
+        return tools.TextArea(line);
     });
 }
 
@@ -107,16 +149,47 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
     NameArrows(dialog);
     NamePictureButtons(dialog);
     QWidget* window = dialog.GetSafeHwnd();
-    question_ = new tk::PaintedText(window, kQuestionDescription); // owned by the window
-    feedback_ = new tk::PaintedText(window, kFeedbackDescription);
+    window->setAccessibleDescription(HowToBegin(dialog));
+    // Owned by the window.
+    question_ = new tk::PaintedText(window, kQuestionDescription, QuestionArea());
+    feedback_ = new tk::PaintedText(window, kFeedbackDescription, FeedbackArea());
+    announcer_ = new tk::Announcer(window);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        languageNames_[language] = LanguageName(dialog, language);
+    }
 }
 
-void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools) {
-    Show(question_, question, tools);
+// A question is said once, when it is first painted, even if its words are
+// those of the question before.
+void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools,
+                                      int language) {
+    Show(question_, question, tools, language);
+    if (questionAsked_ && question_ != nullptr) {
+        questionToSay_ = question_->Text();
+        // A language chosen anew is named first: the focus passes its button
+        // too briefly for a reader to say it.
+        if (language != saidLanguage_ && language >= 0 && language < kLanguageCount) {
+            questionToSay_->prepend(languageNames_[language] + QStringLiteral(" selected.\n"));
+            saidLanguage_ = language;
+        }
+    }
+    questionAsked_ = false;
 }
 
-void QuizReaderTexts::FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools) {
-    Show(feedback_, feedback, tools);
+void QuizReaderTexts::FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools,
+                                      int language) {
+    QStringList said;
+    if (Show(feedback_, feedback, tools, language)) {
+        said.append(Sentences(feedback_->Text()));
+    }
+    if (questionToSay_) {
+        said.append(Sentences(*questionToSay_));
+        questionToSay_.reset();
+    }
+    said.removeAll(QString());
+    if (announcer_ != nullptr && !said.isEmpty()) {
+        announcer_->Announce(said.join(QLatin1Char(' ')));
+    }
 }
 
 } // namespace tavro

@@ -1,13 +1,19 @@
-// The quiz dialog as screen readers meet it: names and descriptions of the
-// picture buttons, the separator as a separator, and the painted question
-// and feedback as text objects of the dialog.
+// The quiz dialog as screen readers meet it: how to begin, names and roles
+// of the picture buttons, the painted question and feedback as texts of the
+// dialog, and each new question and verdict said as it comes.
 #pragma once
 
 #include "quiz_paint.h"
 
+#include <QString>
+
+#include <array>
+#include <optional>
+
 namespace tavro {
 
 namespace tk {
+class Announcer;
 class CWnd;
 class PaintedText;
 } // namespace tk
@@ -18,15 +24,27 @@ class QuizReaderTexts {
     // once the picture buttons are attached.
     void Expose(tk::CWnd& dialog);
 
+    // A new question has been asked; it is said when it is painted.
+    void QuestionAsked() { questionAsked_ = true; }
+
     // A block has just been painted with these tools; its lines are measured
-    // only if a screen reader asks where they are.
-    void QuestionPainted(const PaintedBlock& question, const PaintTools& tools);
-    void FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools);
+    // only if a screen reader asks where they are. `language` is that of the
+    // number's words in the block, -1 if it has none. The feedback is painted
+    // last: what changed is said then, the verdict before the question.
+    void QuestionPainted(const PaintedBlock& question, const PaintTools& tools, int language = -1);
+    void FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools, int language = -1);
 
   private:
-    // Both owned by the dialog's window.
+    // All three owned by the dialog's window.
     tk::PaintedText* question_ = nullptr;
     tk::PaintedText* feedback_ = nullptr;
+    tk::Announcer* announcer_ = nullptr;
+    bool questionAsked_ = false;
+    // The question to say once the feedback is painted.
+    std::optional<QString> questionToSay_;
+    // The language buttons' names, and the language of the question said last.
+    std::array<QString, kLanguageCount> languageNames_;
+    int saidLanguage_ = -1;
 };
 
 } // namespace tavro

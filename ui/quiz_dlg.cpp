@@ -205,8 +205,10 @@ void CQuizDlg::OnScore() {
         m_strAnswer.clear();
     }
     Invalidate(false);
-    UpdateData(false);
+    // The focus comes back before the box is emptied: a screen reader then
+    // hears the focus move, not a change in a box it is not in.
     GetDlgItem(IDC_ANSWER)->SetFocus();
+    UpdateData(false);
 }
 
 // A line break at the end asks for the answer to be scored, as a pasted
@@ -257,12 +259,13 @@ void CQuizDlg::OnPaint() {
     if (m_nLanguage >= 0) {
         const PaintedBlock block = DescribeQuestion(shownWords_.OfQuestion(*question, Style()));
         paintTools_.Paint(dc, block);
-        readerTexts_.QuestionPainted(block, paintTools_);
+        readerTexts_.QuestionPainted(block, paintTools_, question->number.language);
     }
     const PaintedBlock feedback =
         DescribeFeedback(drill_.LastFeedback(), shownWords_.OfWrongAnswer(drill_, Style()));
     paintTools_.Paint(dc, feedback);
-    readerTexts_.FeedbackPainted(feedback, paintTools_);
+    const std::optional<AskedNumber> answered = drill_.AnsweredWrongly();
+    readerTexts_.FeedbackPainted(feedback, paintTools_, answered ? answered->language : -1);
 }
 
 WordsStyle CQuizDlg::Style() const {
@@ -282,6 +285,7 @@ void CQuizDlg::AskNextQuestion() {
     if (m_nLanguage != shownLanguage_) {
         ShowArrowOf(m_nLanguage);
     }
+    readerTexts_.QuestionAsked();
     if (learner_ != nullptr) {
         learner_->QuestionAsked(question.number);
     }

@@ -79,8 +79,14 @@ void AddHeadline(PaintedBlock& block, FeedbackResult result) {
     }
 }
 
-void AddDetail(PaintedBlock& block, int y, std::string_view text) {
-    block.Add({text, FontRole::Detail, {kDetailX, y}, kDetailColour, FeedbackBackground()});
+void AddDetail(PaintedBlock& block, int y, std::string_view text, bool spelled = false) {
+    block.Add({text,
+               FontRole::Detail,
+               {kDetailX, y},
+               kDetailColour,
+               FeedbackBackground(),
+               false,
+               spelled});
 }
 
 void MakeArial(tk::CFont& font, int cellHeight) {
@@ -118,7 +124,8 @@ QRect PaintedBlock::Extent() const {
 PaintedBlock DescribeQuestion(std::string_view words) {
     PaintedBlock block;
     block.Add(Wipe(FontRole::Question, kQuestionAt, kQuestionBlanks, kTextBackground));
-    block.Add({words, FontRole::Question, kQuestionAt, kQuestionColour, kTextBackground});
+    block.Add(
+        {words, FontRole::Question, kQuestionAt, kQuestionColour, kTextBackground, false, true});
     return block;
 }
 
@@ -130,7 +137,7 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
     block.Add(Wipe(FontRole::Headline, {kDetailX, kLine3Y}, kLine2And3Blanks, background));
     AddHeadline(block, feedback.result);
     if (feedback.result == FeedbackResult::Wrong) {
-        AddDetail(block, kLine1Y, answeredWords);
+        AddDetail(block, kLine1Y, answeredWords, true);
         AddDetail(block, kLine2Y, feedback.correctAnswerLine.View());
     }
     if (feedback.result != FeedbackResult::None) {

@@ -34,6 +34,9 @@ struct PaintedLine {
     // A run of blanks that wipes what the last paint left there; nothing
     // to read.
     bool wipes = false;
+    // The words of a number, in the language it was asked in; the other
+    // lines are the program's own English.
+    bool spelled = false;
 };
 
 // A block's lines in the order they are drawn: a later line paints over
