@@ -295,6 +295,44 @@ class RadioInterface : public QAccessibleWidget {
     [[nodiscard]] QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
 };
 
+// A picture button of a dialog: a push button unless given another role.
+// The role is read each time, since Qt may have made the interface before
+// the dialog gave it, when a reader listens from the start.
+class PictureButtonInterface : public QAccessibleWidget {
+  public:
+    explicit PictureButtonInterface(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    [[nodiscard]] QAccessible::Role role() const override {
+        const QVariant role = widget()->property(kRoleProperty);
+        return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Button;
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    // Only a button is pressed; a picture or a separator offers nothing.
+    [[nodiscard]] QStringList actionNames() const override {
+        if (role() != QAccessible::Button) {
+            return QAccessibleWidget::actionNames();
+        }
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && role() == QAccessible::Button) {
+            Button()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+  private:
+    [[nodiscard]] QAbstractButton* Button() const {
+        return static_cast<QAbstractButton*>(widget());
+    }
+};
+
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     if (auto* text = dynamic_cast<PaintedText*>(object)) {
         return new PaintedTextInterface(text);
@@ -308,14 +346,12 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<DialogWindow*>(object)) {
         return new DialogInterface(window);
     }
-    auto* widget = qobject_cast<QWidget*>(object);
     auto* radio = qobject_cast<QRadioButton*>(object);
     if (radio != nullptr && DialogWindow::Of(radio) != nullptr) {
         return new RadioInterface(radio);
     }
-    const QVariant role = widget != nullptr ? widget->property(kRoleProperty) : QVariant();
-    if (role.isValid()) {
-        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (auto* picture = dynamic_cast<OwnerDrawnButton*>(object)) {
+        return new PictureButtonInterface(picture);
     }
     return nullptr;
 }

@@ -21,8 +21,8 @@ namespace tavro::tk {
 // the name alone does not say enough.
 void NameControl(QWidget* control, const QString& name, const QString& description = {});
 
-// Shows a control to screen readers in this role instead of its own: a
-// picture button that draws a separator line is a separator.
+// Shows a picture button to screen readers in this role instead of a push
+// button's: the arrow that only shows is a picture, the line a separator.
 void SetAccessibleRole(QWidget* control, QAccessible::Role role);
 
 // A text label directly before an edit box in the template names the box, as

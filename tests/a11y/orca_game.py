@@ -1,0 +1,261 @@
+#!/usr/bin/python3
+"""A whole game played with the keyboard alone while the screen reader that
+Debian ships listens: Orca 43 through speech-dispatcher and eSpeak NG, whose
+sound goes to ALSA's null device. The test reads what Orca said from its
+debug log (the "SPEECH OUTPUT" lines) and checks it step by step: how to
+begin, the German question, the verdict and correction of a wrong answer,
+"Right!" after a right one, the question line and feedback read by flat
+review, the help text, the quit question and the summary.
+
+Usage: orca_game.py <program> <spell table program>
+Runs inside accessibility_session.sh (private D-Bus session, accessibility
+bus, Xvfb) with Qt's bridge left to follow the bus, which Orca switches on.
+Prints the whole game as Orca spoke it.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WAIT_SECONDS = 20
+GERMAN = 1
+
+
+class OrcaLog:
+    """What Orca said so far, read from its line-buffered debug log."""
+
+    SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'\s?\[?\{", re.M | re.S)
+
+    def __init__(self, path):
+        self.path = path
+        self.seen = 0
+
+    def utterances(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        return [match.group(1) for match in self.SPOKEN.finditer(text)]
+
+    def mark(self):
+        """Later waits look only at what is said from now on."""
+        self.seen = len(self.utterances())
+
+    def wait_for(self, what, pattern, timeout=WAIT_SECONDS):
+        """The first utterance since the mark that matches `pattern`, as a
+        match; the mark moves past it."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            said = self.utterances()
+            for index in range(self.seen, len(said)):
+                found = pattern(said[index]) if callable(pattern) else re.search(
+                    pattern, said[index], re.S)
+                if found:
+                    self.seen = index + 1
+                    return found
+            time.sleep(0.1)
+        raise AssertionError(f"Orca never said {what} ({pattern!r}); since the mark it said: "
+                             f"{self.utterances()[self.seen:]}")
+
+
+class Session:
+    """The processes of the game, each leading a process group of its own
+    and ended by its id."""
+
+    def __init__(self):
+        self.scratch = tempfile.mkdtemp(prefix="tavro-orca-")
+        self.started = []
+        home = os.path.join(self.scratch, "home")
+        runtime = os.path.join(self.scratch, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        # eSpeak NG's sound goes nowhere: ALSA's null device.
+        with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
+            asoundrc.write("pcm.!default { type null }\n")
+        self.socket = os.path.join(runtime, "speechd.sock")
+        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        SPEECHD_ADDRESS="unix_socket:" + self.socket)
+        self.log = OrcaLog(os.path.join(self.scratch, "orca.log"))
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, env=self.env, start_new_session=True,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **options)
+        self.started.append(process)
+        return process
+
+    def speech_dispatcher_config(self):
+        """The system's configuration with the sound sent to ALSA, whose
+        default device here is the null one."""
+        config = os.path.join(self.scratch, "speechd")
+        shutil.copytree("/etc/speech-dispatcher", config)
+        with open(os.path.join(config, "speechd.conf"), "a") as conf:
+            conf.write('\nAudioOutputMethod "alsa"\nDefaultModule espeak-ng\n')
+        return config
+
+    def start_reader(self):
+        self.start(["openbox"])
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                    "--config-dir", self.speech_dispatcher_config(),
+                    "--socket-path", self.socket, "--log-dir", self.scratch])
+        self.start(["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), self.log.path,
+                    "--user-prefs", os.path.join(self.scratch, "orca-prefs")])
+        self.log.wait_for("that it is on", r"^Screen reader on\.$", timeout=30)
+
+    def end(self):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in self.started:
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        if os.environ.get("TAVRO_KEEP_ORCA_LOG"):
+            shutil.copy(self.log.path, os.environ["TAVRO_KEEP_ORCA_LOG"])
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def key(session, *keys):
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=session.env, check=True,
+                   timeout=WAIT_SECONDS)
+
+
+def type_text(session, text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], env=session.env, check=True,
+                   timeout=WAIT_SECONDS)
+
+
+def numbers_by_words(spell_table, language):
+    """The number each spelling stands for, spelled as a reader reads it:
+    one blank for each run of blanks."""
+    table = subprocess.run([spell_table, str(language)], check=True, capture_output=True,
+                           timeout=WAIT_SECONDS).stdout.decode("cp1252")
+    numbers = {}
+    for line in table.splitlines():
+        digits, words = line.split("\t", 1)
+        numbers.setdefault(" ".join(words.split()), digits)
+    return numbers
+
+
+def question_in(said, numbers):
+    """The number whose words end what was said: 'Sieben und zwanzig.'"""
+    words = said.rstrip(".").rsplit(". ", 1)[-1]
+    assert words in numbers, f"not a German number's words: {words!r} in {said!r}"
+    return numbers[words]
+
+
+def review(session, move, what, pattern):
+    """Moves flat review line by line until Orca reads `pattern`."""
+    for _ in range(12):
+        key(session, move)
+        try:
+            return session.log.wait_for(what, pattern, timeout=2)
+        except AssertionError:
+            continue
+    raise AssertionError(f"flat review never reached {what}")
+
+
+def tab_to(session, spoken):
+    """Tabs until Orca names the control it was looking for."""
+    for _ in range(12):
+        key(session, "Tab")
+        try:
+            return session.log.wait_for(spoken, re.escape(spoken), timeout=2)
+        except AssertionError:
+            continue
+    raise AssertionError(f"Tab never reached {spoken}")
+
+
+def play(session, program, numbers):
+    log = session.log
+    game = session.start([program])
+
+    # Starting: the title, how to begin, and the answer box.
+    log.wait_for("how to begin", r"Tavro 2\.0.*Alt\+E English, Alt\+D Deutsch, Alt\+A Español")
+    log.wait_for("the answer box", r"What is the number\? text")
+
+    # Alt+D: German is chosen and its first question said.
+    key(session, "alt+d")
+    said = log.wait_for("the German question", r"^Deutsch selected\. .+\.$").group(0)
+    asked = question_in(said, numbers)
+
+    # A wrong answer, Tab, Enter: the verdict, the correction, the score and
+    # the next question.
+    wrong = str(int(asked) + 1)
+    type_text(session, wrong)
+    key(session, "Tab")
+    log.wait_for("the focus button", r"Score the answer push button")
+    key(session, "Return")
+    said = log.wait_for("the correction",
+                        r"^Sorry\. .+\. The correct answer was " + asked +
+                        r"\. \[0 : 1\] \(Overall: 0\.00%\)\. .+\.$").group(0)
+    asked = question_in(said, numbers)
+
+    # A right answer: "Right!", the score and the next question.
+    type_text(session, asked)
+    key(session, "Tab")
+    log.wait_for("the focus button", r"Score the answer push button")
+    key(session, "Return")
+    said = log.wait_for("the praise", r"^Right! \[1 : 2\] \(Overall: 50\.00%\)\. .+\.$").group(0)
+    asked_words = said.rstrip(".").rsplit(". ", 1)[-1]
+    asked = question_in(said, numbers)
+
+    # Flat review from the answer box: up, line by line, to the question;
+    # down to the feedback, and its next line, the score.
+    review(session, "KP_Home", "the question line", re.escape(asked_words))
+    review(session, "KP_Page_Up", "the feedback", r"^Right!\s")
+    key(session, "KP_Page_Up")
+    log.wait_for("the score line in flat review", r"^\[1 : 2\] \(Overall: 50\.00%\)$")
+
+    # Help: Tab from the answer box to the Help button, Space; Enter closes
+    # the help, and the window, painted anew, asks a new question.
+    tab_to(session, "Help push button")
+    key(session, "space")
+    log.wait_for("the help text", r"This program is intended to help users learn numbers")
+    key(session, "Return")
+    log.wait_for("the question after the help",
+                 lambda said: said.endswith(".") and said[:-1] in numbers)
+
+    # Exit, Yes: the summary of scores, then the program ends.
+    tab_to(session, "Exit push button")
+    key(session, "space")
+    log.wait_for("the quit question", r"Are you sure you want to quit\?")
+    key(session, "alt+y")
+    log.wait_for("the summary", r"Detailed summary of scores:")
+    key(session, "Return")
+    status = game.wait(timeout=WAIT_SECONDS)
+    assert status == 0, f"exit status {status}"
+    return game
+
+
+def main():
+    program, spell_table = sys.argv[1], sys.argv[2]
+    numbers = numbers_by_words(spell_table, GERMAN)
+    session = Session()
+    try:
+        session.start_reader()
+        play(session, program, numbers)
+    finally:
+        print("Orca said:")
+        for said in session.log.utterances():
+            print("  SPEECH OUTPUT:", repr(said))
+        session.end()
+
+
+if __name__ == "__main__":
+    main()
