@@ -319,9 +319,11 @@ class PictureButtonInterface : public QAccessibleWidget {
         }
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
+    // As Qt's own buttons: the click comes after the reader has its answer,
+    // since it may open a modal box.
     void doAction(const QString& action) override {
         if (action == pressAction() && role() == QAccessible::Button) {
-            Button()->click();
+            Button()->animateClick();
         } else {
             QAccessibleWidget::doAction(action);
         }

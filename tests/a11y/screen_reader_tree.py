@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads the running program over AT-SPI as a screen reader does: every
-showing push button has a name, the answer box is named by its label, a
-language chosen by its button's action brings a question whose words can be
-read, and Exit, then Yes, ends the program.
+showing push button has a name, the answer box is named by its label, the
+window says which keys choose a language and the language buttons give
+theirs, a language chosen by its button's action brings a question whose
+words can be read, in German, and Exit, then Yes, ends the program.
 
 Usage: screen_reader_tree.py <path of the program>
 Runs inside accessibility_session.sh, which provides the buses and display.
@@ -105,14 +106,19 @@ def check_names(window):
     entry = find(window, pyatspi.ROLE_ENTRY) or find(window, pyatspi.ROLE_TEXT)
     assert entry is not None, "no answer box"
     assert entry.name == "What is the number?", repr(entry.name)
+    # How to begin, and each language button's key.
+    assert "Alt+D Deutsch" in window.description, repr(window.description)
+    german = find(window, pyatspi.ROLE_RADIO_BUTTON, name="Deutsch")
+    action = german.queryAction()
+    keys = [action.getKeyBinding(index) for index in range(action.nActions)]
+    assert "Alt+D" in keys, keys
 
 
 def check_question(window):
     press(find(window, pyatspi.ROLE_RADIO_BUTTON, name="Deutsch"))
 
     def question():
-        node = find(window, pyatspi.ROLE_LABEL, description="Question") or find(
-            window, pyatspi.ROLE_STATIC, description="Question")
+        node = find(window, pyatspi.ROLE_PARAGRAPH, description="Question")
         if node is None:
             return None
         node.clear_cache()
@@ -124,6 +130,8 @@ def check_question(window):
     assert all(letter.isalpha() or letter in " -" for letter in words), repr(words)
     text = node.queryText()
     assert text.getText(0, -1) == words, (text.getText(0, -1), words)
+    attributes, start, end = text.getAttributeRun(0, False)
+    assert "language:de" in attributes, attributes
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     assert box.width > 0 and box.height > 0, box
     print(f"question: {words!r} at {box.x},{box.y} {box.width}x{box.height}")

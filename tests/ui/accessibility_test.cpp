@@ -2,6 +2,7 @@
 // interfaces: names and roles, the painted question and feedback as texts,
 // the events that announce them, mnemonics without Alt, and a window that
 // looks the same whether a screen reader listens or not.
+#include "accessible.h"
 #include "answer_check.h"
 #include "cp1252.h"
 #include "number_source.h"
@@ -65,7 +66,7 @@ QAccessibleInterface* PaintedText(const QString& description) {
     QAccessibleInterface* dialog = AccessibleDialog();
     for (int index = 0; index < dialog->childCount(); ++index) {
         QAccessibleInterface* child = dialog->child(index);
-        if (child != nullptr && child->role() == QAccessible::StaticText &&
+        if (child != nullptr && child->role() == QAccessible::Paragraph &&
             child->text(QAccessible::Description) == description) {
             return child;
         }
@@ -164,19 +165,15 @@ TEST_F(Accessibility, EveryControlHasANameAndItsRole) {
         {IDC_LANG_FRENCH, QStringLiteral("Français"), QAccessible::RadioButton},
         {IDC_LANG_PORTUGUESE, QStringLiteral("Português"), QAccessible::RadioButton},
         {IDC_ANSWER, QStringLiteral("What is the number?"), QAccessible::EditableText},
-        {IDC_ARROW_ENGLISH, QStringLiteral("English"), QAccessible::Button},
-        {IDC_ARROW_GERMAN, QStringLiteral("Deutsch"), QAccessible::Button},
-        {IDC_ARROW_SPANISH, QStringLiteral("Español"), QAccessible::Button},
-        {IDC_ARROW_FRENCH, QStringLiteral("Français"), QAccessible::Button},
-        {IDC_ARROW_ITALIAN, QStringLiteral("Italiano"), QAccessible::Button},
-        {IDC_ARROW_SWEDISH, QStringLiteral("Svenska"), QAccessible::Button},
-        {IDC_ARROW_DUTCH, QStringLiteral("Dutch"), QAccessible::Button},
-        {IDC_ARROW_PORTUGUESE, QStringLiteral("Português"), QAccessible::Button},
+        {IDC_ARROW_ENGLISH, QStringLiteral("English is being asked"), QAccessible::Graphic},
+        {IDC_ARROW_GERMAN, QStringLiteral("Deutsch is being asked"), QAccessible::Graphic},
+        {IDC_ARROW_FRENCH, QStringLiteral("Français is being asked"), QAccessible::Graphic},
+        {IDC_ARROW_PORTUGUESE, QStringLiteral("Português is being asked"), QAccessible::Graphic},
         {IDC_SCORE, QStringLiteral("Score"), QAccessible::Button},
         {IDC_QUIT, QStringLiteral("Exit"), QAccessible::Button},
         {IDC_GENERAL_HELP, QStringLiteral("Help"), QAccessible::Button},
         {IDC_DIRECTIONS, QStringLiteral("Directions"), QAccessible::Button},
-        {IDC_LINE2, QString(), QAccessible::Separator},
+        {IDC_LINE2, QStringLiteral("Line above the feedback"), QAccessible::Separator},
     };
     script.Then("the quiz", ActiveQuizWindow, [&controls] {
         for (const NamedControl& control : controls) {
@@ -189,15 +186,24 @@ TEST_F(Accessibility, EveryControlHasANameAndItsRole) {
                   QStringLiteral("(1)  Select a language\n(2)  Enter the number displayed using "
                                  "only digits 0 thru 9  (no commas)\n(3)  Click the \"Score\" "
                                  "button"));
-        // The separator is no button: a reader offers no press on it.
-        QAccessibleActionInterface* actions = AccessibleControl(IDC_LINE2)->actionInterface();
-        EXPECT_TRUE(actions == nullptr ||
-                    !actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // The separator and the arrow are no buttons: a reader offers no
+        // press on them.
+        for (int id : {IDC_LINE2, IDC_ARROW_GERMAN}) {
+            QAccessibleActionInterface* actions = AccessibleControl(id)->actionInterface();
+            EXPECT_TRUE(actions == nullptr ||
+                        !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                << id;
+        }
         EXPECT_TRUE(AccessibleControl(IDC_SCORE)->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
-        // Before a language, nothing is painted to read.
-        EXPECT_EQ(NameOf(PaintedText(QStringLiteral("Question"))), QString());
-        EXPECT_TRUE(PaintedText(QStringLiteral("Question"))->state().invisible);
+        // Before a language nothing is painted to read, but the question is
+        // on the screen where it will be painted: readers keep the states
+        // and places they first read.
+        QAccessibleInterface* question = PaintedText(QStringLiteral("Question"));
+        EXPECT_EQ(NameOf(question), QString());
+        EXPECT_FALSE(question->state().invisible);
+        EXPECT_EQ(question->rect(), OnScreen(QuestionArea()));
+        EXPECT_EQ(PaintedText(QStringLiteral("Feedback"))->rect(), OnScreen(FeedbackArea()));
     });
     Run();
 }
@@ -294,6 +300,215 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
     Run();
 }
 
+// The window's description says how to begin; each language button gives
+// its mnemonic as the key of its action.
+TEST_F(Accessibility, TheWindowSaysWhichKeysChooseALanguage) {
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        const QString keys = QStringLiteral(
+            "Alt+E English, Alt+D Deutsch, Alt+A Español, Alt+F Français, Alt+I Italiano, "
+            "Alt+V Svenska, Alt+U Dutch, Alt+P Português");
+        EXPECT_TRUE(AccessibleDialog()->text(QAccessible::Description).contains(keys))
+            << AccessibleDialog()->text(QAccessible::Description).toStdString();
+        const QString letters = QStringLiteral("EDAFIVUP");
+        for (int language = 0; language < kLanguageCount; ++language) {
+            QAccessibleActionInterface* actions =
+                AccessibleControl(IDC_LANG_ENGLISH + language)->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
+                      QStringList{QStringLiteral("Alt+") + letters[language]})
+                << language;
+        }
+    });
+    Run();
+}
+
+// A mnemonic checks its language button before the focus passes it, so a
+// reader announces the language as selected; with Alt or bare, as Windows does.
+struct FocusRow {
+    const char* name;
+    int focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int language;
+};
+
+void PrintTo(const FocusRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MnemonicFocus : public Accessibility, public testing::WithParamInterface<FocusRow> {};
+
+TEST_P(MnemonicFocus, TheButtonIsCheckedWhenTheFocusComes) {
+    const FocusRow row = GetParam();
+    auto checkedOnFocus = std::make_shared<std::vector<bool>>();
+    QObject::connect(
+        qApp, &QApplication::focusChanged, qApp, [checkedOnFocus, row](QWidget*, QWidget* next) {
+            if (next != nullptr && next == Control(IDC_LANG_ENGLISH + row.language)) {
+                checkedOnFocus->push_back(static_cast<QAbstractButton*>(next)->isChecked());
+            }
+        });
+    script.Then("the quiz", ActiveQuizWindow, [row] {
+        Control(row.focus)->setFocus(Qt::TabFocusReason);
+        PressKey(Control(row.focus), row.key, row.modifiers);
+    });
+    script.Then(
+        "the question", [row] { return ActiveQuizWindow() && AskedLanguage() == row.language; },
+        [checkedOnFocus] {
+            EXPECT_EQ(*checkedOnFocus, std::vector<bool>{true});
+            EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
+        });
+    Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MnemonicFocus,
+    testing::Values(FocusRow{"AltLetterInTheAnswerBox", IDC_ANSWER, Qt::Key_D, Qt::AltModifier,
+                             kGerman},
+                    FocusRow{"LetterOnHelp", IDC_GENERAL_HELP, Qt::Key_F, Qt::NoModifier, kFrench}),
+    [](const testing::TestParamInfo<FocusRow>& info) { return std::string(info.param.name); });
+
+// Tab, Enter: the focus is back in the answer box before the box is emptied,
+// so a reader hears the focus come back rather than a box losing its text.
+TEST_F(Accessibility, ScoringGivesTheFocusBackBeforeEmptyingTheBox) {
+    auto focusedWhenEmptied = std::make_shared<std::vector<bool>>();
+    ThenChoose(kSpanish);
+    script.Then("the question", ActiveQuizWindow, [focusedWhenEmptied] {
+        auto* box = static_cast<QLineEdit*>(Control(IDC_ANSWER));
+        TypeAnswer(CurrentNumber());
+        QObject::connect(box, &QLineEdit::textChanged, box, [box, focusedWhenEmptied] {
+            if (box->text().isEmpty()) {
+                focusedWhenEmptied->push_back(QApplication::focusWidget() == box);
+            }
+        });
+        PressKey(box, Qt::Key_Tab);
+        ASSERT_EQ(FocusedControlId(), IDC_FOCUS);
+        PressKey(Control(IDC_FOCUS), Qt::Key_Return);
+    });
+    script.Then(
+        "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
+        [focusedWhenEmptied] {
+            EXPECT_EQ(*focusedWhenEmptied, std::vector<bool>{true});
+            EXPECT_EQ(TheDrill().Book().totalRight, 1);
+        });
+    Run();
+}
+
+QString Announced() {
+    const tk::Announcer* announcer = tk::AnnouncerOf(QuizDialog()->GetSafeHwnd());
+    return announcer != nullptr ? announcer->Words() : QStringLiteral("<no announcer>");
+}
+
+// What a reader is told as it happens: the language chosen and its question;
+// after each scored answer the verdict, its lines and the next question; the
+// same language chosen again, only its new question.
+TEST_F(Accessibility, EachQuestionAndVerdictIsSaid) {
+    auto asked = std::make_shared<std::string>();
+    ThenChoose(kGerman);
+    script.Then("the question", ActiveQuizWindow, [] {
+        EXPECT_EQ(Announced(), QStringLiteral("Deutsch selected. ") +
+                                   Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
+        // A repaint that keeps the question says nothing new.
+        QuizDialog()->GetSafeHwnd()->repaint(Control(IDC_ANSWER)->geometry());
+        EXPECT_TRUE(Announced().startsWith(QStringLiteral("Deutsch selected. ")));
+    });
+    ThenAnswer([asked] {
+        *asked = CurrentNumber();
+        return WrongAnswer();
+    });
+    script.Then("the feedback", ActiveQuizWindow, [asked] {
+        EXPECT_EQ(Announced(), QStringLiteral("Sorry. ") + Read(Spelled(kGerman, *asked)) +
+                                   QStringLiteral(". The correct answer was ") +
+                                   QString::fromStdString(*asked) +
+                                   QStringLiteral(". [0 : 1] (Overall: 0.00%). ") +
+                                   Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
+    });
+    ThenAnswer([] { return CurrentNumber(); });
+    script.Then("the feedback", ActiveQuizWindow, [] {
+        EXPECT_EQ(Announced(), QStringLiteral("Right! [1 : 2] (Overall: 50.00%). ") +
+                                   Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
+    });
+    ThenChoose(kGerman);
+    script.Then("the question", ActiveQuizWindow, [] {
+        EXPECT_EQ(Announced(), Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
+    });
+    Run();
+}
+
+// The words are said through a notification in a status bar, which hangs
+// from the application: Orca speaks it without naming a role or the dialog.
+TEST_F(Accessibility, TheAnnouncerIsANotificationInAStatusBar) {
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        tk::Announcer* announcer = tk::AnnouncerOf(QuizDialog()->GetSafeHwnd());
+        ASSERT_NE(announcer, nullptr);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(announcer);
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer->Notice());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+        EXPECT_EQ(notice->role(), QAccessible::Notification);
+        EXPECT_EQ(bar->child(0), notice);
+        EXPECT_EQ(notice->parent(), bar);
+        EXPECT_EQ(bar->parent(), QAccessible::queryAccessibleInterface(qApp));
+        // Not on the screen, so a review of the screen passes it by.
+        EXPECT_TRUE(bar->state().invisible);
+        QAccessibleInterface* dialog = AccessibleDialog();
+        for (int index = 0; index < dialog->childCount(); ++index) {
+            EXPECT_NE(dialog->child(index), bar);
+        }
+    });
+    Run();
+}
+
+// Each painted line is found where it is painted and declares its language:
+// the number's words that of the question, the rest English.
+TEST_F(Accessibility, PaintedLinesHaveTheirPlaceAndLanguage) {
+    auto asked = std::make_shared<std::string>();
+    ThenChoose(kPortuguese);
+    script.Then("the question", ActiveQuizWindow, [] {
+        QAccessibleTextInterface* question =
+            PaintedText(QStringLiteral("Question"))->textInterface();
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(question->attributes(0, &start, &end), QStringLiteral("language:pt-PT;"));
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, question->characterCount());
+    });
+    ThenAnswer([asked] {
+        *asked = CurrentNumber();
+        return WrongAnswer();
+    });
+    script.Then("the feedback", ActiveQuizWindow, [asked] {
+        QAccessibleInterface* feedback = PaintedText(QStringLiteral("Feedback"));
+        QAccessibleTextInterface* text = feedback->textInterface();
+        const QString all = text->text(0, text->characterCount());
+        struct Line {
+            QString starts;
+            QString language;
+            int y;
+        };
+        const std::vector<Line> lines = {
+            {QStringLiteral("Sorry."), QStringLiteral("language:en;"), 380},
+            {Read(Spelled(kPortuguese, *asked)), QStringLiteral("language:pt-PT;"), 380},
+            {QStringLiteral("The correct answer was"), QStringLiteral("language:en;"), 400},
+            {QStringLiteral("[0 : 1]"), QStringLiteral("language:en;"), 420},
+        };
+        for (const Line& line : lines) {
+            const int at = static_cast<int>(all.indexOf(line.starts));
+            ASSERT_GE(at, 0) << line.starts.toStdString();
+            int start = -1;
+            int end = -1;
+            EXPECT_EQ(text->attributes(at, &start, &end), line.language)
+                << line.starts.toStdString();
+            EXPECT_EQ(start, at) << line.starts.toStdString();
+            const QRect place = text->characterRect(at);
+            EXPECT_EQ(place.top(), OnScreen(QRect(0, line.y, 1, 1)).top())
+                << line.starts.toStdString();
+            EXPECT_TRUE(feedback->rect().contains(place)) << line.starts.toStdString();
+        }
+    });
+    Run();
+}
+
 // The quiz with a screen reader listening on the accessibility bus, in the
 // session that accessibility_session.sh provides: Qt's bridge to AT-SPI is
 // active, and the events it would send are heard here.
@@ -312,8 +527,9 @@ class ScreenReader : public Accessibility {
     QAccessible::UpdateHandler previousHandler_ = nullptr;
 };
 
-// A new question and new feedback are announced with their new words; a paint
-// that keeps the question announces nothing again.
+// A new question and new feedback are announced with their new words, and
+// said through the notification; a paint that keeps the question announces
+// nothing again.
 TEST_F(ScreenReader, NewWordsAreAnnounced) {
     const auto heardName = [](const QString& description, const QString& name) {
         QAccessibleInterface* text = PaintedText(description);
@@ -325,10 +541,20 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
         }
         return false;
     };
+    // The notification is shown with the words to say.
+    const auto heardSaid = [](const QString& words) {
+        const QObject* notice = tk::AnnouncerOf(QuizDialog()->GetSafeHwnd())->Notice();
+        return std::any_of(Heard().begin(), Heard().end(),
+                           [notice, words](const HeardEvent& event) {
+                               return event.type == QAccessible::ObjectShow &&
+                                      event.object == notice && event.name == words;
+                           });
+    };
     ThenChoose(kEnglish);
-    script.Then("the question", ActiveQuizWindow, [heardName] {
+    script.Then("the question", ActiveQuizWindow, [heardName, heardSaid] {
         const QString words = Read(Spelled(kEnglish, CurrentNumber()));
         EXPECT_TRUE(heardName(QStringLiteral("Question"), words));
+        EXPECT_TRUE(heardSaid(QStringLiteral("English selected. ") + words + QLatin1Char('.')));
         const std::size_t before = Heard().size();
         QuizDialog()->GetSafeHwnd()->repaint(Control(IDC_ANSWER)->geometry());
         EXPECT_EQ(Heard().size(), before);
@@ -337,9 +563,11 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
     });
     script.Then(
         "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
-        [heardName] {
+        [heardName, heardSaid] {
             EXPECT_TRUE(heardName(QStringLiteral("Feedback"),
                                   QStringLiteral("Right!\n[1 : 1] (Overall: 100.00%)")));
+            EXPECT_TRUE(heardSaid(QStringLiteral("Right! [1 : 1] (Overall: 100.00%). ") +
+                                  Read(Spelled(kEnglish, CurrentNumber())) + QLatin1Char('.')));
             EXPECT_TRUE(
                 heardName(QStringLiteral("Question"), Read(Spelled(kEnglish, CurrentNumber()))));
             const bool textReplaced =
