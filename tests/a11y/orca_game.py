@@ -160,24 +160,28 @@ def question_in(said, numbers):
 
 
 def review(session, move, what, pattern):
-    """Moves flat review line by line until Orca reads `pattern`."""
+    """Moves flat review line by line until Orca reads `pattern`: each move
+    reads one line, which is awaited before the next move."""
     for _ in range(12):
         key(session, move)
-        try:
-            return session.log.wait_for(what, pattern, timeout=2)
-        except AssertionError:
-            continue
+        line = session.log.wait_for("a line of flat review", r"^(?!\w+ $).+").string
+        if re.search(pattern, line, re.S):
+            return line
     raise AssertionError(f"flat review never reached {what}")
 
 
+# What Orca says of a control the focus comes to, after its key echo.
+FOCUS_STOP = r"(push button|image|separator|text|radio button)\.$"
+
+
 def tab_to(session, spoken):
-    """Tabs until Orca names the control it was looking for."""
+    """Tabs until Orca names the control it was looking for; each stop's
+    name is awaited before the next Tab."""
     for _ in range(12):
         key(session, "Tab")
-        try:
-            return session.log.wait_for(spoken, re.escape(spoken), timeout=2)
-        except AssertionError:
-            continue
+        stop = session.log.wait_for("the next focus stop", FOCUS_STOP).string
+        if stop.startswith(spoken):
+            return stop
     raise AssertionError(f"Tab never reached {spoken}")
 
 
@@ -224,7 +228,7 @@ def play(session, program, numbers):
 
     # Help: Tab from the answer box to the Help button, Space; Enter closes
     # the help, and the window, painted anew, asks a new question.
-    tab_to(session, "Help push button")
+    tab_to(session, "Help push button.")
     key(session, "space")
     log.wait_for("the help text", r"This program is intended to help users learn numbers")
     key(session, "Return")
@@ -232,7 +236,7 @@ def play(session, program, numbers):
                  lambda said: said.endswith(".") and said[:-1] in numbers)
 
     # Exit, Yes: the summary of scores, then the program ends.
-    tab_to(session, "Exit push button")
+    tab_to(session, "Exit push button.")
     key(session, "space")
     log.wait_for("the quit question", r"Are you sure you want to quit\?")
     key(session, "alt+y")
