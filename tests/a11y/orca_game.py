@@ -103,8 +103,19 @@ class Session:
             conf.write('\nAudioOutputMethod "alsa"\nDefaultModule espeak-ng\n')
         return config
 
+    def window_manager_up(self):
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True, timeout=WAIT_SECONDS)
+        return "window id" in found.stdout
+
     def start_reader(self):
+        # The window manager first: without it the program's window would
+        # not be activated, and Orca would not follow it.
         self.start(["openbox"])
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not self.window_manager_up():
+            assert time.monotonic() < deadline, "openbox did not start"
+            time.sleep(0.1)
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
                     "--config-dir", self.speech_dispatcher_config(),
                     "--socket-path", self.socket, "--log-dir", self.scratch])
@@ -254,6 +265,12 @@ def main():
     try:
         session.start_reader()
         play(session, program, numbers)
+    except BaseException:
+        # What Orca heard last, to see why it did not say what was awaited.
+        with open(session.log.path, encoding="utf-8", errors="replace") as log:
+            events = [line.rstrip() for line in log if "EVENT MANAGER: " in line]
+        print("\n".join(events[-40:]))
+        raise
     finally:
         print("Orca said:")
         for said in session.log.utterances():
