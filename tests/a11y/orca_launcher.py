@@ -15,8 +15,8 @@ import sys
 
 def load_orca_command():
     loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
-    spec = importlib.util.spec_from_loader("orca_command", loader)
-    command = importlib.util.module_from_spec(spec)
+    module_plan = importlib.util.spec_from_loader("orca_command", loader)
+    command = importlib.util.module_from_spec(module_plan)
     loader.exec_module(command)
     return command
 
