@@ -2,11 +2,11 @@
 
 #include "cp1252.h"
 #include "dialog_window.h"
+#include "fonts.h"
 #include "scaled_picture.h"
 
 #include <QFontMetrics>
 
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -19,29 +19,6 @@ QColor ColourOf(COLORREF colour) {
 
 QString FaceOf(std::string_view face) {
     return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-}
-
-int CellHeightAt(const QString& face, int pixelSize) {
-    QFont font(face);
-    font.setPixelSize(pixelSize);
-    return QFontMetrics(font).height();
-}
-
-// The pixel size at which the face's cell (ascent plus descent) is this high,
-// or the largest size whose cell is not higher.
-int PixelSizeForCellHeight(const QString& face, int cellHeight) {
-    // Measuring a face at a size is slow; each pair is measured once.
-    static std::map<std::pair<QString, int>, int> known;
-    const auto key = std::make_pair(face, cellHeight);
-    if (const auto found = known.find(key); found != known.end()) {
-        return found->second;
-    }
-    int size = 1;
-    while (size < cellHeight && CellHeightAt(face, size + 1) <= cellHeight) {
-        ++size;
-    }
-    known.emplace(key, size);
-    return size;
 }
 
 } // namespace
@@ -71,22 +48,23 @@ bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
 bool CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE, BYTE, BYTE, BYTE, BYTE pitchAndFamily,
                        std::string_view face) {
-    const QString family = FaceOf(face);
-    font_ = QFont(family);
-    if (height > 0) {
-        font_.setPixelSize(PixelSizeForCellHeight(family, height));
-    } else if (height < 0) {
-        font_.setPixelSize(-height);
-    }
+    QFont font(FaceOf(face));
     if (weight > 0) {
-        font_.setWeight(static_cast<QFont::Weight>(weight));
+        font.setWeight(static_cast<QFont::Weight>(weight));
     }
-    font_.setItalic(italic != 0);
-    font_.setUnderline(underline != 0);
-    font_.setStrikeOut(strikeOut != 0);
+    font.setItalic(italic != 0);
+    font.setUnderline(underline != 0);
+    font.setStrikeOut(strikeOut != 0);
     if ((pitchAndFamily & 0xF0) == FF_SWISS) {
-        font_.setStyleHint(QFont::SansSerif);
+        font.setStyleHint(QFont::SansSerif);
     }
+    // The cell height is measured in the font as it will draw.
+    if (height > 0) {
+        font.setPixelSize(PixelSizeForCellHeight(font, height));
+    } else if (height < 0) {
+        font.setPixelSize(-height);
+    }
+    font_ = SharedFont(font);
     metrics_.reset();
     laidOut_.Clear();
     return true;
