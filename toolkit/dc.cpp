@@ -29,18 +29,21 @@ int GetSystemMetrics(int index) {
 
 bool CBitmap::LoadBitmap(HINSTANCE module, int id) {
     image_ = module != nullptr ? module->LoadBitmap(id) : QImage();
-    doubled_ = module != nullptr ? module->LoadDoubleSizeBitmap(id) : QImage();
+    doubled_ = module != nullptr
+                   ? DoubleSizePicture([module, id] { return module->LoadDoubleSizeBitmap(id); })
+                   : DoubleSizePicture();
     return !image_.isNull();
 }
 
 bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
-    doubled_ = QImage();
+    doubled_ = DoubleSizePicture();
     if (dc != nullptr ? dc->DrawsDoubleSize() : tk::DrawsDoubleSize(ScreenPixelRatio())) {
-        doubled_ = QImage(width * 2, height * 2, QImage::Format_RGB32);
-        doubled_.fill(Qt::white);
-        doubled_.setDevicePixelRatio(2.0);
+        QImage doubled(width * 2, height * 2, QImage::Format_RGB32);
+        doubled.fill(Qt::white);
+        doubled.setDevicePixelRatio(2.0);
+        doubled_ = DoubleSizePicture(std::move(doubled));
     }
     return !image_.isNull();
 }
@@ -143,8 +146,8 @@ QPainter* CDC::Painter() {
 }
 
 QPainter* CDC::DoubleSizePainter() {
-    if (doubleSizePainter_ == nullptr && bitmap_ != nullptr && !bitmap_->doubled_.isNull()) {
-        doubleSizePainter_ = std::make_unique<QPainter>(&bitmap_->doubled_);
+    if (doubleSizePainter_ == nullptr && bitmap_ != nullptr && !bitmap_->doubled_.Get().isNull()) {
+        doubleSizePainter_ = std::make_unique<QPainter>(&bitmap_->doubled_.Get());
     }
     return doubleSizePainter_.get();
 }
