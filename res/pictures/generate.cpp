@@ -51,9 +51,14 @@ class SourceWriter {
         if (!pngDirectory_.isEmpty()) {
             pixels.save(pngDirectory_ + "/" + QString::fromStdString(pngName) + ".png");
         }
-        return "{" + std::to_string(pixels.width()) + ", " + std::to_string(pixels.height()) +
-               ", QImage::" + (alpha ? "Format_ARGB32" : "Format_RGB32") + ", " + table +
-               (packed ? ", " + std::to_string(bytes.size()) : std::string()) + "}";
+        std::ostringstream picture;
+        picture << "{" << pixels.width() << ", " << pixels.height()
+                << ", QImage::" << (alpha ? "Format_ARGB32" : "Format_RGB32") << ", " << table;
+        if (packed) {
+            picture << ", " << bytes.size();
+        }
+        picture << "}";
+        return picture.str();
     }
 
     void SetPngDirectory(const QString& directory) { pngDirectory_ = directory; }
