@@ -3,7 +3,8 @@
 #                    warnings as errors, run every test (plain and sanitized), a short
 #                    soak and every fuzz target briefly
 #   make run         install what is missing, build the program alone, start it
-#   make bench       build and run the benchmarks (Release)
+#   make bench       build and run the benchmarks (Release); start-up is also counted
+#                    in instructions under valgrind
 #   make screenshot  start the program under Xvfb and save PNGs to screenshots/
 #   make package     build the Debian package dist/tavro_<version>_<arch>.deb, check it with lintian
 #   make format      clang-format every source
@@ -73,6 +74,7 @@ run: configure
 	./build/app/tavro
 
 bench: deps
+	@scripts/install-deps.sh valgrind
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAVRO_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target tavro_bench
 	./build-bench/bench/tavro_bench

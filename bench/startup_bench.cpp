@@ -1,13 +1,18 @@
 // Start-up: the program's time from exec to its first painted frame and its
 // peak memory, beside a minimal Qt dialog of the same size, in the same run,
 // both on Qt's offscreen platform. Each iteration starts one of each.
+// Times on a shared machine are noisy, so the instructions each executes up
+// to its first frame are also counted, under valgrind's callgrind, which
+// gives the same count on every run whatever the load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -42,17 +47,23 @@ std::vector<std::string> OffscreenEnvironment() {
     return variables;
 }
 
-// Starts the program, reads the time of its first frame from its output and
-// its peak memory from the kernel. A zero result means the run failed.
-StartUp Measure(const char* program) {
+// A child started with one of its outputs (standard output or error) on a
+// pipe, the other thrown away, offscreen.
+struct Child {
+    pid_t pid = 0;
+    int output = -1; // the read end of the pipe, or -1 if the start failed
+};
+
+Child Start(std::vector<std::string> arguments, int kept) {
     int output[2];
     if (pipe(output) != 0) {
         return {};
     }
+    const int dropped = kept == STDOUT_FILENO ? STDERR_FILENO : STDOUT_FILENO;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], kept);
+    posix_spawn_file_actions_addopen(&actions, dropped, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     std::vector<std::string> environment = OffscreenEnvironment();
     std::vector<char*> environmentPointers;
@@ -60,31 +71,73 @@ StartUp Measure(const char* program) {
         environmentPointers.push_back(variable.data());
     }
     environmentPointers.push_back(nullptr);
-    std::string path = program;
-    char* arguments[] = {path.data(), nullptr};
+    std::vector<char*> argumentPointers;
+    for (std::string& argument : arguments) {
+        argumentPointers.push_back(argument.data());
+    }
+    argumentPointers.push_back(nullptr);
 
-    pid_t child = 0;
-    const long long started = MonotonicNanoseconds();
-    const int spawned =
-        posix_spawn(&child, program, &actions, nullptr, arguments, environmentPointers.data());
+    Child child;
+    const int spawned = posix_spawnp(&child.pid, argumentPointers[0], &actions, nullptr,
+                                     argumentPointers.data(), environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     if (spawned != 0) {
         close(output[0]);
         return {};
     }
-    char text[64] = {};
-    const ssize_t length = read(output[0], text, sizeof text - 1);
-    close(output[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    child.output = output[0];
+    return child;
+}
+
+std::string ReadAll(int descriptor) {
+    std::string text;
+    char buffer[4096];
+    ssize_t length = 0;
+    while ((length = read(descriptor, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(length));
+    }
+    close(descriptor);
+    return text;
+}
+
+// Starts the program, reads the time of its first frame from its output and
+// its peak memory from the kernel. A zero result means the run failed.
+StartUp Measure(const char* program) {
+    const long long started = MonotonicNanoseconds();
+    const Child child = Start({program}, STDOUT_FILENO);
+    if (child.output < 0) {
         return {};
     }
-    const long long painted = std::atoll(text);
+    const std::string text = ReadAll(child.output);
+    int status = 0;
+    rusage usage{};
+    wait4(child.pid, &status, 0, &usage);
+    if (text.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {};
+    }
+    const long long painted = std::atoll(text.c_str());
     return {.milliseconds = static_cast<double>(painted - started) / 1e6,
             .peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// The instructions the program executes up to its first frame, as callgrind
+// counts them; 0 where valgrind is missing or the run failed.
+double CountInstructions(const char* program) {
+    const Child child = Start(
+        {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program}, STDERR_FILENO);
+    if (child.output < 0) {
+        return 0;
+    }
+    const std::string log = ReadAll(child.output);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    constexpr std::string_view kTotal = "Collected : ";
+    const std::size_t total = log.find(kTotal);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || total == std::string::npos) {
+        return 0;
+    }
+    return std::atof(log.c_str() + total + kTotal.size());
 }
 
 double Median(std::vector<double> values) {
@@ -125,5 +178,24 @@ BENCHMARK(BM_StartUpBesideMinimalDialog)
     ->Iterations(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// One run of each under callgrind: the counts repeat from run to run.
+void BM_StartUpInstructionsBesideMinimalDialog(benchmark::State& state) {
+    double tavro = 0, minimal = 0;
+    for (auto _ : state) {
+        tavro = CountInstructions(TAVRO_STARTUP_PROGRAM);
+        minimal = CountInstructions(TAVRO_MINIMAL_DIALOG);
+        if (tavro <= 0 || minimal <= 0) {
+            state.SkipWithError(
+                "callgrind did not count a program's start-up (is valgrind there?)");
+            return;
+        }
+    }
+    state.counters["tavro_Minstr"] = tavro / 1e6;
+    state.counters["minimal_Minstr"] = minimal / 1e6;
+    state.counters["instr_ratio"] = tavro / minimal;
+}
+
+BENCHMARK(BM_StartUpInstructionsBesideMinimalDialog)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,12 +1,16 @@
 // Looks the built-in pictures up in the pixel tables compiled into the program.
-// The images share the tables' memory, so a lookup copies nothing.
+// The images share the tables' memory, so a lookup copies nothing; a
+// compressed table is unpacked once, on its first lookup, and kept.
 #include "pictures.h"
 
 #include "pictures/embedded.h"
 #include "resource.h"
 #include "speller.h"
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <map>
 
 namespace tavro::res {
 namespace {
@@ -15,9 +19,36 @@ static_assert(std::size(kPictureScales) == embedded::kScaleCount);
 // One flag for each language of the quiz, in its order.
 static_assert(embedded::kFlagCount == kLanguageCount);
 
+qsizetype RowBytes(const embedded::Picture& picture) {
+    return picture.width * static_cast<qsizetype>(sizeof(std::uint32_t));
+}
+
+// The picture's pixels, unpacked if they are kept compressed; nullptr where
+// they do not unpack to the picture's size.
+const uchar* PixelsOf(const embedded::Picture& picture) {
+    if (picture.packedSize == 0) {
+        return reinterpret_cast<const uchar*>(picture.pixels);
+    }
+    // Images made from them share the unpacked pixels: they live as long as
+    // the program.
+    static std::map<const embedded::Picture*, QByteArray> unpacked;
+    auto [kept, isNew] = unpacked.try_emplace(&picture);
+    if (isNew) {
+        kept->second = qUncompress(reinterpret_cast<const uchar*>(picture.pixels),
+                                   static_cast<qsizetype>(picture.packedSize));
+    }
+    if (kept->second.size() != RowBytes(picture) * picture.height) {
+        return nullptr;
+    }
+    return reinterpret_cast<const uchar*>(kept->second.constData());
+}
+
 QImage ToImage(const embedded::Picture& picture) {
-    return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
-                  picture.width * static_cast<qsizetype>(sizeof(std::uint32_t)), picture.format);
+    const uchar* pixels = PixelsOf(picture);
+    if (pixels == nullptr) {
+        return {};
+    }
+    return QImage(pixels, picture.width, picture.height, RowBytes(picture), picture.format);
 }
 
 // The pictures at `scale`, or nullptr for a scale that is not built in.

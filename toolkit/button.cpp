@@ -4,6 +4,8 @@
 #include "dialog_window.h"
 #include "scaled_picture.h"
 
+#include <string>
+
 namespace tavro::tk {
 
 CButton::~CButton() {
@@ -35,7 +37,10 @@ bool CBitmapButton::LoadBitmaps(std::string_view up, std::string_view down, std:
         if (name.empty() || module == nullptr) {
             return Bitmap{};
         }
-        return Bitmap{module->LoadBitmap(name), module->LoadDoubleSizeBitmap(name)};
+        return Bitmap{module->LoadBitmap(name),
+                      DoubleSizePicture([module, name = std::string(name)] {
+                          return module->LoadDoubleSizeBitmap(name);
+                      })};
     };
     up_ = load(up);
     down_ = load(down);

@@ -2,6 +2,7 @@
 // hears when the control gains or loses the focus.
 #pragma once
 
+#include "scaled_picture.h"
 #include "wnd.h"
 
 #include <QImage>
@@ -61,7 +62,7 @@ class CBitmapButton : public CButton {
     // A bitmap and, where the module has one, its double-size twin.
     struct Bitmap {
         QImage image;
-        QImage doubled;
+        DoubleSizePicture doubled;
     };
 
     [[nodiscard]] const Bitmap& BitmapFor(const DrawItemState& state) const;

@@ -2,11 +2,11 @@
 
 #include "cp1252.h"
 #include "dialog_window.h"
+#include "fonts.h"
 #include "scaled_picture.h"
 
 #include <QFontMetrics>
 
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -21,29 +21,6 @@ QString FaceOf(std::string_view face) {
     return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
 }
 
-int CellHeightAt(const QString& face, int pixelSize) {
-    QFont font(face);
-    font.setPixelSize(pixelSize);
-    return QFontMetrics(font).height();
-}
-
-// The pixel size at which the face's cell (ascent plus descent) is this high,
-// or the largest size whose cell is not higher.
-int PixelSizeForCellHeight(const QString& face, int cellHeight) {
-    // Measuring a face at a size is slow; each pair is measured once.
-    static std::map<std::pair<QString, int>, int> known;
-    const auto key = std::make_pair(face, cellHeight);
-    if (const auto found = known.find(key); found != known.end()) {
-        return found->second;
-    }
-    int size = 1;
-    while (size < cellHeight && CellHeightAt(face, size + 1) <= cellHeight) {
-        ++size;
-    }
-    known.emplace(key, size);
-    return size;
-}
-
 } // namespace
 
 int GetSystemMetrics(int index) {
@@ -52,18 +29,21 @@ int GetSystemMetrics(int index) {
 
 bool CBitmap::LoadBitmap(HINSTANCE module, int id) {
     image_ = module != nullptr ? module->LoadBitmap(id) : QImage();
-    doubled_ = module != nullptr ? module->LoadDoubleSizeBitmap(id) : QImage();
+    doubled_ = module != nullptr
+                   ? DoubleSizePicture([module, id] { return module->LoadDoubleSizeBitmap(id); })
+                   : DoubleSizePicture();
     return !image_.isNull();
 }
 
 bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
-    doubled_ = QImage();
+    doubled_ = DoubleSizePicture();
     if (dc != nullptr ? dc->DrawsDoubleSize() : tk::DrawsDoubleSize(ScreenPixelRatio())) {
-        doubled_ = QImage(width * 2, height * 2, QImage::Format_RGB32);
-        doubled_.fill(Qt::white);
-        doubled_.setDevicePixelRatio(2.0);
+        QImage doubled(width * 2, height * 2, QImage::Format_RGB32);
+        doubled.fill(Qt::white);
+        doubled.setDevicePixelRatio(2.0);
+        doubled_ = DoubleSizePicture(std::move(doubled));
     }
     return !image_.isNull();
 }
@@ -71,22 +51,23 @@ bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
 bool CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE, BYTE, BYTE, BYTE, BYTE pitchAndFamily,
                        std::string_view face) {
-    const QString family = FaceOf(face);
-    font_ = QFont(family);
-    if (height > 0) {
-        font_.setPixelSize(PixelSizeForCellHeight(family, height));
-    } else if (height < 0) {
-        font_.setPixelSize(-height);
-    }
+    QFont font(FaceOf(face));
     if (weight > 0) {
-        font_.setWeight(static_cast<QFont::Weight>(weight));
+        font.setWeight(static_cast<QFont::Weight>(weight));
     }
-    font_.setItalic(italic != 0);
-    font_.setUnderline(underline != 0);
-    font_.setStrikeOut(strikeOut != 0);
+    font.setItalic(italic != 0);
+    font.setUnderline(underline != 0);
+    font.setStrikeOut(strikeOut != 0);
     if ((pitchAndFamily & 0xF0) == FF_SWISS) {
-        font_.setStyleHint(QFont::SansSerif);
+        font.setStyleHint(QFont::SansSerif);
     }
+    // The cell height is measured in the font as it will draw.
+    if (height > 0) {
+        font.setPixelSize(PixelSizeForCellHeight(font, height));
+    } else if (height < 0) {
+        font.setPixelSize(-height);
+    }
+    font_ = SharedFont(font);
     metrics_.reset();
     laidOut_.Clear();
     return true;
@@ -165,8 +146,8 @@ QPainter* CDC::Painter() {
 }
 
 QPainter* CDC::DoubleSizePainter() {
-    if (doubleSizePainter_ == nullptr && bitmap_ != nullptr && !bitmap_->doubled_.isNull()) {
-        doubleSizePainter_ = std::make_unique<QPainter>(&bitmap_->doubled_);
+    if (doubleSizePainter_ == nullptr && bitmap_ != nullptr && !bitmap_->doubled_.Get().isNull()) {
+        doubleSizePainter_ = std::make_unique<QPainter>(&bitmap_->doubled_.Get());
     }
     return doubleSizePainter_.get();
 }

@@ -4,6 +4,7 @@
 
 #include "glyph_cells.h"
 #include "resource_module.h"
+#include "scaled_picture.h"
 #include "types.h"
 #include "wnd.h"
 
@@ -59,7 +60,7 @@ class CBitmap {
   private:
     friend class CDC;
     QImage image_;
-    QImage doubled_;
+    DoubleSizePicture doubled_;
 };
 
 class CFont {

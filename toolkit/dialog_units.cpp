@@ -1,5 +1,7 @@
 #include "dialog_units.h"
 
+#include "fonts.h"
+
 #include <QFontMetrics>
 #include <QString>
 
@@ -29,7 +31,7 @@ QFont DialogFont(std::string_view face, int points) {
     const std::string_view scalable = ScalableFace(face);
     QFont font(QString::fromLatin1(scalable.data(), static_cast<qsizetype>(scalable.size())));
     font.setPixelSize(MulDiv(points, kLogicalDpi, 72));
-    return font;
+    return SharedFont(font);
 }
 
 BaseUnits BaseUnitsOf(const QFont& font) {

@@ -28,12 +28,21 @@ QImage LoadScreenIcon(const ResourceModule& module, int id, bool large) {
     return module.LoadIcon(id, large);
 }
 
-bool DrawDoubleSize(QPainter& painter, const QRect& target, const QImage& doubled,
+QImage& DoubleSizePicture::Get() const {
+    if (fetch_) {
+        image_ = fetch_();
+        fetch_ = nullptr;
+    }
+    return image_;
+}
+
+// The screen is asked first: at a pixel ratio of 1 the picture is not fetched.
+bool DrawDoubleSize(QPainter& painter, const QRect& target, const DoubleSizePicture& doubled,
                     const QRect& source) {
-    if (doubled.isNull() || !DrawsDoubleSize(painter)) {
+    if (!DrawsDoubleSize(painter) || doubled.Get().isNull()) {
         return false;
     }
-    painter.drawImage(target, doubled, QRect(source.topLeft() * 2, source.size() * 2));
+    painter.drawImage(target, doubled.Get(), QRect(source.topLeft() * 2, source.size() * 2));
     return true;
 }
 

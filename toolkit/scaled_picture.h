@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QRect>
 
+#include <functional>
+#include <utility>
+
 namespace tavro::tk {
 
 // Whether a device with this ratio draws the double-size pictures. Above 2,
@@ -24,12 +27,29 @@ namespace tavro::tk {
 // pixel ratio of 2 so that it still takes the icon's place and size.
 [[nodiscard]] QImage LoadScreenIcon(const ResourceModule& module, int id, bool large);
 
+// A double-size picture, either there from the start (drawn into, or none)
+// or fetched from its module when first needed: screens that draw no
+// double-size pictures never need it, and the module may have to unpack it.
+class DoubleSizePicture {
+  public:
+    DoubleSizePicture() = default;
+    explicit DoubleSizePicture(QImage image) : image_(std::move(image)) {}
+    explicit DoubleSizePicture(std::function<QImage()> fetch) : fetch_(std::move(fetch)) {}
+
+    // The picture, fetched on the first call; null where there is none.
+    [[nodiscard]] QImage& Get() const;
+
+  private:
+    mutable std::function<QImage()> fetch_;
+    mutable QImage image_;
+};
+
 // Where the painter draws double-size pictures and `doubled` is not null:
 // copies what lies under the `source` rectangle of the picture at its own size
 // (in that picture's pixels) from `doubled` onto `target`, and returns true.
 // Otherwise draws nothing and returns false; the caller draws the picture at
 // its own size as ever.
-bool DrawDoubleSize(QPainter& painter, const QRect& target, const QImage& doubled,
+bool DrawDoubleSize(QPainter& painter, const QRect& target, const DoubleSizePicture& doubled,
                     const QRect& source);
 
 } // namespace tavro::tk

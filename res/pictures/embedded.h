@@ -16,12 +16,15 @@ inline constexpr std::size_t kFlagCount = 8;
 inline constexpr std::size_t kScaleCount = 2;
 
 // Rows of 32-bit pixels (0xAARRGGBB in the machine's byte order), top row
-// first, no padding.
+// first, no padding. The pictures at scale 2 are needed only on screens that
+// show them, and are four times the size of the others: they are kept
+// compressed (qCompress), in `packedSize` bytes, and unpacked on first need.
 struct Picture {
     int width;
     int height;
     QImage::Format format;
     const char* pixels;
+    std::size_t packedSize = 0; // 0: the pixels as they are
 };
 
 struct NamedPicture {

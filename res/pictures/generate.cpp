@@ -1,6 +1,6 @@
 // Draws every built-in picture, at scale 1 and at scale 2, and writes them as
 // a C++ source of pixel tables, so that the program starts without drawing
-// anything. Also draws the program's icon for desktop themes.
+// anything; the tables at scale 2 are compressed. Also draws the program's icon for desktop themes.
 //
 //   tavro_picture_generator OUTPUT.cpp [PNG_DIRECTORY]
 //   tavro_picture_generator --theme-icons DIRECTORY ICON_NAME
@@ -11,6 +11,7 @@
 #include "drawing.h"
 #include "embedded.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
 #include <QString>
@@ -35,18 +36,29 @@ constexpr std::array kThemeIconSizes = {16, 32, 48, 64, 128, 256};
 
 class SourceWriter {
   public:
-    // Writes the pixel table of `image` and returns the initialiser of its Picture.
-    std::string AddPicture(const QImage& image, const std::string& pngName) {
+    // Writes the pixel table of `image`, compressed if `packed`, and returns
+    // the initialiser of its Picture.
+    std::string AddPicture(const QImage& image, const std::string& pngName, bool packed) {
         const bool alpha = image.hasAlphaChannel();
         const QImage pixels =
             image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         const std::string table = "kPixels" + std::to_string(tableCount_++);
-        WriteTable(pixels, table);
+        QByteArray bytes = RowsOf(pixels);
+        if (packed) {
+            bytes = qCompress(bytes, 9);
+        }
+        WriteTable(bytes, table);
         if (!pngDirectory_.isEmpty()) {
             pixels.save(pngDirectory_ + "/" + QString::fromStdString(pngName) + ".png");
         }
-        return "{" + std::to_string(pixels.width()) + ", " + std::to_string(pixels.height()) +
-               ", QImage::" + (alpha ? "Format_ARGB32" : "Format_RGB32") + ", " + table + "}";
+        std::ostringstream picture;
+        picture << "{" << pixels.width() << ", " << pixels.height()
+                << ", QImage::" << (alpha ? "Format_ARGB32" : "Format_RGB32") << ", " << table;
+        if (packed) {
+            picture << ", " << bytes.size();
+        }
+        picture << "}";
+        return picture.str();
     }
 
     void SetPngDirectory(const QString& directory) { pngDirectory_ = directory; }
@@ -57,20 +69,28 @@ class SourceWriter {
     // literal many times faster than a list of as many numbers. The tables
     // are declared extern: a table private to this source would be copied
     // whole into the debugging information.
-    void WriteTable(const QImage& pixels, const std::string& table) {
+    void WriteTable(const QByteArray& bytes, const std::string& table) {
         constexpr int kBytesPerLine = 32;
         tables_ << "extern const char " << table << "[];\n"
                 << "alignas(4) const char " << table << "[] =" << std::hex << std::setfill('0');
         int written = 0;
-        for (int y = 0; y < pixels.height(); ++y) {
-            const auto* row = reinterpret_cast<const unsigned char*>(pixels.constScanLine(y));
-            for (int x = 0; x < pixels.width() * 4; ++x) {
-                tables_ << (written % kBytesPerLine == 0 ? "\n    \"" : "") << "\\x" << std::setw(2)
-                        << static_cast<int>(row[x]);
-                tables_ << (++written % kBytesPerLine == 0 ? "\"" : "");
-            }
+        for (const char byte : bytes) {
+            tables_ << (written % kBytesPerLine == 0 ? "\n    \"" : "") << "\\x" << std::setw(2)
+                    << static_cast<int>(static_cast<unsigned char>(byte));
+            tables_ << (++written % kBytesPerLine == 0 ? "\"" : "");
         }
         tables_ << (written % kBytesPerLine == 0 ? "" : "\"") << std::dec << ";\n";
+    }
+
+    // The rows one after the other, without padding.
+    static QByteArray RowsOf(const QImage& pixels) {
+        QByteArray rows;
+        const qsizetype rowBytes = static_cast<qsizetype>(pixels.width()) * 4;
+        rows.reserve(rowBytes * pixels.height());
+        for (int y = 0; y < pixels.height(); ++y) {
+            rows.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
+        }
+        return rows;
     }
 
     std::ostringstream tables_;
@@ -84,25 +104,27 @@ std::string PngName(const std::string& name, int scale) {
 }
 
 std::string PictureSetSource(SourceWriter& writer, int scale) {
+    const bool packed = scale != 1;
     std::ostringstream set;
     set << "    {\n        {{\n";
     for (const drawing::NamedDrawing& button : drawing::kButtonDrawings) {
         const std::string name(button.name);
         set << "            {\"" << name << "\", "
-            << writer.AddPicture(button.draw(scale), PngName(name, scale)) << "},\n";
+            << writer.AddPicture(button.draw(scale), PngName(name, scale), packed) << "},\n";
     }
     set << "        }},\n        {{\n";
     for (int language = 0; language < drawing::kFlagCount; ++language) {
         set << "            "
             << writer.AddPicture(drawing::DrawFlag(language, scale),
-                                 PngName(std::to_string(129 + language), scale))
+                                 PngName(std::to_string(129 + language), scale), packed)
             << ",\n";
     }
     set << "        }},\n";
-    set << "        " << writer.AddPicture(drawing::DrawIcon(true, scale), PngName("128-32", scale))
+    set << "        "
+        << writer.AddPicture(drawing::DrawIcon(true, scale), PngName("128-32", scale), packed)
         << ",\n";
     set << "        "
-        << writer.AddPicture(drawing::DrawIcon(false, scale), PngName("128-16", scale))
+        << writer.AddPicture(drawing::DrawIcon(false, scale), PngName("128-16", scale), packed)
         << ",\n    },\n";
     return set.str();
 }

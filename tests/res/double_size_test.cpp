@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavro::test {
@@ -176,6 +177,27 @@ QImage QuizWindowWithEnglish(const tk::ResourceModule& module) {
     return drawn;
 }
 
+// The program's resources, counting the double-size pictures fetched.
+class CountingModule final : public ProgramResources {
+  public:
+    [[nodiscard]] QImage LoadDoubleSizeBitmap(std::string_view name) const override {
+        ++fetched;
+        return BitmapByName(name, 2);
+    }
+    [[nodiscard]] QImage LoadDoubleSizeBitmap(int id) const override {
+        ++fetched;
+        return BitmapById(id, 2);
+    }
+    mutable int fetched = 0;
+};
+
+// They are fetched (and unpacked) only for a screen that shows them.
+TEST(WindowAtScaleOne, FetchesNoDoubleSizePicture) {
+    const CountingModule counting;
+    EXPECT_FALSE(QuizWindowWithEnglish(counting).isNull());
+    EXPECT_EQ(counting.fetched, 0);
+}
+
 TEST(WindowAtScaleOne, IsTheSameWithOrWithoutDoubleSizePictures) {
     ASSERT_EQ(qApp->devicePixelRatio(), 1.0);
     const SingleSizeModule singleSize;
@@ -253,6 +275,13 @@ TEST_F(AtScaleTwo, ButtonsAndTheDirectionsPanelShowTheirDoubleSizePictures) {
         });
     ThenEndWithEscape(script);
     EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
+}
+
+// The eight flags, the five picture buttons and the arrow under the flag.
+TEST_F(AtScaleTwo, FetchesTheDoubleSizePicturesItShows) {
+    const CountingModule counting;
+    EXPECT_FALSE(QuizWindowWithEnglish(counting).isNull());
+    EXPECT_GE(counting.fetched, 8 + 5 + 1);
 }
 
 TEST_F(AtScaleTwo, TheIconIsTheDoubleSizeIconInTheIconsPlace) {
