@@ -1,6 +1,8 @@
 // The learner's options in the running quiz, with real events: standard
 // spellings in the question and the feedback, listening only, the spoken
-// question through a fake speaker, no sound output, and what is stored.
+// question through a fake speaker (and through the real speech worker over a
+// slow voice), no sound output, every change of an option, and what is
+// stored.
 #include "answer_check.h"
 #include "learner.h"
 #include "number_source.h"
@@ -9,6 +11,7 @@
 #include "quiz_paint.h"
 #include "quiz_screen.h"
 #include "resource.h"
+#include "speech_worker.h"
 #include "standard_speller.h"
 #include "ui_script.h"
 
@@ -23,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +44,8 @@ const QString kSpeakItem = QStringLiteral("&Speak each number");
 const QString kSayAgainItem = QStringLiteral("Say it a&gain\tCtrl+R");
 const QString kStandardItem = QStringLiteral("S&tandard spelling");
 const QString kListenItem = QStringLiteral("&Listen only");
+const QString kSpeakItemWithoutSound = QStringLiteral("&Speak each number (no sound output)");
+const QString kListenItemWithoutSound = QStringLiteral("&Listen only (no sound output)");
 
 using Said = std::pair<int, std::string>;
 
@@ -77,6 +86,30 @@ std::vector<QString> CheckedItems() {
 
 bool MenuOpen() {
     return !ShownMenu().empty();
+}
+
+// The texts of the items of the open window menu that cannot be chosen.
+std::vector<QString> DisabledItems() {
+    std::vector<QString> disabled;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && !action->isEnabled()) {
+                disabled.push_back(action->text());
+            }
+        }
+    }
+    return disabled;
+}
+
+void CloseMenu() {
+    QApplication::activePopupWidget()->close();
+}
+
+// Whether the question band shows exactly these words (Windows-1252).
+bool QuestionShows(std::string_view words) {
+    const std::string shown(words);
+    return SameOutsideControls(Screen(), Expected(&shown, &TheDrill().LastFeedback()),
+                               QuestionBand());
 }
 
 class Learner : public testing::Test {
@@ -178,25 +211,27 @@ TEST_F(Learner, StandardSpellingShowsTodaysWordsInTheQuestionAndTheFeedback) {
     EXPECT_EQ(Scores.totalAttempts, kLanguageCount);
 }
 
-// The question line keeps only its run of blanks; the feedback still names
-// the number that was heard, and every question was said.
-TEST_F(Learner, ListenOnlyHidesTheQuestionButTheFeedbackShowsTheWords) {
+// The question line tells what to do instead of the words; the feedback
+// still names the number that was heard, and every question was said. A
+// click on the question says it again.
+TEST_F(Learner, ListenOnlyShowsTheHintInsteadOfTheWordsButTheFeedbackShowsThem) {
     application.SetLearnerOptions({.listenOnly = true});
     std::string asked;
     ThenChoose(kFrench);
     script.Then("the question", ActiveQuizWindow, [this] {
-        const std::string noWords;
-        const QImage screen = Screen();
-        EXPECT_TRUE(SameOutsideControls(screen, Expected(&noWords, &TheDrill().LastFeedback()),
-                                        QuestionBand()));
+        EXPECT_TRUE(QuestionShows(kListenHint));
+        EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
+        const std::size_t said = log.said.size();
+        QTest::mouseClick(QuizDialog()->GetSafeHwnd(), Qt::LeftButton, {}, QuestionArea().center());
+        ASSERT_EQ(log.said.size(), said + 1);
         EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
     });
     ThenAnswerWrong(asked);
     script.Then("the feedback", ActiveQuizWindow, [this, &asked] {
-        const std::string noWords;
+        const std::string hint(kListenHint);
         EXPECT_EQ(TheDrill().LastFeedback().answeredWords.View(), Spelled(kFrench, asked));
         const QImage screen = Screen();
-        const QImage expected = Expected(&noWords, &TheDrill().LastFeedback());
+        const QImage expected = Expected(&hint, &TheDrill().LastFeedback());
         EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand()));
         EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand()));
         EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
@@ -231,33 +266,83 @@ TEST_F(Learner, EachNewQuestionAndSayItAgainReachTheSpeaker) {
     EXPECT_EQ(log.opened, 1);
 }
 
-// The box comes once, at the start; listening only then hides nothing, and
-// turning speaking on again brings no second box.
-TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheQuizGoesOn) {
+// The box comes once, over the window after it appeared; the question keeps
+// its words, the menu says why speaking is off and offers nothing that
+// cannot work, and the stored choice stays for a machine with sound.
+TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheMenuTellsTheTruth) {
     soundOutput = false;
-    application.SetLearnerOptions({.listenOnly = true});
+    learn::StoreLearnerOptions({.listenOnly = true});
     ShownBox shown;
-    script.Then("the box", ActiveMessageBox, [&shown] {
+    bool overTheWindow = false;
+    script.Then("the box", ActiveMessageBox, [&shown, &overTheWindow] {
+        QWidget* window = QuizDialog()->GetSafeHwnd();
+        overTheWindow = window != nullptr && window->isVisible() &&
+                        ActiveMessageBox()->parentWidget() == window;
         shown = Describe(*ActiveMessageBox());
         QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
     });
     ThenChoose(kEnglish);
-    script.Then("the question", ActiveQuizWindow, [] {
-        const std::string words = Spelled(kEnglish, CurrentNumber());
-        EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &TheDrill().LastFeedback()),
-                                        QuestionBand()));
-    });
+    script.Then("the question", ActiveQuizWindow,
+                [] { EXPECT_TRUE(QuestionShows(Spelled(kEnglish, CurrentNumber()))); });
     ThenOpenMenu(script);
     script.Then("the window menu", MenuOpen, [] {
         EXPECT_EQ(CheckedItems(), std::vector<QString>{});
-        ClickMenuItem(kSpeakItem);
+        EXPECT_EQ(DisabledItems(), (std::vector<QString>{kSpeakItemWithoutSound, kSayAgainItem,
+                                                         kListenItemWithoutSound}));
+        CloseMenu();
     });
-    ThenChoose(kEnglish);
+    script.Then("the quiz", ActiveQuizWindow, [this] {
+        PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+        EXPECT_TRUE(log.said.empty());
+        EXPECT_TRUE(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text().isEmpty());
+    });
     EXPECT_EQ(Run(script), EXIT_SUCCESS);
+    EXPECT_TRUE(overTheWindow);
     EXPECT_EQ(shown.text, kNoSoundText);
     EXPECT_EQ(shown.buttons, std::vector<QString>{QStringLiteral("OK")});
     EXPECT_EQ(log.opened, 1);
-    EXPECT_TRUE(log.said.empty());
+    EXPECT_EQ(learn::StoredLearnerOptions(), (learn::LearnerOptions{.listenOnly = true}));
+}
+
+// A stored choice to speak brings the notice at one start only; the menu
+// says it from then on. Once the learner changes the choice where there is
+// sound, the next start without sound says it again.
+TEST_F(Learner, TheNoticeForAStoredChoiceComesOnceUntilTheChoiceChanges) {
+    soundOutput = false;
+    learn::StoreLearnerOptions({.speak = true});
+    int boxes = 0;
+    const auto runWithoutSound = [this, &boxes](bool expectBox) {
+        UiScript run;
+        if (expectBox) {
+            run.Then("the box", ActiveMessageBox, [&boxes] {
+                ++boxes;
+                ActiveMessageBox()->done(QMessageBox::Ok);
+            });
+        }
+        ThenOpenMenu(run);
+        run.Then("the window menu", MenuOpen, [] {
+            EXPECT_EQ(ShownMenu().back(), kListenItemWithoutSound);
+            CloseMenu();
+        });
+        Run(run);
+    };
+    runWithoutSound(true);
+    runWithoutSound(false);
+    EXPECT_EQ(boxes, 1);
+
+    soundOutput = true;
+    {
+        // Its own scope: a finished script still refuses windows it did not expect.
+        UiScript withSound;
+        ThenChooseItem(withSound, kSpeakItem);
+        ThenChooseItem(withSound, kSpeakItem);
+        Run(withSound);
+    }
+
+    soundOutput = false;
+    runWithoutSound(true);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(learn::StoredLearnerOptions(), (learn::LearnerOptions{.speak = true}));
 }
 
 // What the menu turns on is there at the next start; what the command line
