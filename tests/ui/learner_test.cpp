@@ -393,3 +393,129 @@ TEST_F(Learner, CommandLineOptionsWriteNoFile) {
 
 } // namespace
 } // namespace tavro::test
+
+namespace tavro::test {
+namespace {
+
+// One change of an option through the menu, from one state.
+struct OptionChange {
+    learn::LearnerOptions start; // given on the command line
+    bool soundOutput;
+    QString item;
+};
+
+std::string Name(const testing::TestParamInfo<OptionChange>& info) {
+    const OptionChange& change = info.param;
+    std::string name = change.soundOutput ? "Sound" : "NoSound";
+    name += change.start.speak ? "Speak" : "";
+    name += change.start.standardSpelling ? "Standard" : "";
+    name += change.start.listenOnly ? "Listen" : "";
+    name += "_" + change.item.toStdString();
+    std::erase_if(name, [](char letter) { return letter == '&' || letter == ' '; });
+    return name;
+}
+
+// Every state a learner can be in, with and without sound, and every item
+// that can be chosen there (without sound the two speaking items cannot).
+std::vector<OptionChange> EveryChange() {
+    const std::vector<learn::LearnerOptions> starts = {
+        {}, {.speak = true}, {.listenOnly = true}, {.standardSpelling = true},
+        {.speak = true, .standardSpelling = true}, {.standardSpelling = true, .listenOnly = true}};
+    std::vector<OptionChange> changes;
+    for (const learn::LearnerOptions& start : starts) {
+        for (const QString& item : {kSpeakItem, kStandardItem, kListenItem}) {
+            changes.push_back({start, true, item});
+        }
+        changes.push_back({start, false, kStandardItem});
+    }
+    return changes;
+}
+
+class EveryOptionChange : public Learner, public testing::WithParamInterface<OptionChange> {};
+
+// After the change the same number is on the screen, and it is either shown
+// in words or said in its language, with the hint in the words' place.
+TEST_P(EveryOptionChange, LeavesTheQuestionSeenOrHeardAndDoesNotReplaceIt) {
+    const OptionChange change = GetParam();
+    soundOutput = change.soundOutput;
+    application.SetLearnerOptions(change.start);
+    if (!soundOutput && change.start.Speaks()) {
+        script.Then("the box", ActiveMessageBox,
+                    [] { ActiveMessageBox()->done(QMessageBox::Ok); });
+    }
+    auto asked = std::make_shared<std::string>();
+    ThenChoose(kSwedish);
+    script.Then("the question", ActiveQuizWindow, [this, asked] {
+        *asked = CurrentNumber();
+        paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+    });
+    ThenChooseItem(script, change.item);
+    script.Then(
+        "the redrawn question", [this] { return paints_->Count() > 0 && ActiveQuizWindow(); },
+        [this, asked] {
+            EXPECT_EQ(CurrentNumber(), *asked);
+            const bool heard = !log.said.empty() && log.said.back() == Said(kSwedish, *asked);
+            if (heard && QuestionShows(kListenHint)) {
+                return;
+            }
+            const std::string words = QuestionShows(Spelled(kSwedish, *asked))
+                                          ? Spelled(kSwedish, *asked)
+                                          : StandardWords(kSwedish, *asked);
+            EXPECT_TRUE(QuestionShows(words)) << "neither words nor a hint with the number said";
+        });
+    Run(script);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEveryState, EveryOptionChange, testing::ValuesIn(EveryChange()),
+                         Name);
+
+// Blocks like a sound output that is slow to take samples or to stop.
+class SlowVoice : public learn::Voice {
+  public:
+    explicit SlowVoice(std::atomic<int>& finished) : finished_(finished) {}
+    void Say(int, std::string_view, const std::function<bool()>&) override { Block(); }
+    void Silence() override { Block(); }
+
+  private:
+    void Block() {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ++finished_;
+    }
+    std::atomic<int>& finished_;
+};
+
+// The real worker over a voice whose every call takes two seconds: scoring,
+// the next question's paint and turning speech off all happen while the
+// voice is still busy with the first number.
+TEST_F(Learner, TheWindowNeverWaitsForTheVoice) {
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    application.SetSpeakerFactory([finished]() -> std::unique_ptr<learn::Speaker> {
+        return std::make_unique<learn::SpeechWorker>(std::make_unique<SlowVoice>(*finished));
+    });
+    application.SetLearnerOptions({.speak = true});
+    auto scored = std::make_shared<std::chrono::steady_clock::time_point>();
+    std::string asked;
+    ThenChoose(kItalian);
+    script.Then("the question", ActiveQuizWindow, [this, scored] {
+        paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+        TypeAnswer(WrongAnswer());
+        *scored = std::chrono::steady_clock::now();
+        ClickControl(IDC_SCORE);
+    });
+    script.Then(
+        "the next question", [this] { return paints_->Count() > 0; },
+        [finished, scored] {
+            const auto took = std::chrono::steady_clock::now() - *scored;
+            std::printf("scored and painted the next question in %lld ms\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+            EXPECT_EQ(*finished, 0) << "the window waited for the voice";
+        });
+    ThenChooseItem(script, kSpeakItem);
+    script.Then("the quiz", ActiveQuizWindow,
+                [finished] { EXPECT_EQ(*finished, 0) << "turning speech off waited"; });
+    Run(script);
+}
+
+} // namespace
+} // namespace tavro::test
