@@ -38,7 +38,8 @@ constexpr std::array kOptions = {
               "Show numbers in today's standard spelling (this run only).",
               &StartOptions::standardSpelling},
     OptionRow{OptionKind::Flag, "", "listen",
-              "Only say the number; its words show once scored (this run only).",
+              "Say the number without showing its words; a wrong answer still shows them (this "
+              "run only).",
               &StartOptions::listenOnly},
 };
 

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace tavro::learn {
 namespace {
@@ -54,6 +57,48 @@ TEST_P(EachVoice, SaysTheWholeNumberNotJustADigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EightLanguages, EachVoice, testing::Range(0, 8));
+
+// The variety of each voice is the one the word tables spell: American
+// English, the French of France, European Portuguese, Castilian Spanish.
+TEST(Voices, AreTheVarietiesTheWordTablesSpell) {
+    const std::vector<std::string> expected = {
+        "English (America)", "German",  "Spanish (Spain)", "French (France)",
+        "Italian",           "Swedish", "Dutch",           "Portuguese (Portugal)"};
+    for (int language = 0; language < 8; ++language) {
+        EXPECT_EQ(SpokenVoiceName(language), expected[static_cast<std::size_t>(language)])
+            << language;
+    }
+}
+
+bool SaysAnd(const std::string& phonemes) {
+    std::istringstream words(phonemes);
+    std::string word;
+    while (words >> word) {
+        if (word == "@n" || word == "@nd") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The English tables say "Ten thousand eighty six", "One hundred one": the
+// voice says no "and" between the parts, where the British voice would.
+TEST(Voices, EnglishSaysNoAndInsideANumber) {
+    ASSERT_TRUE(SaysAnd(PhonemesInVoice("en", "10086"))) << PhonemesInVoice("en", "10086");
+    for (const char* digits : {"101", "1001", "10086", "27777", "32767"}) {
+        const std::string phonemes = SpokenPhonemes(0, digits);
+        ASSERT_FALSE(phonemes.empty());
+        EXPECT_FALSE(SaysAnd(phonemes)) << digits << ": " << phonemes;
+    }
+}
+
+// The French tables count "soixante-dix", "quatre-vingt-dix"; the Belgian
+// voice would say "septante", "nonante".
+TEST(Voices, FrenchCountsInTwentiesAsTheTablesDo) {
+    EXPECT_NE(SpokenPhonemes(3, "71").find("swasA~t"), std::string::npos);
+    EXPECT_NE(SpokenPhonemes(3, "91").find("katr@vE~"), std::string::npos);
+    EXPECT_EQ(PhonemesInVoice("fr-be", "71").find("swasA~t"), std::string::npos);
+}
 
 TEST(RenderSpeech, GivesNothingForAnUnknownLanguage) {
     EXPECT_FALSE(RenderSpeech(8, "47").has_value());

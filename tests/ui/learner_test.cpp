@@ -419,8 +419,12 @@ std::string Name(const testing::TestParamInfo<OptionChange>& info) {
 // that can be chosen there (without sound the two speaking items cannot).
 std::vector<OptionChange> EveryChange() {
     const std::vector<learn::LearnerOptions> starts = {
-        {}, {.speak = true}, {.listenOnly = true}, {.standardSpelling = true},
-        {.speak = true, .standardSpelling = true}, {.standardSpelling = true, .listenOnly = true}};
+        {},
+        {.speak = true},
+        {.listenOnly = true},
+        {.standardSpelling = true},
+        {.speak = true, .standardSpelling = true},
+        {.standardSpelling = true, .listenOnly = true}};
     std::vector<OptionChange> changes;
     for (const learn::LearnerOptions& start : starts) {
         for (const QString& item : {kSpeakItem, kStandardItem, kListenItem}) {
@@ -440,8 +444,7 @@ TEST_P(EveryOptionChange, LeavesTheQuestionSeenOrHeardAndDoesNotReplaceIt) {
     soundOutput = change.soundOutput;
     application.SetLearnerOptions(change.start);
     if (!soundOutput && change.start.Speaks()) {
-        script.Then("the box", ActiveMessageBox,
-                    [] { ActiveMessageBox()->done(QMessageBox::Ok); });
+        script.Then("the box", ActiveMessageBox, [] { ActiveMessageBox()->done(QMessageBox::Ok); });
     }
     auto asked = std::make_shared<std::string>();
     ThenChoose(kSwedish);
@@ -466,8 +469,7 @@ TEST_P(EveryOptionChange, LeavesTheQuestionSeenOrHeardAndDoesNotReplaceIt) {
     Run(script);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromEveryState, EveryOptionChange, testing::ValuesIn(EveryChange()),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(FromEveryState, EveryOptionChange, testing::ValuesIn(EveryChange()), Name);
 
 // Blocks like a sound output that is slow to take samples or to stop.
 class SlowVoice : public learn::Voice {
