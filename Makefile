@@ -8,7 +8,8 @@
 #   make package     build the Debian package dist/tavro_<version>_<arch>.deb, check it with lintian
 #   make format      clang-format every source
 #   make fuzz        run every fuzz target for FUZZ_SECONDS (default 60)
-#   make soak        answer SOAK_ANSWERS questions (default 100000) through the real dialog
+#   make soak        answer SOAK_ANSWERS questions (default 100000) through the real dialog;
+#                    SOAK_SPEECH=alsa (ALSA's null device) or pulse (a null sink) says each one too
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
@@ -19,6 +20,7 @@ WERROR_FLAG = $(if $(WERROR),-DTAVRO_WERROR=$(WERROR))
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 20
 SOAK_ANSWERS ?= 100000
+SOAK_SPEECH ?=
 
 .PHONY: deps test run bench screenshot package format format-check tidy configure build \
         build-asan build-fuzz fuzz soak
@@ -66,7 +68,11 @@ fuzz: build-fuzz
 
 soak: configure
 	cmake --build build -j $(JOBS) --target tavro_soak
-	@QT_QPA_PLATFORM=offscreen ./build/tests/ui/tavro_soak $(SOAK_ANSWERS)
+	@if [ -n "$(SOAK_SPEECH)" ]; then \
+	  tests/ui/speech_soak.sh ./build/tests/ui/tavro_soak $(SOAK_ANSWERS) $(SOAK_SPEECH); \
+	else \
+	  QT_QPA_PLATFORM=offscreen ./build/tests/ui/tavro_soak $(SOAK_ANSWERS); \
+	fi
 
 run: configure
 	cmake --build build -j $(JOBS) --target tavro
