@@ -3,7 +3,7 @@
 #                    warnings as errors, run every test (plain and sanitized), a short
 #                    soak and every fuzz target briefly
 #   make run         install what is missing, build the program alone, start it
-#   make bench       build and run the benchmarks (Release)
+#   make bench       build and run the benchmarks (Release), and the speech latency on a null sink
 #   make screenshot  start the program under Xvfb and save PNGs to screenshots/
 #   make package     build the Debian package dist/tavro_<version>_<arch>.deb, check it with lintian
 #   make format      clang-format every source
@@ -82,6 +82,8 @@ bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAVRO_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target tavro_bench
 	./build-bench/bench/tavro_bench
+	@if [ -x build-bench/bench/tavro_speech_latency ]; then \
+	  tests/learn/sound_server.sh 10 ./build-bench/bench/tavro_speech_latency; fi
 
 screenshot: configure
 	@scripts/install-deps.sh openbox

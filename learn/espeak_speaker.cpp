@@ -45,6 +45,13 @@ class EspeakVoice final : public Voice {
 
     void Silence() override { api_.flush(output_); }
 
+    // A sound server's stream starts with its first samples, which can take
+    // a second: a slice of silence takes that wait before any question.
+    void Prepare() override {
+        const std::vector<short> silence(slice_, 0);
+        api_.write(output_, silence.data(), static_cast<int>(silence.size()));
+    }
+
   private:
     struct Playing {
         EspeakVoice& voice;

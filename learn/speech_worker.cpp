@@ -47,6 +47,7 @@ SpeechWorker::Work SpeechWorker::NextWork() {
 }
 
 void SpeechWorker::Run() {
+    voice_->Prepare();
     for (;;) {
         const Work work = NextWork();
         if (work.quit) {

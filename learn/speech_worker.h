@@ -25,6 +25,9 @@ class Voice {
                      const std::function<bool()>& cutOff) = 0;
     // Drops whatever the sound output still holds.
     virtual void Silence() = 0;
+    // Gets the sound output going before the first number; the worker calls
+    // it first thing.
+    virtual void Prepare() {}
 };
 
 class SpeechWorker final : public Speaker {
