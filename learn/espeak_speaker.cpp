@@ -58,8 +58,13 @@ class EspeakVoice final : public Voice {
         const std::function<bool()>& cutOff;
         bool cut = false;
 
+        // Plays the samples a slice at a time while no newer request came.
         void PlaySlices(std::span<const short> samples) {
-            while (!samples.empty() && !(cut = cutOff())) {
+            while (!samples.empty()) {
+                cut = cutOff();
+                if (cut) {
+                    return;
+                }
                 const std::size_t size = std::min(samples.size(), voice.slice_);
                 voice.api_.write(voice.output_, samples.data(), static_cast<int>(size));
                 samples = samples.subspan(size);

@@ -1,5 +1,6 @@
 // Real synthesis by eSpeak NG, rendered into memory: no sound device needed.
 #include "espeak_speaker.h"
+#include "speech_library.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,16 @@ TEST(Voices, FrenchCountsInTwentiesAsTheTablesDo) {
     EXPECT_NE(SpokenPhonemes(3, "71").find("swasA~t"), std::string::npos);
     EXPECT_NE(SpokenPhonemes(3, "91").find("katr@vE~"), std::string::npos);
     EXPECT_EQ(PhonemesInVoice("fr-be", "71").find("swasA~t"), std::string::npos);
+}
+
+// The module is found beside a program of the build tree; a path that holds
+// no module gives nothing, and speech then reports no speaker.
+TEST(SpeechModule, IsFoundInTheBuildTreeAndNothingElseLoadsAsIt) {
+    const TavroSpeechApi* module = SpeechModule();
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->abiVersion, kTavroSpeechAbiVersion);
+    EXPECT_EQ(LoadSpeechModule("/nonexistent/tavro_speech.so"), nullptr);
+    EXPECT_EQ(LoadSpeechModule("libc.so.6"), nullptr);
 }
 
 TEST(RenderSpeech, GivesNothingForAnUnknownLanguage) {

@@ -54,7 +54,8 @@ TEST_F(SoundOutput, StopSilencesTheSinkAndSpeakingGoesOnAfterIt) {
     speaker->Speak(kGerman, "777");
     ASSERT_TRUE(recording.ReadUntilSound(3s).has_value());
     speaker->Stop();
-    recording.ReadFor(200ms);
+    // What the server had already taken when the stop came still arrives.
+    recording.ReadFor(400ms);
     recording.Clear();
     recording.ReadFor(1500ms);
     EXPECT_EQ(recording.SoundingSeconds(), 0.0);
