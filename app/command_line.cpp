@@ -38,8 +38,7 @@ constexpr std::array kOptions = {
               "Show numbers in today's standard spelling (this run only).",
               &StartOptions::standardSpelling},
     OptionRow{OptionKind::Flag, "", "listen",
-              "Say the number without showing its words; a wrong answer still shows them (this "
-              "run only).",
+              "Say each number instead of showing its words (this run only).",
               &StartOptions::listenOnly},
 };
 
