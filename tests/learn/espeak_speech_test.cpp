@@ -1,6 +1,7 @@
 // Real synthesis by eSpeak NG, rendered into memory: no sound device needed.
 #include "espeak_speaker.h"
 #include "speech_library.h"
+#include "speller.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,50 @@ TEST(SpeechModule, IsFoundInTheBuildTreeAndNothingElseLoadsAsIt) {
     EXPECT_EQ(module->abiVersion, kTavroSpeechAbiVersion);
     EXPECT_EQ(LoadSpeechModule("/nonexistent/tavro_speech.so"), nullptr);
     EXPECT_EQ(LoadSpeechModule("libc.so.6"), nullptr);
+}
+
+// The table's words of a number, as UTF-8 for the voice.
+std::string ShownWords(int language, std::string_view digits) {
+    SpellerInput.Assign(digits);
+    SpellerOutput words;
+    SpellInLanguage(language, words);
+    std::string utf8;
+    for (const char letter : words.View()) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (byte < 0x80) {
+            utf8 += letter;
+        } else { // the tables' letters are all Latin-1 ones
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+struct SpokenNumber {
+    int language;
+    std::string_view digits;
+};
+
+// The voice reads the digits as the number the screen shows: saying the
+// digits takes about as long as saying the shown words in the same voice
+// (a voice that read digit by digit, or another variety's longer words,
+// would not). Numbers whose table words keep the 0xA2 byte are left out.
+TEST(Voices, SayTheDigitsInAboutTheTimeOfTheShownWords) {
+    const std::vector<SpokenNumber> numbers = {
+        {kEnglish, "10086"}, {kEnglish, "347"},  {kGerman, "47"},     {kGerman, "999"},
+        {kSpanish, "71"},    {kSpanish, "4500"}, {kFrench, "91"},     {kFrench, "7777"},
+        {kItalian, "38"},    {kItalian, "600"},  {kSwedish, "47"},    {kSwedish, "815"},
+        {kDutch, "47"},      {kDutch, "815"},    {kPortuguese, "16"}, {kPortuguese, "1086"}};
+    for (const SpokenNumber& number : numbers) {
+        const std::string words = ShownWords(number.language, number.digits);
+        const std::optional<SpokenAudio> fromDigits = RenderSpeech(number.language, number.digits);
+        const std::optional<SpokenAudio> fromWords = RenderSpeech(number.language, words);
+        ASSERT_TRUE(fromDigits && fromWords) << number.digits;
+        const double ratio = Seconds(*fromDigits) / Seconds(*fromWords);
+        EXPECT_GT(ratio, 0.7) << number.language << " " << number.digits << ": " << words;
+        EXPECT_LT(ratio, 1.35) << number.language << " " << number.digits << ": " << words;
+    }
 }
 
 TEST(RenderSpeech, GivesNothingForAnUnknownLanguage) {

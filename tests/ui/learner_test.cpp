@@ -435,6 +435,32 @@ std::vector<OptionChange> EveryChange() {
     return changes;
 }
 
+// What the learner should meet after the change: the question's words in
+// the chosen spelling, or, while listening only with sound, the hint with the
+// number said.
+struct Outcome {
+    bool hint;
+    bool standardSpelling;
+    bool said; // said, whether before or after the change
+};
+
+Outcome Expected(const OptionChange& change) {
+    learn::LearnerOptions after = change.start;
+    if (change.item == kStandardItem) {
+        after.standardSpelling = !after.standardSpelling;
+    } else if (change.item == kSpeakItem) {
+        after.speak = !change.start.Speaks();
+        after.listenOnly = false;
+    } else {
+        after.listenOnly = !after.listenOnly;
+        after.speak = after.speak || after.listenOnly;
+    }
+    const bool sound = change.soundOutput;
+    return {.hint = sound && after.listenOnly,
+            .standardSpelling = after.standardSpelling,
+            .said = sound && after.Speaks()};
+}
+
 class EveryOptionChange : public Learner, public testing::WithParamInterface<OptionChange> {};
 
 // After the change the same number is on the screen, and it is either shown
@@ -455,16 +481,16 @@ TEST_P(EveryOptionChange, LeavesTheQuestionSeenOrHeardAndDoesNotReplaceIt) {
     ThenChooseItem(script, change.item);
     script.Then(
         "the redrawn question", [this] { return paints_->Count() > 0 && ActiveQuizWindow(); },
-        [this, asked] {
-            EXPECT_EQ(CurrentNumber(), *asked);
+        [this, asked, expected = Expected(change)] {
+            EXPECT_EQ(CurrentNumber(), *asked) << "the change replaced the question";
             const bool heard = !log.said.empty() && log.said.back() == Said(kSwedish, *asked);
-            if (heard && QuestionShows(kListenHint)) {
-                return;
+            if (expected.said) {
+                EXPECT_TRUE(heard) << "speaking is on, but the number was not said";
             }
-            const std::string words = QuestionShows(Spelled(kSwedish, *asked))
-                                          ? Spelled(kSwedish, *asked)
-                                          : StandardWords(kSwedish, *asked);
-            EXPECT_TRUE(QuestionShows(words)) << "neither words nor a hint with the number said";
+            const std::string words = expected.hint               ? std::string(kListenHint)
+                                      : expected.standardSpelling ? StandardWords(kSwedish, *asked)
+                                                                  : Spelled(kSwedish, *asked);
+            EXPECT_TRUE(QuestionShows(words)) << words;
         });
     Run(script);
 }
