@@ -4,12 +4,13 @@
 #                    soak and every fuzz target briefly
 #   make run         install what is missing, build the program alone, start it
 #   make bench       build and run the benchmarks (Release); start-up is also counted
-#                    in instructions under valgrind
+#                    in instructions under valgrind; then the speech latency on a null sink
 #   make screenshot  start the program under Xvfb and save PNGs to screenshots/
 #   make package     build the Debian package dist/tavro_<version>_<arch>.deb, check it with lintian
 #   make format      clang-format every source
 #   make fuzz        run every fuzz target for FUZZ_SECONDS (default 60)
-#   make soak        answer SOAK_ANSWERS questions (default 100000) through the real dialog
+#   make soak        answer SOAK_ANSWERS questions (default 100000) through the real dialog;
+#                    SOAK_SPEECH=alsa (ALSA's null device) or pulse (a null sink) says each one too
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
@@ -20,6 +21,7 @@ WERROR_FLAG = $(if $(WERROR),-DTAVRO_WERROR=$(WERROR))
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 20
 SOAK_ANSWERS ?= 100000
+SOAK_SPEECH ?=
 
 .PHONY: deps test run bench screenshot package format format-check tidy configure build \
         build-asan build-fuzz fuzz soak
@@ -67,7 +69,11 @@ fuzz: build-fuzz
 
 soak: configure
 	cmake --build build -j $(JOBS) --target tavro_soak
-	@QT_QPA_PLATFORM=offscreen ./build/tests/ui/tavro_soak $(SOAK_ANSWERS)
+	@if [ -n "$(SOAK_SPEECH)" ]; then \
+	  tests/ui/speech_soak.sh ./build/tests/ui/tavro_soak $(SOAK_ANSWERS) $(SOAK_SPEECH); \
+	else \
+	  QT_QPA_PLATFORM=offscreen ./build/tests/ui/tavro_soak $(SOAK_ANSWERS); \
+	fi
 
 run: configure
 	cmake --build build -j $(JOBS) --target tavro
@@ -78,6 +84,8 @@ bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAVRO_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target tavro_bench
 	./build-bench/bench/tavro_bench
+	@if [ -x build-bench/bench/tavro_speech_latency ]; then \
+	  tests/learn/sound_server.sh 10 ./build-bench/bench/tavro_speech_latency; fi
 
 screenshot: configure
 	@scripts/install-deps.sh openbox

@@ -38,7 +38,7 @@ constexpr std::array kOptions = {
               "Show numbers in today's standard spelling (this run only).",
               &StartOptions::standardSpelling},
     OptionRow{OptionKind::Flag, "", "listen",
-              "Only say the number; its words show once scored (this run only).",
+              "Say each number instead of showing its words (this run only).",
               &StartOptions::listenOnly},
 };
 

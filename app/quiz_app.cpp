@@ -9,7 +9,7 @@ namespace tavro {
 CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
 
 CQuizApp::CQuizApp(const tk::ResourceModule& resources)
-    : tk::CWinApp(resources), openSpeaker_([] { return learn::EspeakSpeaker::Open(); }) {}
+    : tk::CWinApp(resources), openSpeaker_([] { return learn::OpenEspeakSpeaker(); }) {}
 
 CQuizApp::~CQuizApp() = default;
 

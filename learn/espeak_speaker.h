@@ -1,9 +1,6 @@
 // Speech by eSpeak NG: numbers said from their digits by the voice of each
-// language, in today's standard pronunciation.
-//
-// eSpeak NG is one engine per process with one output: a process either plays
-// to the sound output (EspeakSpeaker) or renders into memory (RenderSpeech),
-// whichever it asks for first.
+// language. eSpeak NG and the sound libraries live in the speech module,
+// loaded only when speech is first wanted.
 #pragma once
 
 #include "speaker.h"
@@ -11,25 +8,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace tavro::learn {
 
-class EspeakSpeaker final : public Speaker {
-  public:
-    // The speaker of the sound output; nullptr where no audio output can be
-    // opened or the engine cannot start.
-    static std::unique_ptr<EspeakSpeaker> Open();
-    ~EspeakSpeaker() override;
-
-    // Speaking runs on the engine's own thread; this only queues the text.
-    void Speak(int language, std::string_view digits) override;
-    void Stop() override;
-
-  private:
-    EspeakSpeaker() = default;
-};
+// The speaker of the sound output, speaking on a worker of its own with the
+// output kept open; nullptr where the speech module is missing, the engine
+// cannot start or no sound output opens.
+std::unique_ptr<Speaker> OpenEspeakSpeaker();
 
 struct SpokenAudio {
     std::vector<std::int16_t> samples; // mono
@@ -40,5 +28,13 @@ struct SpokenAudio {
 // without any sound device; nothing for an unknown language or where the
 // engine cannot start.
 std::optional<SpokenAudio> RenderSpeech(int language, std::string_view digits);
+
+// The engine's name of the language's voice ("English_(America)"); empty
+// where the engine cannot start.
+std::string SpokenVoiceName(int language);
+// The phonemes that the language's voice reads the digits as.
+std::string SpokenPhonemes(int language, std::string_view digits);
+// The same for any voice of the engine, by its name ("en", "pt-br").
+std::string PhonemesInVoice(std::string_view voice, std::string_view text);
 
 } // namespace tavro::learn

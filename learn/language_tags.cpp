@@ -11,9 +11,11 @@ struct Tags {
 };
 
 // In the quiz's order: English, German, Spanish, French, Italian, Swedish,
-// Dutch, Portuguese. eSpeak NG's "pt" is the European voice, like pt_PT.
+// Dutch, Portuguese. The voices are those of the varieties the word tables
+// spell: American English (no "and" inside numbers), the French of France
+// (soixante-dix, not septante), European Portuguese ("pt", like pt_PT).
 constexpr std::array<Tags, kLanguageCount> kTags = {{
-    {"en", "en"},
+    {"en", "en-us"},
     {"de", "de"},
     {"es", "es"},
     {"fr", "fr"},

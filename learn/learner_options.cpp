@@ -8,6 +8,7 @@ namespace {
 const QString kSpeakKey = QStringLiteral("learner/speak");
 const QString kStandardSpellingKey = QStringLiteral("learner/standardSpelling");
 const QString kListenOnlyKey = QStringLiteral("learner/listenOnly");
+const QString kNoSoundNoticeKey = QStringLiteral("learner/noSoundNoticeShown");
 
 // ~/.config/tavro/tavro.conf, or under $XDG_CONFIG_HOME.
 QSettings Settings() {
@@ -35,6 +36,15 @@ void StoreLearnerOptions(const LearnerOptions& options) {
     StoreIfChanged(settings, kSpeakKey, options.speak);
     StoreIfChanged(settings, kStandardSpellingKey, options.standardSpelling);
     StoreIfChanged(settings, kListenOnlyKey, options.listenOnly);
+}
+
+bool NoSoundNoticeRemembered() {
+    return Settings().value(kNoSoundNoticeKey, false).toBool();
+}
+
+void RememberNoSoundNotice(bool shown) {
+    QSettings settings = Settings();
+    StoreIfChanged(settings, kNoSoundNoticeKey, shown);
 }
 
 LearnerOptions Combined(const LearnerOptions& stored, const LearnerOptions& commandLine) {

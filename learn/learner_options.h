@@ -20,6 +20,12 @@ LearnerOptions StoredLearnerOptions();
 // written, so storing what is already there writes no file.
 void StoreLearnerOptions(const LearnerOptions& options);
 
+// Whether the notice that no sound output opened was shown at an earlier run
+// for the stored choice to speak; the menu forgets it when that choice
+// changes. Only a change is written.
+bool NoSoundNoticeRemembered();
+void RememberNoSoundNotice(bool shown);
+
 // One run's options: those stored, with those of the command line turned on.
 LearnerOptions Combined(const LearnerOptions& stored, const LearnerOptions& commandLine);
 

@@ -214,4 +214,6 @@ void CDialog::OnSysCommand(UINT id, long) {
 
 void CDialog::OnPaint() {}
 
+void CDialog::OnLButtonDown(QPoint) {}
+
 } // namespace tavro::tk

@@ -72,6 +72,8 @@ class CDialog : public CWnd {
     virtual void OnSysCommand(UINT id, long param);
     // Paints what is not a control.
     virtual void OnPaint();
+    // A left click on the dialog outside its controls, in client coordinates.
+    virtual void OnLButtonDown(QPoint point);
 
   private:
     friend class DialogWindow;

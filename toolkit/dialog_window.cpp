@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -260,6 +261,7 @@ void DialogWindow::PopUpWindowMenu(const QPoint& globalPosition) {
             action->setData(item.id);
             action->setCheckable(item.checkable);
             action->setChecked(item.checked);
+            action->setEnabled(!item.grayed);
         }
     }
     if (const QAction* chosen = menu.exec(globalPosition)) {
@@ -331,6 +333,14 @@ void DialogWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
+// A left click on the dialog itself, outside its controls.
+void DialogWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        owner_.OnLButtonDown(event->position().toPoint());
+    }
+    QDialog::mousePressEvent(event);
+}
+
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     PopUpWindowMenu(event->globalPos());
 }
@@ -368,7 +378,10 @@ bool DialogWindow::ChoseItemByKey(const QKeyEvent& key) {
     for (const CMenu::Item& item : systemMenu_.Items()) {
         const QKeySequence itemKey = KeyOfItem(item);
         if (!itemKey.isEmpty() && itemKey == pressed) {
-            SystemCommand(item.id);
+            // A disabled item's key does nothing, but is not typed either.
+            if (!item.grayed) {
+                SystemCommand(item.id);
+            }
             return true;
         }
     }

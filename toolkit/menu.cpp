@@ -11,15 +11,38 @@ bool CMenu::AppendMenu(UINT flags, UINT id, std::string_view text) {
     return true;
 }
 
-bool CMenu::CheckMenuItem(UINT id, UINT check) {
+CMenu::Item* CMenu::Find(UINT id) {
     for (Item& item : items_) {
         if (item.flags != MF_SEPARATOR && item.id == id) {
-            item.checkable = true;
-            item.checked = (check & MF_CHECKED) != 0;
-            return true;
+            return &item;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool CMenu::CheckMenuItem(UINT id, UINT check) {
+    Item* item = Find(id);
+    if (item != nullptr) {
+        item->checkable = true;
+        item->checked = (check & MF_CHECKED) != 0;
+    }
+    return item != nullptr;
+}
+
+bool CMenu::EnableMenuItem(UINT id, UINT enable) {
+    Item* item = Find(id);
+    if (item != nullptr) {
+        item->grayed = (enable & MF_GRAYED) != 0;
+    }
+    return item != nullptr;
+}
+
+bool CMenu::SetMenuItemText(UINT id, std::string_view text) {
+    Item* item = Find(id);
+    if (item != nullptr) {
+        item->text = text;
+    }
+    return item != nullptr;
 }
 
 } // namespace tavro::tk

@@ -19,6 +19,7 @@ class CMenu {
         std::string text;       // Windows-1252, '&' before the mnemonic
         bool checkable = false; // given a check state by CheckMenuItem
         bool checked = false;
+        bool grayed = false; // shown, but cannot be chosen
     };
 
     // A separator (MF_SEPARATOR) or a text item with its command id.
@@ -26,10 +27,17 @@ class CMenu {
     // Shows (MF_CHECKED) or hides (MF_UNCHECKED) the check mark of the item
     // with this command id; returns whether there is such an item.
     bool CheckMenuItem(UINT id, UINT check);
+    // Lets the item be chosen (MF_ENABLED) or shows it disabled (MF_GRAYED);
+    // returns whether there is such an item.
+    bool EnableMenuItem(UINT id, UINT enable);
+    // Gives the item another text; returns whether there is such an item.
+    bool SetMenuItemText(UINT id, std::string_view text);
 
     [[nodiscard]] const std::vector<Item>& Items() const { return items_; }
 
   private:
+    Item* Find(UINT id);
+
     std::vector<Item> items_;
 };
 

@@ -6,6 +6,7 @@
 #include "palette.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 namespace tavro::tk {
 namespace {
@@ -94,6 +95,17 @@ void CWnd::SetIcon(const QImage& icon, bool bigIcon) {
 CMenu* CWnd::GetSystemMenu(bool) const {
     auto* window = DialogWindow::Of(m_hWnd);
     return window != nullptr && window == m_hWnd ? window->SystemMenu() : nullptr;
+}
+
+void CWnd::PostSysCommand(UINT id) {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    QTimer::singleShot(0, m_hWnd.data(), [window = m_hWnd, id] {
+        if (auto* dialog = DialogWindow::Of(window); dialog != nullptr && dialog == window) {
+            dialog->SystemCommand(id);
+        }
+    });
 }
 
 int CWnd::MessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type) {

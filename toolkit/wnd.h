@@ -48,6 +48,10 @@ class CWnd {
     void SetIcon(const QImage& icon, bool bigIcon);
     // The window's own menu, or nullptr for a window without one.
     [[nodiscard]] CMenu* GetSystemMenu(bool revert) const;
+    // Runs the system command once the window's modal loop takes its next
+    // turn, as posting WM_SYSCOMMAND does: from the initialisation, that is
+    // after the window has appeared.
+    void PostSysCommand(UINT id);
 
     // A message box owned by this window's dialog; returns the button chosen.
     // Without a caption it shows the application's name.

@@ -3,6 +3,7 @@
 #include "menu.h"
 #include "wnd.h"
 
+#include <string>
 #include <utility>
 
 namespace tavro {
@@ -10,9 +11,22 @@ namespace {
 
 constexpr std::string_view kNoSound =
     "No sound output could be opened, so the numbers will not be spoken in this run.";
+constexpr std::string_view kSpeakItem = "&Speak each number";
+constexpr std::string_view kListenItem = "&Listen only";
+// After the items that cannot work without sound.
+constexpr std::string_view kNoSoundReason = " (no sound output)";
 
 tk::UINT CheckOf(bool on) {
     return on ? tk::MF_CHECKED : tk::MF_UNCHECKED;
+}
+
+tk::UINT EnabledIf(bool enabled) {
+    return enabled ? tk::MF_ENABLED : tk::MF_GRAYED;
+}
+
+// The item's text, with the reason where it cannot be chosen.
+std::string ItemText(std::string_view text, bool noSound) {
+    return std::string(text) + std::string(noSound ? kNoSoundReason : "");
 }
 
 } // namespace
@@ -24,19 +38,23 @@ LearnerSession::LearnerSession(learn::LearnerOptions stored, learn::LearnerOptio
 
 LearnerSession::~LearnerSession() = default;
 
-void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill) {
+void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
+                           std::function<void()> redrawQuestion) {
     drill_ = &drill;
+    redrawQuestion_ = std::move(redrawQuestion);
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
-        menu->AppendMenu(tk::MF_STRING, IDM_SPEAK, "&Speak each number");
+        menu->AppendMenu(tk::MF_STRING, IDM_SPEAK, kSpeakItem);
         menu->AppendMenu(tk::MF_STRING, IDM_SAY_AGAIN, "Say it a&gain\tCtrl+R");
         menu->AppendMenu(tk::MF_STRING, IDM_STANDARD_SPELLING, "S&tandard spelling");
-        menu->AppendMenu(tk::MF_STRING, IDM_LISTEN_ONLY, "&Listen only");
+        menu->AppendMenu(tk::MF_STRING, IDM_LISTEN_ONLY, kListenItem);
     }
+    // Opening the sound output takes a moment, and its notice belongs over
+    // the window: both wait until the window is there.
     if (options_.Speaks()) {
-        OpenSpeakerOnce(dialog);
+        dialog.PostSysCommand(IDM_START_SPEECH);
     }
-    ShowChecks(dialog);
+    ShowMenuState(dialog);
 }
 
 bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
@@ -53,14 +71,24 @@ bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
     case IDM_LISTEN_ONLY:
         Toggle(&learn::LearnerOptions::listenOnly, dialog);
         return true;
+    case IDM_START_SPEECH:
+        if (OpenSpeakerOnce(dialog)) {
+            SayAgain();
+        }
+        return true;
     default:
         return false;
     }
 }
 
 // Listening only implies speaking: turning it on turns speaking on, turning
-// speaking off turns it off. Only what the menu changes is stored.
+// speaking off turns it off. Only what the menu changes is stored. The
+// question is redrawn at once in the new style, never replaced.
 void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog) {
+    const bool aboutSound = option != &learn::LearnerOptions::standardSpelling;
+    if (aboutSound && noSound_) {
+        return;
+    }
     const bool speakingBefore = options_.Speaks();
     const bool on = option == &learn::LearnerOptions::speak ? !speakingBefore : !(options_.*option);
     for (learn::LearnerOptions* options : {&options_, &stored_}) {
@@ -73,21 +101,25 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
         }
     }
     learn::StoreLearnerOptions(stored_);
-    if (options_.Speaks() && !speakingBefore && OpenSpeakerOnce(dialog)) {
+    if (aboutSound) {
+        // A new choice: a notice about it would be news again.
+        learn::RememberNoSoundNotice(false);
+    }
+    const bool startsListening = option == &learn::LearnerOptions::listenOnly && on;
+    if (options_.Speaks() && (!speakingBefore || startsListening) && OpenSpeakerOnce(dialog)) {
         SayAgain();
     }
     if (!options_.Speaks() && speaker_ != nullptr) {
         speaker_->Stop();
     }
-    ShowChecks(dialog);
-    // The words change with these two: the next question shows them.
-    if (option != &learn::LearnerOptions::speak) {
-        dialog.Invalidate(false);
+    ShowMenuState(dialog);
+    if (redrawQuestion_) {
+        redrawQuestion_();
     }
 }
 
 void LearnerSession::SayAgain() {
-    if (speaker_ == nullptr || !options_.Speaks() || drill_ == nullptr) {
+    if (speaker_ == nullptr || !Speaking() || drill_ == nullptr) {
         return;
     }
     if (const std::optional<Question> question = drill_->Current()) {
@@ -95,8 +127,9 @@ void LearnerSession::SayAgain() {
     }
 }
 
-// Where there is no sound output the dialog says so once, and speaking stays
-// off for the rest of the run; what the menu stored is kept.
+// Where there is no sound output the run goes on silent, the question keeps
+// its words and the menu says why speaking is off; what the menu stored is
+// kept for a machine with sound.
 bool LearnerSession::OpenSpeakerOnce(tk::CWnd& dialog) {
     if (speaker_ != nullptr || triedSpeaker_) {
         return speaker_ != nullptr;
@@ -104,26 +137,53 @@ bool LearnerSession::OpenSpeakerOnce(tk::CWnd& dialog) {
     triedSpeaker_ = true;
     speaker_ = openSpeaker_ ? openSpeaker_() : nullptr;
     if (speaker_ == nullptr) {
-        options_.speak = false;
-        options_.listenOnly = false;
-        ShowChecks(dialog);
-        dialog.MessageBox(kNoSound, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
+        noSound_ = true;
+        ShowMenuState(dialog);
+        if (redrawQuestion_) {
+            redrawQuestion_();
+        }
+        ShowNoSoundNotice(dialog);
     }
     return speaker_ != nullptr;
 }
 
-void LearnerSession::ShowChecks(tk::CWnd& dialog) const {
-    if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
-        menu->CheckMenuItem(IDM_SPEAK, CheckOf(options_.Speaks()));
-        menu->CheckMenuItem(IDM_STANDARD_SPELLING, CheckOf(options_.standardSpelling));
-        menu->CheckMenuItem(IDM_LISTEN_ONLY, CheckOf(options_.listenOnly));
+// Once a run, and for a stored choice to speak only until it was shown once:
+// after that the menu's disabled items say it.
+void LearnerSession::ShowNoSoundNotice(tk::CWnd& dialog) {
+    const bool storedChoice = stored_.Speaks();
+    if (noticeShown_ || (storedChoice && learn::NoSoundNoticeRemembered())) {
+        return;
+    }
+    noticeShown_ = true;
+    dialog.MessageBox(kNoSound, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
+    if (storedChoice) {
+        learn::RememberNoSoundNotice(true);
     }
 }
 
+void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
+    tk::CMenu* menu = dialog.GetSystemMenu(false);
+    if (menu == nullptr) {
+        return;
+    }
+    menu->SetMenuItemText(IDM_SPEAK, ItemText(kSpeakItem, noSound_));
+    menu->SetMenuItemText(IDM_LISTEN_ONLY, ItemText(kListenItem, noSound_));
+    menu->EnableMenuItem(IDM_SPEAK, EnabledIf(!noSound_));
+    menu->EnableMenuItem(IDM_LISTEN_ONLY, EnabledIf(!noSound_));
+    menu->EnableMenuItem(IDM_SAY_AGAIN, EnabledIf(Speaking()));
+    menu->CheckMenuItem(IDM_SPEAK, CheckOf(Speaking()));
+    menu->CheckMenuItem(IDM_STANDARD_SPELLING, CheckOf(options_.standardSpelling));
+    menu->CheckMenuItem(IDM_LISTEN_ONLY, CheckOf(options_.listenOnly && !noSound_));
+}
+
 void LearnerSession::QuestionAsked(const AskedNumber& number) {
-    if (speaker_ != nullptr && options_.Speaks()) {
+    if (speaker_ != nullptr && Speaking()) {
         speaker_->Speak(number.language, number.digits);
     }
+}
+
+void LearnerSession::QuestionClicked() {
+    SayAgain();
 }
 
 // Without sound the question is not hidden: the learner would have nothing.

@@ -24,6 +24,9 @@ inline constexpr tk::UINT IDM_SPEAK = 0x0020;
 inline constexpr tk::UINT IDM_SAY_AGAIN = 0x0030;
 inline constexpr tk::UINT IDM_STANDARD_SPELLING = 0x0040;
 inline constexpr tk::UINT IDM_LISTEN_ONLY = 0x0050;
+// Posted at start-up, not in the menu: opens the sound output once the
+// window has appeared.
+inline constexpr tk::UINT IDM_START_SPEECH = 0x0060;
 
 using SpeakerFactory = std::function<std::unique_ptr<learn::Speaker>()>;
 
@@ -38,15 +41,19 @@ class LearnerSession {
     LearnerSession(const LearnerSession&) = delete;
     LearnerSession& operator=(const LearnerSession&) = delete;
 
-    // After the About item: a separator and the options' items. Opens the
-    // speaker if speaking is on; where that fails the dialog says so once.
-    // Say it again repeats the drill's current question.
-    void Start(tk::CWnd& dialog, const Drill& drill);
+    // After the About item: a separator and the options' items. If speaking
+    // is on, the speaker is opened once the window has appeared; where that
+    // fails the dialog says so. Say it again repeats the drill's current
+    // question; `redrawQuestion` repaints the question and the feedback in
+    // the options' new style without asking a new question.
+    void Start(tk::CWnd& dialog, const Drill& drill, std::function<void()> redrawQuestion);
     // A window-menu command of the options; returns whether it was one.
     bool OnMenuCommand(tk::UINT id, tk::CWnd& dialog);
 
     // A new question is on the screen: say it if speaking is on.
     void QuestionAsked(const AskedNumber& number);
+    // The learner clicked the question: say it again if speaking is on.
+    void QuestionClicked();
 
     // How the dialog shows the words now.
     [[nodiscard]] WordsStyle Style() const;
@@ -55,14 +62,21 @@ class LearnerSession {
     void Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog);
     void SayAgain();
     bool OpenSpeakerOnce(tk::CWnd& dialog);
-    void ShowChecks(tk::CWnd& dialog) const;
+    void ShowNoSoundNotice(tk::CWnd& dialog);
+    void ShowMenuState(tk::CWnd& dialog) const;
+    // Speaking is on and not known to be impossible in this run.
+    [[nodiscard]] bool Speaking() const { return options_.Speaks() && !noSound_; }
 
     learn::LearnerOptions stored_;
     learn::LearnerOptions options_;
     SpeakerFactory openSpeaker_;
     std::unique_ptr<learn::Speaker> speaker_;
     bool triedSpeaker_ = false;
+    // No sound output opened in this run: speaking cannot be turned on.
+    bool noSound_ = false;
+    bool noticeShown_ = false;
     const Drill* drill_ = nullptr;
+    std::function<void()> redrawQuestion_;
 };
 
 } // namespace tavro

@@ -103,7 +103,7 @@ bool CQuizDlg::OnInitDialog() {
     AttachPictureButtons();
     m_focusButton.SubclassDlgItem(IDC_FOCUS, this);
     if (learner_ != nullptr) {
-        learner_->Start(*this, drill_);
+        learner_->Start(*this, drill_, [this] { RedrawQuestion(); });
     }
     readerTexts_.Expose(*this);
     // The focus goes to the first tab stop, the answer box.
@@ -249,9 +249,11 @@ void CQuizDlg::OnPaint() {
     UpdateData(true);
     // Qt repaints the dialog behind a control whenever the control's look
     // changes; such a paint must not replace the question being answered.
-    if (m_nLanguage >= 0 && dc.Repaints(QuestionArea()) && dc.Repaints(FeedbackArea())) {
+    if (m_nLanguage >= 0 && !keepQuestion_ && dc.Repaints(QuestionArea()) &&
+        dc.Repaints(FeedbackArea())) {
         AskNextQuestion();
     }
+    keepQuestion_ = false;
     const std::optional<Question> question = drill_.Current();
     if (!question) {
         return;
@@ -288,6 +290,17 @@ void CQuizDlg::AskNextQuestion() {
     readerTexts_.QuestionAsked();
     if (learner_ != nullptr) {
         learner_->QuestionAsked(question.number);
+    }
+}
+
+void CQuizDlg::RedrawQuestion() {
+    keepQuestion_ = true;
+    Invalidate(false);
+}
+
+void CQuizDlg::OnLButtonDown(QPoint point) {
+    if (learner_ != nullptr && drill_.Current() && QuestionArea().contains(point)) {
+        learner_->QuestionClicked();
     }
 }
 

@@ -49,6 +49,8 @@ class CQuizDlg : public tk::CDialog {
     // Draws the flags, the question and the feedback; a paint of the whole
     // question line and feedback block asks a new question first.
     void OnPaint() override;
+    // A click on the question says it again while speaking is on.
+    void OnLButtonDown(QPoint point) override;
 
   private:
     struct CommandEntry {
@@ -67,6 +69,9 @@ class CQuizDlg : public tk::CDialog {
 
     void PaintIcon();
     void AskNextQuestion();
+    // Repaints the question and the feedback as they are, in the learner's
+    // style of now: the next paint asks no new question.
+    void RedrawQuestion();
     void ShowArrowOf(int language);
     [[nodiscard]] WordsStyle Style() const;
 
@@ -87,6 +92,8 @@ class CQuizDlg : public tk::CDialog {
     tk::HINSTANCE resourceModule_;
     LearnerSession* learner_;
     Drill drill_;
+    // Set until the paint that redraws the question without replacing it.
+    bool keepQuestion_ = false;
     // The language whose arrow is showing; -1 at start.
     int shownLanguage_ = -1;
     // The flags and fonts, kept from the first paint on.

@@ -4,7 +4,7 @@ namespace tavro {
 
 std::string_view ShownWords::OfQuestion(const Question& question, WordsStyle style) {
     if (style.hideQuestion) {
-        return {};
+        return kListenHint;
     }
     return style.standardSpelling ? StandardWords(question_, question.number) : question.words;
 }

@@ -1,6 +1,6 @@
 // The words the quiz dialog shows for the question and for the last wrong
 // answer: the word tables' own, today's standard spelling of the same
-// number, or none while the learner only listens.
+// number, or, while the learner only listens, what to do instead.
 #pragma once
 
 #include "drill.h"
@@ -10,6 +10,9 @@
 #include <string_view>
 
 namespace tavro {
+
+// In the question's place while the learner only listens (Windows-1252).
+inline constexpr std::string_view kListenHint = "Listen\x85 (Ctrl+R to hear it again)";
 
 struct WordsStyle {
     bool standardSpelling = false;

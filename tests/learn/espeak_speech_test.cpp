@@ -1,10 +1,15 @@
 // Real synthesis by eSpeak NG, rendered into memory: no sound device needed.
 #include "espeak_speaker.h"
+#include "speech_library.h"
+#include "speller.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace tavro::learn {
 namespace {
@@ -54,6 +59,102 @@ TEST_P(EachVoice, SaysTheWholeNumberNotJustADigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EightLanguages, EachVoice, testing::Range(0, 8));
+
+// The variety of each voice is the one the word tables spell: American
+// English, the French of France, European Portuguese, Castilian Spanish.
+TEST(Voices, AreTheVarietiesTheWordTablesSpell) {
+    const std::vector<std::string> expected = {
+        "English (America)", "German",  "Spanish (Spain)", "French (France)",
+        "Italian",           "Swedish", "Dutch",           "Portuguese (Portugal)"};
+    for (int language = 0; language < 8; ++language) {
+        EXPECT_EQ(SpokenVoiceName(language), expected[static_cast<std::size_t>(language)])
+            << language;
+    }
+}
+
+bool SaysAnd(const std::string& phonemes) {
+    std::istringstream words(phonemes);
+    std::string word;
+    while (words >> word) {
+        if (word == "@n" || word == "@nd") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The English tables say "Ten thousand eighty six", "One hundred one": the
+// voice says no "and" between the parts, where the British voice would.
+TEST(Voices, EnglishSaysNoAndInsideANumber) {
+    ASSERT_TRUE(SaysAnd(PhonemesInVoice("en", "10086"))) << PhonemesInVoice("en", "10086");
+    for (const char* digits : {"101", "1001", "10086", "27777", "32767"}) {
+        const std::string phonemes = SpokenPhonemes(0, digits);
+        ASSERT_FALSE(phonemes.empty());
+        EXPECT_FALSE(SaysAnd(phonemes)) << digits << ": " << phonemes;
+    }
+}
+
+// The French tables count "soixante-dix", "quatre-vingt-dix"; the Belgian
+// voice would say "septante", "nonante".
+TEST(Voices, FrenchCountsInTwentiesAsTheTablesDo) {
+    EXPECT_NE(SpokenPhonemes(3, "71").find("swasA~t"), std::string::npos);
+    EXPECT_NE(SpokenPhonemes(3, "91").find("katr@vE~"), std::string::npos);
+    EXPECT_EQ(PhonemesInVoice("fr-be", "71").find("swasA~t"), std::string::npos);
+}
+
+// The module is found beside a program of the build tree; a path that holds
+// no module gives nothing, and speech then reports no speaker.
+TEST(SpeechModule, IsFoundInTheBuildTreeAndNothingElseLoadsAsIt) {
+    const TavroSpeechApi* module = SpeechModule();
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->abiVersion, kTavroSpeechAbiVersion);
+    EXPECT_EQ(LoadSpeechModule("/nonexistent/tavro_speech.so"), nullptr);
+    EXPECT_EQ(LoadSpeechModule("libc.so.6"), nullptr);
+}
+
+// The table's words of a number, as UTF-8 for the voice.
+std::string ShownWords(int language, std::string_view digits) {
+    SpellerInput.Assign(digits);
+    SpellerOutput words;
+    SpellInLanguage(language, words);
+    std::string utf8;
+    for (const char letter : words.View()) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (byte < 0x80) {
+            utf8 += letter;
+        } else { // the tables' letters are all Latin-1 ones
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+struct SpokenNumber {
+    int language;
+    std::string_view digits;
+};
+
+// The voice reads the digits as the number the screen shows: saying the
+// digits takes about as long as saying the shown words in the same voice
+// (a voice that read digit by digit, or another variety's longer words,
+// would not). Numbers whose table words keep the 0xA2 byte are left out.
+TEST(Voices, SayTheDigitsInAboutTheTimeOfTheShownWords) {
+    const std::vector<SpokenNumber> numbers = {
+        {kEnglish, "10086"}, {kEnglish, "347"},  {kGerman, "47"},     {kGerman, "999"},
+        {kSpanish, "71"},    {kSpanish, "4500"}, {kFrench, "91"},     {kFrench, "7777"},
+        {kItalian, "38"},    {kItalian, "600"},  {kSwedish, "47"},    {kSwedish, "815"},
+        {kDutch, "47"},      {kDutch, "815"},    {kPortuguese, "16"}, {kPortuguese, "1086"}};
+    for (const SpokenNumber& number : numbers) {
+        const std::string words = ShownWords(number.language, number.digits);
+        const std::optional<SpokenAudio> fromDigits = RenderSpeech(number.language, number.digits);
+        const std::optional<SpokenAudio> fromWords = RenderSpeech(number.language, words);
+        ASSERT_TRUE(fromDigits && fromWords) << number.digits;
+        const double ratio = Seconds(*fromDigits) / Seconds(*fromWords);
+        EXPECT_GT(ratio, 0.7) << number.language << " " << number.digits << ": " << words;
+        EXPECT_LT(ratio, 1.35) << number.language << " " << number.digits << ": " << words;
+    }
+}
 
 TEST(RenderSpeech, GivesNothingForAnUnknownLanguage) {
     EXPECT_FALSE(RenderSpeech(8, "47").has_value());

@@ -1,6 +1,8 @@
 // The learner's options in the running quiz, with real events: standard
 // spellings in the question and the feedback, listening only, the spoken
-// question through a fake speaker, no sound output, and what is stored.
+// question through a fake speaker (and through the real speech worker over a
+// slow voice), no sound output, every change of an option, and what is
+// stored.
 #include "answer_check.h"
 #include "learner.h"
 #include "number_source.h"
@@ -9,6 +11,7 @@
 #include "quiz_paint.h"
 #include "quiz_screen.h"
 #include "resource.h"
+#include "speech_worker.h"
 #include "standard_speller.h"
 #include "ui_script.h"
 
@@ -23,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +44,8 @@ const QString kSpeakItem = QStringLiteral("&Speak each number");
 const QString kSayAgainItem = QStringLiteral("Say it a&gain\tCtrl+R");
 const QString kStandardItem = QStringLiteral("S&tandard spelling");
 const QString kListenItem = QStringLiteral("&Listen only");
+const QString kSpeakItemWithoutSound = QStringLiteral("&Speak each number (no sound output)");
+const QString kListenItemWithoutSound = QStringLiteral("&Listen only (no sound output)");
 
 using Said = std::pair<int, std::string>;
 
@@ -77,6 +86,30 @@ std::vector<QString> CheckedItems() {
 
 bool MenuOpen() {
     return !ShownMenu().empty();
+}
+
+// The texts of the items of the open window menu that cannot be chosen.
+std::vector<QString> DisabledItems() {
+    std::vector<QString> disabled;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && !action->isEnabled()) {
+                disabled.push_back(action->text());
+            }
+        }
+    }
+    return disabled;
+}
+
+void CloseMenu() {
+    QApplication::activePopupWidget()->close();
+}
+
+// Whether the question band shows exactly these words (Windows-1252).
+bool QuestionShows(std::string_view words) {
+    const std::string shown(words);
+    return SameOutsideControls(Screen(), Expected(&shown, &TheDrill().LastFeedback()),
+                               QuestionBand());
 }
 
 class Learner : public testing::Test {
@@ -178,25 +211,27 @@ TEST_F(Learner, StandardSpellingShowsTodaysWordsInTheQuestionAndTheFeedback) {
     EXPECT_EQ(Scores.totalAttempts, kLanguageCount);
 }
 
-// The question line keeps only its run of blanks; the feedback still names
-// the number that was heard, and every question was said.
-TEST_F(Learner, ListenOnlyHidesTheQuestionButTheFeedbackShowsTheWords) {
+// The question line tells what to do instead of the words; the feedback
+// still names the number that was heard, and every question was said. A
+// click on the question says it again.
+TEST_F(Learner, ListenOnlyShowsTheHintInsteadOfTheWordsButTheFeedbackShowsThem) {
     application.SetLearnerOptions({.listenOnly = true});
     std::string asked;
     ThenChoose(kFrench);
     script.Then("the question", ActiveQuizWindow, [this] {
-        const std::string noWords;
-        const QImage screen = Screen();
-        EXPECT_TRUE(SameOutsideControls(screen, Expected(&noWords, &TheDrill().LastFeedback()),
-                                        QuestionBand()));
+        EXPECT_TRUE(QuestionShows(kListenHint));
+        EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
+        const std::size_t said = log.said.size();
+        QTest::mouseClick(QuizDialog()->GetSafeHwnd(), Qt::LeftButton, {}, QuestionArea().center());
+        ASSERT_EQ(log.said.size(), said + 1);
         EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
     });
     ThenAnswerWrong(asked);
     script.Then("the feedback", ActiveQuizWindow, [this, &asked] {
-        const std::string noWords;
+        const std::string hint(kListenHint);
         EXPECT_EQ(TheDrill().LastFeedback().answeredWords.View(), Spelled(kFrench, asked));
         const QImage screen = Screen();
-        const QImage expected = Expected(&noWords, &TheDrill().LastFeedback());
+        const QImage expected = Expected(&hint, &TheDrill().LastFeedback());
         EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand()));
         EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand()));
         EXPECT_EQ(log.said.back(), Said(kFrench, CurrentNumber()));
@@ -231,33 +266,83 @@ TEST_F(Learner, EachNewQuestionAndSayItAgainReachTheSpeaker) {
     EXPECT_EQ(log.opened, 1);
 }
 
-// The box comes once, at the start; listening only then hides nothing, and
-// turning speaking on again brings no second box.
-TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheQuizGoesOn) {
+// The box comes once, over the window after it appeared; the question keeps
+// its words, the menu says why speaking is off and offers nothing that
+// cannot work, and the stored choice stays for a machine with sound.
+TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheMenuTellsTheTruth) {
     soundOutput = false;
-    application.SetLearnerOptions({.listenOnly = true});
+    learn::StoreLearnerOptions({.listenOnly = true});
     ShownBox shown;
-    script.Then("the box", ActiveMessageBox, [&shown] {
+    bool overTheWindow = false;
+    script.Then("the box", ActiveMessageBox, [&shown, &overTheWindow] {
+        QWidget* window = QuizDialog()->GetSafeHwnd();
+        overTheWindow = window != nullptr && window->isVisible() &&
+                        ActiveMessageBox()->parentWidget() == window;
         shown = Describe(*ActiveMessageBox());
         QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
     });
     ThenChoose(kEnglish);
-    script.Then("the question", ActiveQuizWindow, [] {
-        const std::string words = Spelled(kEnglish, CurrentNumber());
-        EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &TheDrill().LastFeedback()),
-                                        QuestionBand()));
-    });
+    script.Then("the question", ActiveQuizWindow,
+                [] { EXPECT_TRUE(QuestionShows(Spelled(kEnglish, CurrentNumber()))); });
     ThenOpenMenu(script);
     script.Then("the window menu", MenuOpen, [] {
         EXPECT_EQ(CheckedItems(), std::vector<QString>{});
-        ClickMenuItem(kSpeakItem);
+        EXPECT_EQ(DisabledItems(), (std::vector<QString>{kSpeakItemWithoutSound, kSayAgainItem,
+                                                         kListenItemWithoutSound}));
+        CloseMenu();
     });
-    ThenChoose(kEnglish);
+    script.Then("the quiz", ActiveQuizWindow, [this] {
+        PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+        EXPECT_TRUE(log.said.empty());
+        EXPECT_TRUE(static_cast<QLineEdit*>(Control(IDC_ANSWER))->text().isEmpty());
+    });
     EXPECT_EQ(Run(script), EXIT_SUCCESS);
+    EXPECT_TRUE(overTheWindow);
     EXPECT_EQ(shown.text, kNoSoundText);
     EXPECT_EQ(shown.buttons, std::vector<QString>{QStringLiteral("OK")});
     EXPECT_EQ(log.opened, 1);
-    EXPECT_TRUE(log.said.empty());
+    EXPECT_EQ(learn::StoredLearnerOptions(), (learn::LearnerOptions{.listenOnly = true}));
+}
+
+// A stored choice to speak brings the notice at one start only; the menu
+// says it from then on. Once the learner changes the choice where there is
+// sound, the next start without sound says it again.
+TEST_F(Learner, TheNoticeForAStoredChoiceComesOnceUntilTheChoiceChanges) {
+    soundOutput = false;
+    learn::StoreLearnerOptions({.speak = true});
+    int boxes = 0;
+    const auto runWithoutSound = [this, &boxes](bool expectBox) {
+        UiScript run;
+        if (expectBox) {
+            run.Then("the box", ActiveMessageBox, [&boxes] {
+                ++boxes;
+                ActiveMessageBox()->done(QMessageBox::Ok);
+            });
+        }
+        ThenOpenMenu(run);
+        run.Then("the window menu", MenuOpen, [] {
+            EXPECT_EQ(ShownMenu().back(), kListenItemWithoutSound);
+            CloseMenu();
+        });
+        Run(run);
+    };
+    runWithoutSound(true);
+    runWithoutSound(false);
+    EXPECT_EQ(boxes, 1);
+
+    soundOutput = true;
+    {
+        // Its own scope: a finished script still refuses windows it did not expect.
+        UiScript withSound;
+        ThenChooseItem(withSound, kSpeakItem);
+        ThenChooseItem(withSound, kSpeakItem);
+        Run(withSound);
+    }
+
+    soundOutput = false;
+    runWithoutSound(true);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(learn::StoredLearnerOptions(), (learn::LearnerOptions{.speak = true}));
 }
 
 // What the menu turns on is there at the next start; what the command line
@@ -304,6 +389,160 @@ TEST_F(Learner, CommandLineOptionsWriteNoFile) {
     Run(script);
     EXPECT_EQ(log.said.size(), 2U);
     EXPECT_TRUE(NothingStored());
+}
+
+} // namespace
+} // namespace tavro::test
+
+namespace tavro::test {
+namespace {
+
+// One change of an option through the menu, from one state.
+struct OptionChange {
+    learn::LearnerOptions start; // given on the command line
+    bool soundOutput;
+    QString item;
+};
+
+std::string Name(const testing::TestParamInfo<OptionChange>& info) {
+    const OptionChange& change = info.param;
+    std::string name = change.soundOutput ? "Sound" : "NoSound";
+    name += change.start.speak ? "Speak" : "";
+    name += change.start.standardSpelling ? "Standard" : "";
+    name += change.start.listenOnly ? "Listen" : "";
+    name += "_" + change.item.toStdString();
+    std::erase_if(name, [](char letter) { return letter == '&' || letter == ' '; });
+    return name;
+}
+
+// Every state a learner can be in, with and without sound, and every item
+// that can be chosen there (without sound the two speaking items cannot).
+std::vector<OptionChange> EveryChange() {
+    const std::vector<learn::LearnerOptions> starts = {
+        {},
+        {.speak = true},
+        {.listenOnly = true},
+        {.standardSpelling = true},
+        {.speak = true, .standardSpelling = true},
+        {.standardSpelling = true, .listenOnly = true}};
+    std::vector<OptionChange> changes;
+    for (const learn::LearnerOptions& start : starts) {
+        for (const QString& item : {kSpeakItem, kStandardItem, kListenItem}) {
+            changes.push_back({start, true, item});
+        }
+        changes.push_back({start, false, kStandardItem});
+    }
+    return changes;
+}
+
+// What the learner should meet after the change: the question's words in
+// the chosen spelling, or, while listening only with sound, the hint with the
+// number said.
+struct Outcome {
+    bool hint;
+    bool standardSpelling;
+    bool said; // said, whether before or after the change
+};
+
+Outcome Expected(const OptionChange& change) {
+    learn::LearnerOptions after = change.start;
+    if (change.item == kStandardItem) {
+        after.standardSpelling = !after.standardSpelling;
+    } else if (change.item == kSpeakItem) {
+        after.speak = !change.start.Speaks();
+        after.listenOnly = false;
+    } else {
+        after.listenOnly = !after.listenOnly;
+        after.speak = after.speak || after.listenOnly;
+    }
+    const bool sound = change.soundOutput;
+    return {.hint = sound && after.listenOnly,
+            .standardSpelling = after.standardSpelling,
+            .said = sound && after.Speaks()};
+}
+
+class EveryOptionChange : public Learner, public testing::WithParamInterface<OptionChange> {};
+
+// After the change the same number is on the screen, and it is either shown
+// in words or said in its language, with the hint in the words' place.
+TEST_P(EveryOptionChange, LeavesTheQuestionSeenOrHeardAndDoesNotReplaceIt) {
+    const OptionChange change = GetParam();
+    soundOutput = change.soundOutput;
+    application.SetLearnerOptions(change.start);
+    if (!soundOutput && change.start.Speaks()) {
+        script.Then("the box", ActiveMessageBox, [] { ActiveMessageBox()->done(QMessageBox::Ok); });
+    }
+    auto asked = std::make_shared<std::string>();
+    ThenChoose(kSwedish);
+    script.Then("the question", ActiveQuizWindow, [this, asked] {
+        *asked = CurrentNumber();
+        paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+    });
+    ThenChooseItem(script, change.item);
+    script.Then(
+        "the redrawn question", [this] { return paints_->Count() > 0 && ActiveQuizWindow(); },
+        [this, asked, expected = Expected(change)] {
+            EXPECT_EQ(CurrentNumber(), *asked) << "the change replaced the question";
+            const bool heard = !log.said.empty() && log.said.back() == Said(kSwedish, *asked);
+            if (expected.said) {
+                EXPECT_TRUE(heard) << "speaking is on, but the number was not said";
+            }
+            const std::string words = expected.hint               ? std::string(kListenHint)
+                                      : expected.standardSpelling ? StandardWords(kSwedish, *asked)
+                                                                  : Spelled(kSwedish, *asked);
+            EXPECT_TRUE(QuestionShows(words)) << words;
+        });
+    Run(script);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEveryState, EveryOptionChange, testing::ValuesIn(EveryChange()), Name);
+
+// Blocks like a sound output that is slow to take samples or to stop.
+class SlowVoice : public learn::Voice {
+  public:
+    explicit SlowVoice(std::atomic<int>& finished) : finished_(finished) {}
+    void Say(int, std::string_view, const std::function<bool()>&) override { Block(); }
+    void Silence() override { Block(); }
+
+  private:
+    void Block() {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ++finished_;
+    }
+    std::atomic<int>& finished_;
+};
+
+// The real worker over a voice whose every call takes two seconds: scoring,
+// the next question's paint and turning speech off all happen while the
+// voice is still busy with the first number.
+TEST_F(Learner, TheWindowNeverWaitsForTheVoice) {
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    application.SetSpeakerFactory([finished]() -> std::unique_ptr<learn::Speaker> {
+        return std::make_unique<learn::SpeechWorker>(std::make_unique<SlowVoice>(*finished));
+    });
+    application.SetLearnerOptions({.speak = true});
+    auto scored = std::make_shared<std::chrono::steady_clock::time_point>();
+    std::string asked;
+    ThenChoose(kItalian);
+    script.Then("the question", ActiveQuizWindow, [this, scored] {
+        paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+        TypeAnswer(WrongAnswer());
+        *scored = std::chrono::steady_clock::now();
+        ClickControl(IDC_SCORE);
+    });
+    script.Then(
+        "the next question", [this] { return paints_->Count() > 0; },
+        [finished, scored] {
+            const auto took = std::chrono::steady_clock::now() - *scored;
+            std::printf("scored and painted the next question in %lld ms\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+            EXPECT_EQ(*finished, 0) << "the window waited for the voice";
+        });
+    ThenChooseItem(script, kSpeakItem);
+    script.Then("the quiz", ActiveQuizWindow,
+                [finished] { EXPECT_EQ(*finished, 0) << "turning speech off waited"; });
+    Run(script);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // clicked, each question and its feedback painted. Every verdict is checked
 // against the number that was shown, and the memory the program holds is
 // measured before and after.
-// Usage: tavro_soak [answers]; prints one line and exits non-zero on a wrong
-// verdict or when the memory grows by more than 1 MB.
+// Usage: tavro_soak [answers] [--speak]; prints one line and exits non-zero
+// on a wrong verdict or when the memory grows by more than 1 MB. With
+// --speak every question is also said through the sound output (run it
+// beside a null sink or ALSA's null device: tests/ui/speech_soak.sh).
 #include "answer_check.h"
 #include "app.h"
 #include "number_source.h"
@@ -16,6 +18,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
@@ -24,6 +29,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace tavro::test {
 namespace {
@@ -141,16 +147,27 @@ void Soak(long answers, SoakResult& result) {
 int main(int argc, char** argv) {
     using namespace tavro::test;
     const long answers = argc > 1 ? std::atol(argv[1]) : 100000;
+    const bool speak = argc > 2 && std::string_view(argv[2]) == "--speak";
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
     tavro::CQuizApp quiz;
+    // Nothing stored is read or written: the options are this run's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    quiz.SetLearnerOptions({.speak = speak});
     SoakResult result;
+    bool noSound = false;
     // One long step inside the dialog's modal loop, then Escape ends the quiz.
     QTimer start;
     start.setInterval(5);
     QObject::connect(&start, &QTimer::timeout, [&] {
+        if (QMessageBox* box = ActiveMessageBox()) {
+            noSound = true;
+            box->done(QMessageBox::Ok);
+            return;
+        }
         if (QWidget* window = ActiveQuizWindow()) {
             start.stop();
             Soak(answers, result);
@@ -160,11 +177,15 @@ int main(int argc, char** argv) {
     start.start();
     const int status = tavro::tk::AfxRunApplication();
 
-    std::printf("soak: %ld answers, %ld wrong verdicts, rss %ld kB -> %ld kB, %.3f ms per answer\n",
-                result.answers, result.wrongVerdicts, result.startKb, result.endKb,
-                result.msPerAnswer);
+    if (noSound) {
+        std::printf("soak: no sound output could be opened for --speak\n");
+    }
+    std::printf("soak%s: %ld answers, %ld wrong verdicts, rss %ld kB -> %ld kB, %.3f ms per "
+                "answer\n",
+                speak ? " (speech on)" : "", result.answers, result.wrongVerdicts, result.startKb,
+                result.endKb, result.msPerAnswer);
     const bool flat = result.endKb - result.startKb <= kAllowedGrowthKb;
-    const bool passed =
-        status == EXIT_SUCCESS && result.answers == answers && result.wrongVerdicts == 0 && flat;
+    const bool passed = status == EXIT_SUCCESS && result.answers == answers &&
+                        result.wrongVerdicts == 0 && flat && !noSound;
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

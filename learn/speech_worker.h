@@ -1,0 +1,69 @@
+// Speech off the window's thread: a worker that owns the voice and says
+// only the latest number asked for, so that asking never waits for the sound.
+#pragma once
+
+#include "speaker.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace tavro::learn {
+
+// A voice that speaks on the caller's thread and may take its time.
+class Voice {
+  public:
+    virtual ~Voice() = default;
+    // Says the number; returns when it is said, or soon after `cutOff`
+    // turns true, with what was still to be heard dropped.
+    virtual void Say(int language, std::string_view digits,
+                     const std::function<bool()>& cutOff) = 0;
+    // Drops whatever the sound output still holds.
+    virtual void Silence() = 0;
+    // Gets the sound output going before the first number; the worker calls
+    // it first thing.
+    virtual void Prepare() {}
+};
+
+class SpeechWorker final : public Speaker {
+  public:
+    explicit SpeechWorker(std::unique_ptr<Voice> voice);
+    // Cuts off what is being said and waits for the worker to end.
+    ~SpeechWorker() override;
+    SpeechWorker(const SpeechWorker&) = delete;
+    SpeechWorker& operator=(const SpeechWorker&) = delete;
+
+    // Both return at once: the worker hears of them as soon as the voice
+    // lets it, and a number not yet begun is replaced by a newer one.
+    void Speak(int language, std::string_view digits) override;
+    void Stop() override;
+
+  private:
+    struct Request {
+        int language;
+        std::string digits;
+    };
+    struct Work {
+        std::optional<Request> say;
+        bool silence = false;
+        bool quit = false;
+        unsigned asked = 0; // the count of requests when it was taken
+    };
+    void Run();
+    Work NextWork();
+
+    std::unique_ptr<Voice> voice_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    Work pending_;
+    // Counts every request; a change cuts off what is being said.
+    std::atomic<unsigned> requests_{0};
+    std::thread thread_;
+};
+
+} // namespace tavro::learn
