@@ -3,6 +3,11 @@
 #include "espeak_speaker.h"
 #include "module.h"
 #include "quiz_dlg.h"
+#include "sqlite_progress.h"
+
+#include <QFileInfo>
+
+#include <random>
 
 namespace tavro {
 
@@ -13,10 +18,25 @@ CQuizApp::CQuizApp(const tk::ResourceModule& resources)
 
 CQuizApp::~CQuizApp() = default;
 
+namespace {
+
+// The progress file, opened only when the learner asks for it.
+PracticeParts ProgressParts() {
+    return {
+        .openStore = [] { return progress::OpenProgressStore(progress::DefaultProgressPath()); },
+        .progressExists = [] { return QFileInfo(progress::DefaultProgressPath()).size() > 0; },
+        .showProgress = {},
+    };
+}
+
+} // namespace
+
 bool CQuizApp::InitInstance() {
     SetDialogBkColor(tk::RGB(220, 220, 220), tk::RGB(0, 0, 0));
     LearnerSession learner(learn::StoredLearnerOptions(), learnerOptions_, openSpeaker_);
-    CQuizDlg dialog(m_hInstance, &learner);
+    PracticeSession practice(learn::StoredPracticeOptions(), practiceOptions_, ProgressParts(),
+                             std::random_device{}());
+    CQuizDlg dialog(m_hInstance, &learner, &practice);
     m_pMainWnd = &dialog;
     dialog.DoModal();
     // The dialog is gone with this scope; the program ends.

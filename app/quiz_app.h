@@ -4,6 +4,8 @@
 #include "app.h"
 #include "learner.h"
 #include "learner_options.h"
+#include "practice.h"
+#include "practice_options.h"
 
 #include <utility>
 
@@ -21,12 +23,15 @@ class CQuizApp : public tk::CWinApp {
 
     // The learner's options given for this run, beside those stored.
     void SetLearnerOptions(const learn::LearnerOptions& options) { learnerOptions_ = options; }
+    // The practice options given for this run, beside those stored.
+    void SetPracticeOptions(const learn::PracticeOptions& options) { practiceOptions_ = options; }
     // How the speaker is opened when speaking is turned on; eSpeak NG on
     // the sound output unless replaced.
     void SetSpeakerFactory(SpeakerFactory openSpeaker) { openSpeaker_ = std::move(openSpeaker); }
 
   private:
     learn::LearnerOptions learnerOptions_;
+    learn::PracticeOptions practiceOptions_;
     SpeakerFactory openSpeaker_;
 };
 
