@@ -11,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTimeZone>
 #include <QVariant>
 
 #include <array>
@@ -408,7 +407,7 @@ std::string ExportProgressCsv(const QString& databasePath, const QString& csvPat
                                 " up_to, steady, review FROM answers ORDER BY id"));
     while (answers.next()) {
         const QString answeredAt =
-            QDateTime::fromMSecsSinceEpoch(answers.value(0).toLongLong(), QTimeZone::utc())
+            QDateTime::fromMSecsSinceEpoch(answers.value(0).toLongLong(), Qt::UTC)
                 .toString(Qt::ISODateWithMs);
         const QStringList cells = {
             answeredAt,
