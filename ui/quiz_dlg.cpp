@@ -337,6 +337,9 @@ void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
     if (learner_ != nullptr && learner_->OnMenuCommand(id & 0xFFF0, *this)) {
         return;
     }
+    if (practice_ != nullptr && practice_->OnMenuCommand(id & 0xFFF0, *this)) {
+        return;
+    }
     tk::CDialog::OnSysCommand(id, param);
 }
 
