@@ -10,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QVariant>
 
 #include <array>
@@ -273,11 +272,6 @@ std::unique_ptr<Connection> OpenToRead(const QString& path, std::string* problem
 
 } // namespace
 
-QString DefaultProgressPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tavro/progress.sqlite");
-}
-
 OpenedStore OpenProgressStore(const QString& path) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return {nullptr, CannotKeep(path, QStringLiteral("cannot be made (no folder for it)"))};
@@ -315,15 +309,6 @@ OpenedStore OpenProgressStore(const QString& path) {
         return {nullptr, CannotKeep(path, QStringLiteral("cannot be written (%1)").arg(error))};
     }
     return {std::make_unique<SqliteProgressStore>(std::move(connection)), {}};
-}
-
-bool ProgressExists(const QString& path) {
-    std::string problem;
-    const std::unique_ptr<Connection> connection = OpenToRead(path, &problem);
-    QVariant any;
-    return connection != nullptr &&
-           connection->Exec(QStringLiteral("SELECT EXISTS(SELECT 1 FROM answers)"), &any) &&
-           any.toBool();
 }
 
 namespace {

@@ -17,15 +17,9 @@ namespace tavro::progress {
 // The schema version this program writes (PRAGMA user_version).
 inline constexpr int kSchemaVersion = 1;
 
-// ~/.local/share/tavro/progress.sqlite, or under $XDG_DATA_HOME.
-QString DefaultProgressPath();
-
 // Opens the file, creating it and its folder where there is none, and
 // brings an older schema up to this program's.
 OpenedStore OpenProgressStore(const QString& path);
-
-// Whether the file holds any answer; opens it only to read, writes nothing.
-bool ProgressExists(const QString& path);
 
 // The figures the progress window draws, per language.
 struct DayFigures {

@@ -4,6 +4,7 @@
 // SQLite file under a temporary data folder.
 #include "answer_check.h"
 #include "practice.h"
+#include "progress_module.h"
 #include "quiz_app.h"
 #include "quiz_driver.h"
 #include "quiz_screen.h"
@@ -88,6 +89,7 @@ class Practice : public testing::Test {
     Practice() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        application.SetProgressModule(tavro_progress_module());
     }
     ~Practice() override { qunsetenv("XDG_DATA_HOME"); }
 
