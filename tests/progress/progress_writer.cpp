@@ -2,17 +2,19 @@
 // "opened" or the problem.
 // tavro_progress_writer FILE write: stores answers one after the other and
 // prints the number of each once its transaction has committed, until killed.
+// tavro_progress_writer FILE write N: stores N answers and ends.
 #include "sqlite_progress.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: tavro_progress_writer FILE open|write\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: tavro_progress_writer FILE open|write [N]\n", stderr);
         return 2;
     }
     tavro::progress::OpenedStore opened =
@@ -26,7 +28,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[2], "write") != 0) {
         return 0;
     }
-    for (int number = 0;; ++number) {
+    const int count = argc == 4 ? std::atoi(argv[3]) : -1;
+    for (int number = 0; number != count; ++number) {
         const tavro::progress::AnswerRecord answer{.language = tavro::kFrench,
                                                    .number = number,
                                                    .typed = std::to_string(number),
@@ -46,4 +49,5 @@ int main(int argc, char** argv) {
         std::printf("%d\n", number);
         std::fflush(stdout);
     }
+    return 0;
 }
