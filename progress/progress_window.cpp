@@ -59,6 +59,8 @@ QChartView* ViewOf(QChart* chart, const QString& name) {
 
 QChartView* ShareRightChart(const LanguageFigures& figures) {
     auto* series = new QLineSeries;
+    // A single day is a point, not a line: every day shows its mark.
+    series->setPointsVisible(true);
     for (std::size_t index = 0; index < figures.days.size(); ++index) {
         series->append(static_cast<double>(index), ShareRight(figures.days[index]));
     }
@@ -110,7 +112,6 @@ QTableWidget* Table(const QString& name, const QStringList& headers, int rows) {
     table->setHorizontalHeaderLabels(headers);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
@@ -130,6 +131,7 @@ QTableWidget* DaysTable(const LanguageFigures& figures) {
         Put(table, row, 2, QString::number(day.right));
         Put(table, row, 3, QString::number(ShareRight(day), 'f', 2));
     }
+    table->resizeColumnsToContents();
     return table;
 }
 
@@ -144,6 +146,7 @@ QTableWidget* MissedTable(const LanguageFigures& figures) {
         Put(table, row, 1, QString::number(missed.misses));
         Put(table, row, 2, WordsOf(figures.language, missed.number));
     }
+    table->resizeColumnsToContents();
     return table;
 }
 
