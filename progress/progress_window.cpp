@@ -211,6 +211,10 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
 void ShowProgressWindow(QWidget* parent, const QString& databasePath) {
     const std::unique_ptr<QDialog> window = MakeProgressWindow(parent, databasePath);
     window->exec();
+    // The quiz takes the keyboard again, as after its own message boxes.
+    if (parent != nullptr) {
+        parent->activateWindow();
+    }
 }
 
 } // namespace tavro::progress

@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -359,6 +361,54 @@ TEST_F(Practice, TheQueueCarriesAcrossRuns) {
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     EXPECT_EQ(asked, std::vector<std::string>{"123"});
     EXPECT_EQ(StoredAnswers(ProgressPath()).size(), 2U);
+}
+
+// Keep my progress chosen in the menu: answers from then on are stored, My
+// progress opens the window over them, and turning it off stores no more.
+TEST_F(Practice, KeepMyProgressFromTheMenuAndMyProgressShowsIt) {
+    ThenChoose(kEnglish);
+    ThenAnswer(CurrentNumber);
+    ThenChooseItem({kPractice, kKeep});
+    ThenAnswer(WrongAnswer);
+    ThenAnswer(CurrentNumber);
+    ThenChooseItem({kPractice, kMyProgress});
+    QString tab;
+    int rows = 0;
+    script.Then(
+        "My progress", [] { return ActiveDialogTitled(QStringLiteral("My progress")); },
+        [&] {
+            QDialog* window = ActiveDialogTitled(QStringLiteral("My progress"));
+            auto* languages = window->findChild<QTabWidget*>(QStringLiteral("languages"));
+            tab = languages != nullptr ? languages->tabText(0) : QString();
+            auto* days = window->findChild<QTableWidget*>(QStringLiteral("days"));
+            rows = days != nullptr ? days->item(0, 1)->text().toInt() : 0;
+            window->reject();
+        });
+    ThenChooseItem({kPractice, kKeep});
+    ThenAnswer(CurrentNumber);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(tab, QStringLiteral("English"));
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(StoredAnswers(ProgressPath()).size(), 2U);
+    EXPECT_EQ(Scores.totalAttempts, 4);
+    EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("false"));
+}
+
+// Keep the question chosen in the menu holds at once and is stored.
+TEST_F(Practice, KeepTheQuestionFromTheMenuHoldsAtOnce) {
+    ThenChoose(kDutch);
+    ThenChooseItem({kPractice, kSteady});
+    std::string shown;
+    script.Then("the quiz", ActiveQuizWindow, [&, this] {
+        shown = CurrentNumber();
+        paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+        QuizDialog()->GetSafeHwnd()->repaint();
+    });
+    script.Then(
+        "the repaint", [this] { return paints_->Count() > 0; },
+        [&] { EXPECT_EQ(CurrentNumber(), shown); });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Stored(QStringLiteral("practice/steady")), QStringLiteral("true"));
 }
 
 // A damaged file: one message, the quiz goes on without storing, and the
