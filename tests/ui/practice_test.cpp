@@ -257,14 +257,15 @@ TEST_F(Practice, KeptQuestionSurvivesRepaintsAndEnterScoresIt) {
         [&] {
             EXPECT_EQ(Scores.totalAttempts, 1);
             EXPECT_EQ(TheDrill().LastFeedback().result, FeedbackResult::Wrong);
+            // The engine's own line is as ever; only the painted one adds the answer.
+            EXPECT_EQ(TheDrill().LastFeedback().correctAnswerLine.View(),
+                      "The correct answer was " + before);
             FeedbackState shown = TheDrill().LastFeedback();
             shown.correctAnswerLine.Append("   You typed " + wrong);
             const std::string words = Spelled(kEnglish, CurrentNumber());
             EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &shown), FeedbackBand()));
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(TheDrill().LastFeedback().correctAnswerLine.View(),
-              "The correct answer was " + before);
 }
 
 // The Exit button still ends the quiz with the summary while Enter scores.
