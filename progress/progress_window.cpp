@@ -150,8 +150,7 @@ QTableWidget* MissedTable(const LanguageFigures& figures) {
     return table;
 }
 
-QWidget* LanguagePage(const LanguageFigures& figures) {
-    auto* page = new QWidget;
+void FillLanguagePage(QWidget* page, const LanguageFigures& figures) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(ShareRightChart(figures));
     layout->addWidget(AnswersChart(figures));
@@ -159,7 +158,25 @@ QWidget* LanguagePage(const LanguageFigures& figures) {
     tables->addWidget(DaysTable(figures), 3);
     tables->addWidget(MissedTable(figures), 4);
     layout->addLayout(tables);
-    return page;
+}
+
+// Each language's charts are made when its tab is first shown, so that the
+// window opens with one language's worth of drawing.
+QTabWidget* LanguageTabs(const std::vector<LanguageFigures>& languages) {
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("languages"));
+    for (const LanguageFigures& language : languages) {
+        tabs->addTab(new QWidget, QString::fromUtf8(LanguageName(language.language)));
+    }
+    const auto fill = [tabs, languages](int index) {
+        QWidget* page = tabs->widget(index);
+        if (page != nullptr && page->layout() == nullptr) {
+            FillLanguagePage(page, languages[static_cast<std::size_t>(index)]);
+        }
+    };
+    fill(0);
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, fill);
+    return tabs;
 }
 
 void ExportCsv(QWidget* window, const QString& databasePath) {
@@ -188,12 +205,7 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
                                          ? QStringLiteral("No progress has been kept yet.")
                                          : QString::fromStdString(figures.problem)));
     } else {
-        auto* languages = new QTabWidget;
-        languages->setObjectName(QStringLiteral("languages"));
-        for (const LanguageFigures& language : figures.languages) {
-            languages->addTab(LanguagePage(language),
-                              QString::fromUtf8(LanguageName(language.language)));
-        }
+        QTabWidget* languages = LanguageTabs(figures.languages);
         layout->addWidget(languages);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);

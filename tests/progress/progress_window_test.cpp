@@ -136,6 +136,17 @@ TEST_F(ProgressWindowTest, ChartsAndTablesCarryTheStoredFigures) {
     EXPECT_EQ(missed->item(1, 0)->text(), QStringLiteral("8"));
     EXPECT_EQ(missed->item(1, 1)->text(), QStringLiteral("1"));
     EXPECT_FALSE(missed->accessibleName().isEmpty());
+
+    // The other language's charts come when its tab is shown.
+    QWidget* spanish = languages->widget(1);
+    EXPECT_EQ(Find<QChartView>(spanish, QStringLiteral("answersPerDay")), nullptr);
+    languages->setCurrentIndex(1);
+    auto* spanishAnswers = Find<QChartView>(spanish, QStringLiteral("answersPerDay"));
+    ASSERT_NE(spanishAnswers, nullptr);
+    const auto* spanishBars = qobject_cast<QBarSeries*>(spanishAnswers->chart()->series().front());
+    ASSERT_NE(spanishBars, nullptr);
+    ASSERT_EQ(spanishBars->barSets().front()->count(), 1);
+    EXPECT_EQ(spanishBars->barSets().front()->at(0), 1);
 }
 
 TEST_F(ProgressWindowTest, WithoutAFileItSaysSoAndOffersNoExport) {
