@@ -50,5 +50,7 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/home"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" \
+# -noreset: the server would reset as each run's last client leaves, and the
+# next run could then find no display.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24 -noreset" \
     "$0" --on-display "$program" "$scratch/home" "$scratch/log"
