@@ -3,7 +3,7 @@
 // committed answers surviving kill -9, the figures and the CSV export.
 #include "sqlite_progress.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -337,8 +337,10 @@ TEST_F(ProgressStoreTest, TheCsvHasEveryAnswerAndKeepsTypedTextAsText) {
 } // namespace tavro::progress
 
 int main(int argc, char** argv) {
-    // Qt SQL finds its SQLite driver through the application object.
-    const QCoreApplication application(argc, argv);
+    // Qt SQL finds its SQLite driver through the application object; the
+    // window tests draw offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

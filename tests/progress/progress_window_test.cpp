@@ -165,10 +165,3 @@ TEST_F(ProgressWindowTest, WithoutAFileItSaysSoAndOffersNoExport) {
 
 } // namespace
 } // namespace tavro::progress
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
