@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -17,14 +19,16 @@ constexpr std::string_view kVersion = TAVRO_VERSION;
 constexpr std::string_view kSummary = "Drills the numbers of eight languages: a number is shown "
                                       "in words,\nand you type it in digits.";
 
-enum class OptionKind { Help, Version, Flag };
+enum class OptionKind { Help, Version, Flag, PracticeFlag, UpTo, ExportProgress };
 
 struct OptionRow {
     OptionKind kind;
     std::string_view shortName; // empty: none
     std::string_view longName;
     std::string_view description;
-    bool StartOptions::*flag = nullptr; // set by a Flag option
+    bool StartOptions::*flag = nullptr;                   // set by a Flag option
+    bool learn::PracticeOptions::*practiceFlag = nullptr; // set by a PracticeFlag option
+    std::string_view valueName = {};                      // an option that takes a value
 };
 
 // Every option the program takes. An option added here is parsed and is
@@ -40,7 +44,20 @@ constexpr std::array kOptions = {
     OptionRow{OptionKind::Flag, "", "listen",
               "Say each number instead of showing its words (this run only).",
               &StartOptions::listenOnly},
+    OptionRow{OptionKind::UpTo, "", "up-to",
+              "Ask numbers from 0 up to N, any N from 1 (this run only).", nullptr, nullptr, "N"},
+    OptionRow{OptionKind::PracticeFlag, "", "steady",
+              "Keep each question until it is scored; Enter scores (this run only).", nullptr,
+              &learn::PracticeOptions::steady},
+    OptionRow{OptionKind::PracticeFlag, "", "review",
+              "Ask missed numbers again until answered right twice (this run only).", nullptr,
+              &learn::PracticeOptions::review},
+    OptionRow{OptionKind::ExportProgress, "", "export-progress",
+              "Write the kept progress to a CSV file and exit.", nullptr, nullptr, "FILE"},
 };
+
+// Above every language's largest number: a larger limit asks the same.
+constexpr int kLargestUpTo = 1'000'000;
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -52,13 +69,33 @@ QCommandLineOption ToQtOption(const OptionRow& option) {
         names << FromView(option.shortName);
     }
     names << FromView(option.longName);
-    return QCommandLineOption(names, FromView(option.description));
+    return QCommandLineOption(names, FromView(option.description), FromView(option.valueName));
+}
+
+// A whole number of digits only, 1 or more; a larger one than any language
+// asks counts as that.
+std::optional<int> UpToValue(const QString& text) {
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (!digitsOnly) {
+        return std::nullopt;
+    }
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == u'0') {
+        ++first;
+    }
+    const QString digits = text.sliced(first);
+    // Seven digits and more lie beyond every language's range.
+    const int value = digits.size() > 7 ? kLargestUpTo : std::min(digits.toInt(), kLargestUpTo);
+    return value >= 1 ? std::optional<int>(value) : std::nullopt;
 }
 
 std::string NamesOf(const OptionRow& option) {
     std::string names =
         option.shortName.empty() ? "    " : "-" + std::string(option.shortName) + ", ";
-    return names + "--" + std::string(option.longName);
+    names += "--" + std::string(option.longName);
+    return option.valueName.empty() ? names : names + " " + std::string(option.valueName);
 }
 
 std::string UsageLine() {
@@ -134,6 +171,25 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
             return Answer(VersionText());
         case OptionKind::Flag:
             outcome.options.*option.flag = true;
+            break;
+        case OptionKind::PracticeFlag:
+            outcome.practice.*option.practiceFlag = true;
+            break;
+        case OptionKind::UpTo: {
+            const QString value = parser.value(FromView(option.longName));
+            const std::optional<int> upTo = UpToValue(value);
+            if (!upTo) {
+                return Refuse("--up-to takes a whole number from 1, not '" + value.toStdString() +
+                              "'.");
+            }
+            outcome.practice.upTo = *upTo;
+            break;
+        }
+        case OptionKind::ExportProgress:
+            outcome.exportProgress = parser.value(FromView(option.longName)).toStdString();
+            if (outcome.exportProgress.empty()) {
+                return Refuse("--export-progress takes the name of the file to write.");
+            }
             break;
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "learner_options.h"
+#include "practice_options.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct CommandLineOutcome {
     std::string standardOutput;
     std::string standardError;
     StartOptions options;
+    // The practice options for this run only.
+    learn::PracticeOptions practice;
+    // --export-progress: the CSV file to write instead of starting the window.
+    std::string exportProgress;
 };
 
 // The status of a refused command line, as with other command-line programs.

@@ -1,5 +1,6 @@
 // Tavro: a drill for the numbers of eight languages.
 #include "command_line.h"
+#include "export_progress.h"
 #include "quiz_app.h"
 
 #include <QGuiApplication>
@@ -17,7 +18,11 @@ int main(int argc, char** argv) {
         tavro::PrintOutcome(commandLine);
         return commandLine.exitStatus;
     }
+    if (!commandLine.exportProgress.empty()) {
+        return tavro::ExportProgress(argc, argv, commandLine.exportProgress);
+    }
     theApp.SetLearnerOptions(commandLine.options);
+    theApp.SetPracticeOptions(commandLine.practice);
     // Matches the window to the desktop entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavro.Tavro"));
     return tavro::tk::AfxWinMain(argc, argv);

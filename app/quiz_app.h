@@ -4,6 +4,9 @@
 #include "app.h"
 #include "learner.h"
 #include "learner_options.h"
+#include "practice.h"
+#include "practice_options.h"
+#include "progress_module.h"
 
 #include <utility>
 
@@ -21,12 +24,20 @@ class CQuizApp : public tk::CWinApp {
 
     // The learner's options given for this run, beside those stored.
     void SetLearnerOptions(const learn::LearnerOptions& options) { learnerOptions_ = options; }
+    // The practice options given for this run, beside those stored.
+    void SetPracticeOptions(const learn::PracticeOptions& options) { practiceOptions_ = options; }
+    // The progress store and window to use instead of loading the module.
+    void SetProgressModule(const progress::ProgressModule* module) { progressModule_ = module; }
     // How the speaker is opened when speaking is turned on; eSpeak NG on
     // the sound output unless replaced.
     void SetSpeakerFactory(SpeakerFactory openSpeaker) { openSpeaker_ = std::move(openSpeaker); }
 
   private:
+    [[nodiscard]] PracticeParts ProgressParts() const;
+
     learn::LearnerOptions learnerOptions_;
+    const progress::ProgressModule* progressModule_ = nullptr;
+    learn::PracticeOptions practiceOptions_;
     SpeakerFactory openSpeaker_;
 };
 

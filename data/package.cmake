@@ -18,7 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tavro/tavro)
 # The libraries come from dpkg-shlibdeps; the layout's measures rely on the
-# Liberation fonts, which no library pulls in.
+# Liberation fonts, and the kept progress on Qt SQL's SQLite driver, which no
+# library pulls in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite")
 include(CPack)

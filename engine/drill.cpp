@@ -1,5 +1,8 @@
 #include "drill.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 namespace tavro {
@@ -36,6 +39,19 @@ Drill::Drill(DrawSource source) : source_(std::move(source)) {
 Question Drill::Ask(Language language) {
     LanguageMode = ModeOf(language);
     NextNumber();
+    return SpellAsked(language);
+}
+
+Question Drill::AskNumber(Language language, int number) {
+    LanguageMode = ModeOf(language);
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                       std::clamp(number, 0, LargestNumberIn(language)));
+    NumberText.Assign(std::string_view(digits.data(), written.ptr));
+    return SpellAsked(language);
+}
+
+Question Drill::SpellAsked(Language language) {
     SpellerInput.Assign(NumberText.View());
     SpellInLanguage(language, words_);
     return *Current();

@@ -42,6 +42,9 @@ class Drill {
 
     // Draws the next number under the cap of `language` and spells it.
     Question Ask(Language language);
+    // Asks `number` (0 to LargestNumberIn(language)) instead of drawing
+    // one; the number source is left as it was.
+    Question AskNumber(Language language, int number);
     // The question asked last, until the first one nothing.
     [[nodiscard]] std::optional<Question> Current() const;
 
@@ -61,6 +64,8 @@ class Drill {
     void Reset();
 
   private:
+    Question SpellAsked(Language language);
+
     DrawSource source_;
     SpellerOutput words_;
     std::optional<Language> wrongLanguage_;

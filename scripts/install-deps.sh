@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libespeak-ng-dev libpcaudio-dev
   pulseaudio pulseaudio-utils
-  qt6-base-dev fonts-liberation2 locales
+  qt6-base-dev qt6-charts-dev libqt6sql6-sqlite fonts-liberation2 locales
   xvfb xauth imagemagick xdotool qt6-gtk-platformtheme dbus-x11 at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng python3-speechd openbox x11-utils
   clang libclang-rt-14-dev clang-format clang-tidy

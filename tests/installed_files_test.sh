@@ -18,6 +18,7 @@ done
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 [ -x "$prefix/bin/tavro" ] || fail "no bin/tavro"
+[ -f "$prefix/lib/tavro/libtavro-progress.so" ] || fail "no lib/tavro/libtavro-progress.so"
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop"

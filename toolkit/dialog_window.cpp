@@ -57,6 +57,25 @@ QKeySequence KeyOfItem(const CMenu::Item& item) {
                         QKeySequence::PortableText);
 }
 
+// The items of `from` into `menu`, submenus included.
+void AddMenuItems(QMenu& menu, const CMenu& from) {
+    for (const CMenu::Item& item : from.Items()) {
+        if (item.flags == MF_SEPARATOR) {
+            menu.addSeparator();
+        } else if (item.popup != nullptr) {
+            QMenu* submenu = menu.addMenu(DecodeCp1252(item.text));
+            ApplyDialogPalette(submenu);
+            AddMenuItems(*submenu, *item.popup);
+        } else {
+            QAction* action = menu.addAction(DecodeCp1252(item.text));
+            action->setData(item.id);
+            action->setCheckable(item.checkable);
+            action->setChecked(item.checked);
+            action->setEnabled(!item.grayed);
+        }
+    }
+}
+
 bool IsEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -253,17 +272,7 @@ void DialogWindow::PopUpWindowMenu(const QPoint& globalPosition) {
     }
     QMenu menu(this);
     ApplyDialogPalette(&menu);
-    for (const CMenu::Item& item : systemMenu_.Items()) {
-        if (item.flags == MF_SEPARATOR) {
-            menu.addSeparator();
-        } else {
-            QAction* action = menu.addAction(DecodeCp1252(item.text));
-            action->setData(item.id);
-            action->setCheckable(item.checkable);
-            action->setChecked(item.checked);
-            action->setEnabled(!item.grayed);
-        }
-    }
+    AddMenuItems(menu, systemMenu_);
     if (const QAction* chosen = menu.exec(globalPosition)) {
         SystemCommand(chosen->data().toUInt());
     }

@@ -80,9 +80,9 @@ const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
     {tk::EN_CHANGE, IDC_ANSWER, IDC_ANSWER, &CQuizDlg::OnAnswerChanged},
 };
 
-CQuizDlg::CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner)
+CQuizDlg::CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner, PracticeSession* practice)
     : tk::CDialog(IDD_QUIZ_DIALOG), m_hDialogIcon(tk::AfxGetApp()->LoadIcon(IDI_QUIZ)),
-      resourceModule_(resourceModule), learner_(learner) {}
+      resourceModule_(resourceModule), learner_(learner), practice_(practice) {}
 
 CQuizDlg::~CQuizDlg() = default;
 
@@ -104,6 +104,9 @@ bool CQuizDlg::OnInitDialog() {
     m_focusButton.SubclassDlgItem(IDC_FOCUS, this);
     if (learner_ != nullptr) {
         learner_->Start(*this, drill_, [this] { RedrawQuestion(); });
+    }
+    if (practice_ != nullptr) {
+        practice_->Start(*this);
     }
     readerTexts_.Expose(*this);
     // The focus goes to the first tab stop, the answer box.
@@ -177,6 +180,7 @@ bool CQuizDlg::OnCommand(int id, int notification) {
 }
 
 void CQuizDlg::OnLanguageChosen() {
+    questionDue_ = true;
     GetDlgItem(IDC_ANSWER)->SetFocus();
     Invalidate(false);
 }
@@ -184,7 +188,7 @@ void CQuizDlg::OnLanguageChosen() {
 void CQuizDlg::OnExit() {
     if (MessageBox(kQuitQuestion, "Numbers", tk::MB_YESNO) == tk::IDYES) {
         m_focusButton.ForgetAnswerFocus();
-        OnOK();
+        EndQuiz();
     }
 }
 
@@ -201,7 +205,7 @@ void CQuizDlg::OnScore() {
         MessageBox(kNoLanguageWarning, "Instructions", tk::MB_ICONEXCLAMATION | tk::MB_OK);
     } else {
         UpdateData(true);
-        drill_.Score(m_strAnswer);
+        ScoreAnswer();
         m_strAnswer.clear();
     }
     Invalidate(false);
@@ -224,11 +228,25 @@ void CQuizDlg::OnAnswerChanged() {
     }
 }
 
+void CQuizDlg::ScoreAnswer() {
+    const std::optional<Question> question = drill_.Current();
+    const CheckOutcome outcome = drill_.Score(m_strAnswer);
+    questionDue_ = true;
+    if (practice_ != nullptr && question) {
+        practice_->Scored(question->number, m_strAnswer, outcome, *this);
+    }
+}
+
+// While the question is kept, Enter scores; the Exit button still ends.
 void CQuizDlg::OnOK() {
-    if (m_focusButton.SubmitsAnswer()) {
+    if (m_focusButton.SubmitsAnswer() || (practice_ != nullptr && practice_->KeepsQuestion())) {
         OnScore();
         return;
     }
+    EndQuiz();
+}
+
+void CQuizDlg::EndQuiz() {
     if (drill_.Book().totalAttempts > 0) {
         MessageBox(drill_.Summary().View(), "Score", tk::MB_OK);
     }
@@ -249,8 +267,7 @@ void CQuizDlg::OnPaint() {
     UpdateData(true);
     // Qt repaints the dialog behind a control whenever the control's look
     // changes; such a paint must not replace the question being answered.
-    if (m_nLanguage >= 0 && !keepQuestion_ && dc.Repaints(QuestionArea()) &&
-        dc.Repaints(FeedbackArea())) {
+    if (AsksOnPaint(dc)) {
         AskNextQuestion();
     }
     keepQuestion_ = false;
@@ -263,8 +280,11 @@ void CQuizDlg::OnPaint() {
         paintTools_.Paint(dc, block);
         readerTexts_.QuestionPainted(block, paintTools_, question->number.language);
     }
+    const FeedbackState& lastFeedback = drill_.LastFeedback();
     const PaintedBlock feedback =
-        DescribeFeedback(drill_.LastFeedback(), shownWords_.OfWrongAnswer(drill_, Style()));
+        DescribeFeedback(lastFeedback, shownWords_.OfWrongAnswer(drill_, Style()),
+                         practice_ != nullptr ? practice_->CorrectAnswerLine(lastFeedback)
+                                              : lastFeedback.correctAnswerLine.View());
     paintTools_.Paint(dc, feedback);
     const std::optional<AskedNumber> answered = drill_.AnsweredWrongly();
     readerTexts_.FeedbackPainted(feedback, paintTools_, answered ? answered->language : -1);
@@ -282,8 +302,23 @@ void CQuizDlg::PaintIcon() {
     dc.DrawIcon(x, y, m_hDialogIcon);
 }
 
+bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
+    if (m_nLanguage < 0 || keepQuestion_ || !dc.Repaints(QuestionArea()) ||
+        !dc.Repaints(FeedbackArea())) {
+        return false;
+    }
+    if (practice_ == nullptr || !practice_->KeepsQuestion()) {
+        return true;
+    }
+    const std::optional<Question> current = drill_.Current();
+    return questionDue_ || !current || current->number.language != m_nLanguage;
+}
+
 void CQuizDlg::AskNextQuestion() {
-    const Question question = drill_.Ask(static_cast<Language>(m_nLanguage));
+    const auto language = static_cast<Language>(m_nLanguage);
+    const Question question =
+        practice_ != nullptr ? practice_->Ask(drill_, language) : drill_.Ask(language);
+    questionDue_ = false;
     if (m_nLanguage != shownLanguage_) {
         ShowArrowOf(m_nLanguage);
     }
@@ -317,6 +352,9 @@ void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
         return;
     }
     if (learner_ != nullptr && learner_->OnMenuCommand(id & 0xFFF0, *this)) {
+        return;
+    }
+    if (practice_ != nullptr && practice_->OnMenuCommand(id & 0xFFF0, *this)) {
         return;
     }
     tk::CDialog::OnSysCommand(id, param);

@@ -6,6 +6,7 @@
 #include "drill.h"
 #include "focus_button.h"
 #include "learner.h"
+#include "practice.h"
 #include "quiz_accessible.h"
 #include "quiz_paint.h"
 #include "resource_module.h"
@@ -18,9 +19,10 @@ namespace tavro {
 
 class CQuizDlg : public tk::CDialog {
   public:
-    // `resourceModule` holds the flag pictures; `learner`, where given,
-    // holds the learner's options for this run and outlives the dialog.
-    explicit CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner = nullptr);
+    // `resourceModule` holds the flag pictures; `learner` and `practice`,
+    // where given, hold the options for this run and outlive the dialog.
+    explicit CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner = nullptr,
+                      PracticeSession* practice = nullptr);
     ~CQuizDlg() override;
 
     // Hides the eight arrows under the flags, English first.
@@ -65,13 +67,20 @@ class CQuizDlg : public tk::CDialog {
     void OnExit();
     void OnGeneralHelp();
     void OnScore();
+    // Scores the answer box's text against the question on the screen.
+    void ScoreAnswer();
     void OnAnswerChanged();
 
     void PaintIcon();
+    // Whether this paint asks a new question: every full paint, or while
+    // the question is kept, only once it was scored or a language chosen.
+    [[nodiscard]] bool AsksOnPaint(const tk::CPaintDC& dc) const;
     void AskNextQuestion();
     // Repaints the question and the feedback as they are, in the learner's
     // style of now: the next paint asks no new question.
     void RedrawQuestion();
+    // Shows the summary of scores (if any answer was scored) and ends.
+    void EndQuiz();
     void ShowArrowOf(int language);
     [[nodiscard]] WordsStyle Style() const;
 
@@ -91,9 +100,12 @@ class CQuizDlg : public tk::CDialog {
 
     tk::HINSTANCE resourceModule_;
     LearnerSession* learner_;
+    PracticeSession* practice_;
     Drill drill_;
     // Set until the paint that redraws the question without replacing it.
     bool keepQuestion_ = false;
+    // While the question is kept: a new one is to be asked at the next paint.
+    bool questionDue_ = true;
     // The language whose arrow is showing; -1 at start.
     int shownLanguage_ = -1;
     // The flags and fonts, kept from the first paint on.

@@ -129,7 +129,8 @@ PaintedBlock DescribeQuestion(std::string_view words) {
     return block;
 }
 
-PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords) {
+PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords,
+                              std::optional<std::string_view> correctAnswerLine) {
     PaintedBlock block;
     const tk::COLORREF background = FeedbackBackground();
     block.Add(Wipe(FontRole::Headline, {kDetailX, kLine1Y}, kLine1Blanks, background));
@@ -138,7 +139,7 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
     AddHeadline(block, feedback.result);
     if (feedback.result == FeedbackResult::Wrong) {
         AddDetail(block, kLine1Y, answeredWords, true);
-        AddDetail(block, kLine2Y, feedback.correctAnswerLine.View());
+        AddDetail(block, kLine2Y, correctAnswerLine.value_or(feedback.correctAnswerLine.View()));
     }
     if (feedback.result != FeedbackResult::None) {
         AddDetail(block, kLine3Y, feedback.scoreLine.View());

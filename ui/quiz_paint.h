@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace tavro {
@@ -62,8 +63,10 @@ class PaintedBlock {
 PaintedBlock DescribeQuestion(std::string_view words);
 // The feedback: its blank runs, then "Sorry." or "Right!" and the lines of
 // the last answer. `answeredWords` stands in the place of the feedback's
-// own words, so that they can be shown in another spelling.
-PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords);
+// own words, so that they can be shown in another spelling, and
+// `correctAnswerLine`, where given, in the place of the feedback's own line.
+PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords,
+                              std::optional<std::string_view> correctAnswerLine = std::nullopt);
 
 // The areas the two blocks can cover; a paint that takes a new question
 // repaints all of both.

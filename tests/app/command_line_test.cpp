@@ -131,6 +131,46 @@ TEST(CommandLine, HelpGivesTheUsageAndEveryOption) {
 }
 
 // A name as roff writes it, every dash escaped.
+struct PracticeRow {
+    std::vector<const char*> arguments;
+    learn::PracticeOptions expected;
+    std::string exportTo;
+};
+
+void PrintTo(const PracticeRow& row, std::ostream* out) {
+    for (const char* argument : row.arguments) {
+        *out << argument << ' ';
+    }
+}
+
+class PracticeOnTheCommandLine : public testing::TestWithParam<PracticeRow> {};
+
+TEST_P(PracticeOnTheCommandLine, SetsExactlyThePracticeGiven) {
+    const CommandLineOutcome outcome = Parse(GetParam().arguments);
+    EXPECT_EQ(outcome.action, Action::Run) << outcome.standardError;
+    EXPECT_EQ(outcome.practice, GetParam().expected);
+    EXPECT_EQ(outcome.exportProgress, GetParam().exportTo);
+    EXPECT_EQ(outcome.options, StartOptions{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PracticeOnTheCommandLine,
+    testing::Values(PracticeRow{{"--up-to", "10"}, {.upTo = 10}, ""},
+                    PracticeRow{{"--up-to=1"}, {.upTo = 1}, ""},
+                    PracticeRow{{"--up-to", "007"}, {.upTo = 7}, ""},
+                    // Beyond every language's range: the whole range.
+                    PracticeRow{{"--up-to", "99999999999999999999"}, {.upTo = 1000000}, ""},
+                    PracticeRow{{"--steady", "--review"}, {.steady = true, .review = true}, ""},
+                    PracticeRow{{"--export-progress", "out.csv"}, {}, "out.csv"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PracticeMistakes, CommandLineMistakes,
+    testing::Values(MistakeRow{{"--up-to", "0"}, "--up-to takes a whole number from 1, not '0'"},
+                    MistakeRow{{"--up-to", "-5"}, "not '-5'"},
+                    MistakeRow{{"--up-to", "1e3"}, "not '1e3'"},
+                    MistakeRow{{"--up-to", " 10"}, "not ' 10'"}, MistakeRow{{"--up-to"}, "up-to"},
+                    MistakeRow{{"--export-progress="}, "--export-progress takes"}));
+
 std::string RoffDashes(const std::string& name) {
     std::string escaped;
     for (const char c : name) {

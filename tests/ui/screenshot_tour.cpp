@@ -1,10 +1,12 @@
 // Walks through the program on a real display and saves what the screen
 // shows at each stop as PNGs: the quiz at start, the About box, a right and
 // a wrong answer in French and in German, then German in standard spelling
-// and French listened to only, both after a wrong answer, and the window menu
-// with the learner's options.
+// and French listened to only, both after a wrong answer, the window menu
+// with the learner's options, then the Practice submenu, numbers up to 100,
+// the question kept until scored after a wrong answer, and My progress.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
 #include "learner.h"
+#include "progress_module.h"
 #include "quiz_app.h"
 #include "quiz_driver.h"
 #include "resource.h"
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace tavro::test {
 namespace {
@@ -114,6 +117,59 @@ void PlayLearnerOptions(UiScript& script) {
         });
 }
 
+// Opens the window menu and goes down the submenus to the last item named;
+// the shot, if named, is of the last submenu before its item is chosen.
+void ChooseMenuPath(UiScript& script, const std::vector<QString>& path,
+                    const char* shot = nullptr) {
+    script.Then("the window menu", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        const QString item = path[index];
+        const auto shows = [item] {
+            const std::vector<QString> items = ShownMenu();
+            return std::find(items.begin(), items.end(), item) != items.end();
+        };
+        if (shot != nullptr && index + 1 == path.size()) {
+            script.Then(item.toStdString(), shows, [] {}).Wait(kSettle);
+            script.Then(item.toStdString(), shows,
+                        [shot] { Shoot(QuizDialog()->GetSafeHwnd(), shot); });
+        }
+        script.Then(item.toStdString(), shows, [item] { ClickMenuItem(item); });
+    }
+}
+
+QDialog* ProgressWindow() {
+    return ActiveDialogTitled(QStringLiteral("My progress"));
+}
+
+void PlayPractice(UiScript& script) {
+    const QString practice = QStringLiteral("&Practice");
+    ChooseMenuItem(script, QStringLiteral("&Listen only"));
+    ChooseMenuPath(script, {practice, QStringLiteral("&Numbers up to"), QStringLiteral("100")},
+                   "practice-numbers-up-to.png");
+    ChooseMenuPath(script, {practice, QStringLiteral("Keep the &question until it is scored")});
+    ChooseMenuPath(script, {practice, QStringLiteral("Ask my &mistakes again")});
+    ChooseMenuPath(script, {practice, QStringLiteral("&Keep my progress")}, "practice-menu.png");
+    script.Then("the language", ActiveQuizWindow, [] { ClickControl(IDC_LANG_SPANISH); });
+    for (int answer = 0; answer < 6; ++answer) {
+        script.Then("an answer", ActiveQuizWindow, [answer] {
+            TypeAnswer(answer % 3 == 0 ? WrongAnswer() : CurrentNumber());
+            ClickControl(IDC_SCORE);
+        });
+    }
+    script.Then("a wrong answer", ActiveQuizWindow, [] {
+        TypeAnswer(CurrentNumber() + "1");
+        PressKey(Control(IDC_ANSWER), Qt::Key_Return);
+    });
+    ShootQuiz(script, "practice-kept-question-wrong.png");
+    ChooseMenuPath(script, {practice, QStringLiteral("My p&rogress\u2026")});
+    script.Then("My progress", ProgressWindow, [] {}).Wait(kSettle);
+    script.Then("My progress", ProgressWindow, [] {
+        Shoot(ProgressWindow(), "my-progress.png");
+        ProgressWindow()->reject();
+    });
+}
+
 void PlanTheTour(UiScript& script) {
     script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
     script.Then("the quiz at start", ActiveQuizWindow,
@@ -131,6 +187,7 @@ void PlanTheTour(UiScript& script) {
     PlayAnswers(script, IDC_LANG_FRENCH, "french");
     PlayAnswers(script, IDC_LANG_GERMAN, "german");
     PlayLearnerOptions(script);
+    PlayPractice(script);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }
@@ -148,7 +205,11 @@ int main(int argc, char** argv) {
     // The options the tour turns on in the menu are stored apart from the user's.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // And the progress it keeps apart from the user's.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     tavro::CQuizApp quiz;
+    quiz.SetProgressModule(tavro_progress_module());
     quiz.SetSpeakerFactory([] { return std::make_unique<tavro::test::SilentSpeaker>(); });
     tavro::test::UiScript script;
     tavro::test::PlanTheTour(script);

@@ -50,15 +50,15 @@ class WindowMenu : public testing::Test {
     UiScript script;
 };
 
-TEST_F(WindowMenu, HasTheAboutItemAfterASeparatorThenTheLearnersOptions) {
+TEST_F(WindowMenu, HasTheAboutItemAfterASeparatorThenTheLearnersAndPracticeOptions) {
     ThenOpenMenuWithRightClick();
     script.Then(
         "the window menu", [] { return !ShownMenu().empty(); },
         [] {
-            EXPECT_EQ(ShownMenu(),
-                      (std::vector<QString>{"Mi&nimize", "-", "&Close", "-", "&About Tavro", "-",
-                                            "&Speak each number", "Say it a&gain\tCtrl+R",
-                                            "S&tandard spelling", "&Listen only"}));
+            EXPECT_EQ(ShownMenu(), (std::vector<QString>{
+                                       "Mi&nimize", "-", "&Close", "-", "&About Tavro", "-",
+                                       "&Speak each number", "Say it a&gain\tCtrl+R",
+                                       "S&tandard spelling", "&Listen only", "-", "&Practice"}));
             QApplication::activePopupWidget()->close();
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);

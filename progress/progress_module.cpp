@@ -1,0 +1,13 @@
+#include "progress_module.h"
+
+#include "progress_window.h"
+#include "sqlite_progress.h"
+
+extern "C" const tavro::progress::ProgressModule* tavro_progress_module() {
+    static const tavro::progress::ProgressModule module = {
+        .open = &tavro::progress::OpenProgressStore,
+        .showWindow = &tavro::progress::ShowProgressWindow,
+        .exportCsv = &tavro::progress::ExportProgressCsv,
+    };
+    return &module;
+}

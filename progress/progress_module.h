@@ -1,0 +1,29 @@
+// What the program takes from the progress module, libtavro-progress.so: the
+// store and the window with Qt SQL and Qt Charts behind them. The program
+// loads it only when the learner asks for the progress, so that a run
+// without that option loads neither.
+#pragma once
+
+#include "progress_store.h"
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace tavro::progress {
+
+struct ProgressModule {
+    OpenedStore (*open)(const QString& path);
+    void (*showWindow)(QWidget* parent, const QString& databasePath);
+    std::string (*exportCsv)(const QString& databasePath, const QString& csvPath);
+};
+
+// The name the program looks the module's table up by.
+inline constexpr char kProgressModuleEntry[] = "tavro_progress_module";
+
+} // namespace tavro::progress
+
+extern "C" __attribute__((visibility("default"))) const tavro::progress::ProgressModule*
+tavro_progress_module();

@@ -1,0 +1,51 @@
+// The learner's progress kept across runs: every scored answer, and the
+// queue of missed numbers. The quiz sees only this interface; the store
+// behind it is an SQLite file (sqlite_progress.h), opened only when the
+// learner asked for the progress to be kept.
+#pragma once
+
+#include "review_queue.h"
+#include "speller.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavro::progress {
+
+// One scored answer as it is stored.
+struct AnswerRecord {
+    Language language = kEnglish;
+    int number = 0;
+    std::string typed; // UTF-8, as the learner typed it
+    bool right = false;
+    std::int64_t answeredAtMs = 0; // UTC, milliseconds since 1970
+    std::string localDay;          // the learner's calendar day: "2026-12-16"
+    double seconds = 0;            // from the question shown to the answer scored
+    int upTo = 0;                  // the practice options in force; 0 is All
+    bool steady = false;
+    bool review = false;
+};
+
+class ProgressStore {
+  public:
+    virtual ~ProgressStore() = default;
+
+    // Stores the answer and the review queue as it now stands, both or
+    // neither. On failure nothing of the two is stored and Problem() says why.
+    virtual bool Record(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) = 0;
+    // The review queue as the last run left it.
+    [[nodiscard]] virtual std::vector<ReviewItem> StoredReviewQueue() = 0;
+    [[nodiscard]] virtual bool HasAnswers() = 0;
+    // What went wrong last, for the learner to read.
+    [[nodiscard]] virtual std::string Problem() const = 0;
+};
+
+// An opened store, or why there is none.
+struct OpenedStore {
+    std::unique_ptr<ProgressStore> store;
+    std::string problem;
+};
+
+} // namespace tavro::progress

@@ -1,0 +1,52 @@
+// The progress store in an SQLite file through Qt SQL: one transaction per
+// scored answer in a write-ahead journal, so that a program killed at any
+// moment leaves every committed answer and an intact file. A file that is
+// damaged, read-only or from a newer version is never written: the quiz
+// goes on without storing, and a damaged file is kept aside.
+#pragma once
+
+#include "progress_store.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace tavro::progress {
+
+// The schema version this program writes (PRAGMA user_version).
+inline constexpr int kSchemaVersion = 1;
+
+// Opens the file, creating it and its folder where there is none, and
+// brings an older schema up to this program's.
+OpenedStore OpenProgressStore(const QString& path);
+
+// The figures the progress window draws, per language.
+struct DayFigures {
+    std::string day; // "2026-12-16"
+    int answers = 0;
+    int right = 0;
+};
+struct MissedNumber {
+    int number = 0;
+    int misses = 0;
+};
+struct LanguageFigures {
+    Language language = kEnglish;
+    std::vector<DayFigures> days;         // oldest first
+    std::vector<MissedNumber> mostMissed; // at most ten, most missed first
+};
+
+struct ReadFigures {
+    std::vector<LanguageFigures> languages; // only languages with answers
+    std::string problem;                    // why none could be read
+};
+
+// Reads the file without writing it.
+ReadFigures ReadProgressFigures(const QString& path);
+
+// Writes every stored answer to a CSV file, one line each under a header
+// line; returns the problem, or an empty text on success.
+std::string ExportProgressCsv(const QString& databasePath, const QString& csvPath);
+
+} // namespace tavro::progress

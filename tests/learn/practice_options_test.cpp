@@ -1,0 +1,80 @@
+// The practice options as the window menu stores them: read strictly, and
+// only the key the menu changed written, after a fresh read of the file.
+#include "practice_options.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tavro::learn {
+namespace {
+
+class StoredPractice : public testing::Test {
+  protected:
+    StoredPractice() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory.path());
+    }
+    static QSettings File() {
+        return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavro"),
+                QStringLiteral("tavro")};
+    }
+    QTemporaryDir directory;
+};
+
+struct StoredText {
+    const char* text;
+    std::optional<bool> flag;
+    std::optional<int> upTo;
+};
+
+class StrictValues : public testing::TestWithParam<StoredText> {};
+
+TEST_P(StrictValues, OnlyTheMenusOwnValuesCount) {
+    EXPECT_EQ(StrictFlag(GetParam().text), GetParam().flag) << GetParam().text;
+    EXPECT_EQ(StrictUpTo(GetParam().text), GetParam().upTo) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrictValues,
+                         testing::Values(StoredText{"true", true, {}}, StoredText{"1", true, {}},
+                                         StoredText{"false", false, {}}, StoredText{"0", false, {}},
+                                         StoredText{"TRUE", {}, {}}, StoredText{"yes", {}, {}},
+                                         StoredText{" 1", {}, {}}, StoredText{"", {}, {}},
+                                         StoredText{"10", {}, 10}, StoredText{"10000", {}, 10000},
+                                         StoredText{"all", {}, 0}, StoredText{"50", {}, {}},
+                                         StoredText{"010", {}, {}}, StoredText{"-10", {}, {}}));
+
+TEST_F(StoredPractice, ValuesTheMenuNeverWritesCountAsOff) {
+    {
+        QSettings file = File();
+        file.setValue(QStringLiteral("practice/steady"), QStringLiteral("yes"));
+        file.setValue(QStringLiteral("practice/review"), QStringLiteral("1"));
+        file.setValue(QStringLiteral("practice/upTo"), QStringLiteral("12"));
+        file.setValue(QStringLiteral("practice/keepProgress"), QStringLiteral("2"));
+    }
+    EXPECT_EQ(StoredPracticeOptions(), (PracticeOptions{.review = true}));
+}
+
+// Another run changed another key after this one read the file: storing
+// this run's change keeps it.
+TEST_F(StoredPractice, StoringOneOptionWritesOnlyThatKey) {
+    PracticeOptions mine = StoredPracticeOptions();
+    File().setValue(QStringLiteral("practice/review"), QStringLiteral("true"));
+    mine.upTo = 100;
+    StorePracticeOption(PracticeKey::UpTo, mine);
+    const QSettings file = File();
+    EXPECT_EQ(file.allKeys(),
+              (QStringList{QStringLiteral("practice/review"), QStringLiteral("practice/upTo")}));
+    EXPECT_EQ(StoredPracticeOptions(), (PracticeOptions{.upTo = 100, .review = true}));
+}
+
+TEST(PracticeOptions, TheCommandLineHoldsOverWhatIsStored) {
+    const PracticeOptions stored{.upTo = 10, .steady = true};
+    EXPECT_EQ(CombinedPractice(stored, {}), stored);
+    EXPECT_EQ(CombinedPractice(stored, {.upTo = 500, .review = true}),
+              (PracticeOptions{.upTo = 500, .steady = true, .review = true}));
+}
+
+} // namespace
+} // namespace tavro::learn

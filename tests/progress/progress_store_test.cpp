@@ -1,0 +1,346 @@
+// The progress store on real SQLite files: what a new file holds, an older
+// schema brought up, files it must not write (newer, damaged, read-only),
+// committed answers surviving kill -9, the figures and the CSV export.
+#include "sqlite_progress.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tavro::progress {
+namespace {
+
+AnswerRecord Answer(Language language, int number, bool right, std::string day = "2026-12-16",
+                    std::string typed = "") {
+    return {.language = language,
+            .number = number,
+            .typed = typed.empty() ? std::to_string(right ? number : number + 1) : typed,
+            .right = right,
+            .answeredAtMs = 1'765'843'200'000,
+            .localDay = std::move(day),
+            .seconds = 2.25,
+            .upTo = 100,
+            .steady = true,
+            .review = true};
+}
+
+// Reads the file with a connection of the test's own.
+class Sql {
+  public:
+    explicit Sql(const QString& path) {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+        db_.setDatabaseName(path);
+        db_.open();
+    }
+    ~Sql() {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("test"));
+    }
+    Sql(const Sql&) = delete;
+    Sql& operator=(const Sql&) = delete;
+
+    QVariant Value(const QString& statement) {
+        QSqlQuery query(db_);
+        query.exec(statement);
+        return query.next() ? query.value(0) : QVariant();
+    }
+    bool Exec(const QString& statement) { return QSqlQuery(db_).exec(statement); }
+
+  private:
+    QSqlDatabase db_;
+};
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ProgressStoreTest : public testing::Test {
+  protected:
+    [[nodiscard]] QString Path() const {
+        return folder.filePath(QStringLiteral("tavro/progress.sqlite"));
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ProgressStoreTest, ANewFileHoldsEachAnswerAndTheQueueInTheCurrentSchema) {
+    {
+        OpenedStore opened = OpenProgressStore(Path());
+        ASSERT_NE(opened.store, nullptr) << opened.problem;
+        EXPECT_FALSE(opened.store->HasAnswers());
+        const std::vector<ReviewItem> queue = {
+            {.language = kDutch, .number = 17, .questionsToWait = 2, .rightInARow = 1}};
+        ASSERT_TRUE(opened.store->Record(Answer(kDutch, 17, false, "2026-12-16", "=1+1"), queue));
+        ASSERT_TRUE(opened.store->Record(Answer(kDutch, 18, true), queue));
+        EXPECT_TRUE(opened.store->HasAnswers());
+    }
+    Sql sql(Path());
+    EXPECT_EQ(sql.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+    EXPECT_EQ(sql.Value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
+    EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 2);
+    EXPECT_EQ(sql.Value(QStringLiteral("SELECT typed FROM answers WHERE number = 17")).toString(),
+              "=1+1");
+    OpenedStore again = OpenProgressStore(Path());
+    ASSERT_NE(again.store, nullptr) << again.problem;
+    const std::vector<ReviewItem> queue = again.store->StoredReviewQueue();
+    ASSERT_EQ(queue.size(), 1U);
+    EXPECT_EQ(queue[0].language, kDutch);
+    EXPECT_EQ(queue[0].number, 17);
+    EXPECT_EQ(queue[0].questionsToWait, 2);
+    EXPECT_EQ(queue[0].rightInARow, 1);
+}
+
+// A file of schema version 0 (an SQLite file with other tables) is brought
+// up and keeps what it held.
+TEST_F(ProgressStoreTest, AnOlderFileIsMigratedAndKeepsItsData) {
+    QDir().mkpath(QFileInfo(Path()).absolutePath());
+    {
+        Sql sql(Path());
+        ASSERT_TRUE(sql.Exec(QStringLiteral("CREATE TABLE notes(text TEXT)")));
+        ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO notes VALUES ('kept')")));
+    }
+    OpenedStore opened = OpenProgressStore(Path());
+    ASSERT_NE(opened.store, nullptr) << opened.problem;
+    ASSERT_TRUE(opened.store->Record(Answer(kEnglish, 5, true), {}));
+    opened.store.reset();
+    Sql sql(Path());
+    EXPECT_EQ(sql.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+    EXPECT_EQ(sql.Value(QStringLiteral("SELECT text FROM notes")).toString(), "kept");
+}
+
+struct UnusableFile {
+    const char* name;
+    QByteArray bytes; // empty: an SQLite file of a newer schema
+    const char* says;
+    bool keptAside;
+};
+
+class UnusableFiles : public ProgressStoreTest, public testing::WithParamInterface<UnusableFile> {};
+
+// Nothing is written into such a file: a newer one stays as it is where it
+// is; a damaged one is moved aside whole, so the next run starts afresh.
+TEST_P(UnusableFiles, AreReportedAndNeverWritten) {
+    const UnusableFile& unusable = GetParam();
+    QDir().mkpath(QFileInfo(Path()).absolutePath());
+    if (unusable.bytes.isEmpty()) {
+        Sql sql(Path());
+        ASSERT_TRUE(sql.Exec(QStringLiteral("CREATE TABLE answers(id INTEGER PRIMARY KEY)")));
+        ASSERT_TRUE(sql.Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1)));
+    } else {
+        Write(Path(), unusable.bytes);
+    }
+    const QByteArray before = Bytes(Path());
+    const OpenedStore opened = OpenProgressStore(Path());
+    EXPECT_EQ(opened.store, nullptr);
+    EXPECT_NE(opened.problem.find(unusable.says), std::string::npos) << opened.problem;
+    EXPECT_NE(opened.problem.find("goes on without storing"), std::string::npos);
+    const QStringList aside = QDir(QFileInfo(Path()).absolutePath())
+                                  .entryList({QStringLiteral("progress.sqlite.damaged-*")});
+    if (unusable.keptAside) {
+        EXPECT_FALSE(QFile::exists(Path()));
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(Bytes(QFileInfo(Path()).absolutePath() + "/" + aside.front()), before);
+        EXPECT_NE(opened.problem.find(aside.front().toStdString()), std::string::npos);
+        EXPECT_NE(OpenProgressStore(Path()).store, nullptr);
+    } else {
+        EXPECT_EQ(Bytes(Path()), before);
+        EXPECT_TRUE(aside.isEmpty());
+    }
+}
+
+QByteArray DamagedDatabase() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("whole.sqlite"));
+    {
+        OpenedStore opened = OpenProgressStore(path);
+        for (int number = 0; number < 200; ++number) {
+            opened.store->Record(Answer(kItalian, number, number % 2 == 0), {});
+        }
+    }
+    {
+        // Written back into the file itself, so that the damage is in it.
+        Sql sql(path);
+        sql.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        sql.Exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    QByteArray bytes = Bytes(path);
+    // Past the header: the pages of the tables and their index.
+    for (qsizetype at = 4096; at < bytes.size(); at += 7) {
+        bytes[at] = static_cast<char>(0xA5);
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableFiles,
+    testing::Values(UnusableFile{"newer", {}, "newer Tavro", false},
+                    UnusableFile{"notSqlite", QByteArray("Tavro progress, not a database\n"),
+                                 "is damaged", true},
+                    UnusableFile{"damagedPages", DamagedDatabase(), "is damaged", true}),
+    [](const testing::TestParamInfo<UnusableFile>& info) { return info.param.name; });
+
+QString Writer() {
+    return QStringLiteral(TAVRO_PROGRESS_WRITER);
+}
+
+// Root may write any file: the read-only case then runs as nobody.
+QStringList AsAnUnprivilegedUser(const QStringList& command) {
+    if (::geteuid() != 0) {
+        return command;
+    }
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                       QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+           command;
+}
+
+TEST_F(ProgressStoreTest, AReadOnlyFileIsReportedAndLeftAsItIs) {
+    {
+        OpenedStore opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened.store->Record(Answer(kSwedish, 3, true), {}));
+    }
+    const QByteArray before = Bytes(Path());
+    const QString tavroFolder = QFileInfo(Path()).absolutePath();
+    QFile(folder.path())
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                        QFileDevice::ExeOther);
+    QFile(tavroFolder)
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                        QFileDevice::ExeOther);
+    QFile(Path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    QProcess writer;
+    const QStringList command = AsAnUnprivilegedUser({Writer(), Path(), QStringLiteral("open")});
+    writer.start(command.front(), command.mid(1));
+    ASSERT_TRUE(writer.waitForFinished(20000));
+    const QString said = QString::fromUtf8(writer.readAllStandardOutput());
+    EXPECT_EQ(writer.exitCode(), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot be written"))) << said.toStdString();
+    EXPECT_EQ(Bytes(Path()), before);
+    QFile(tavroFolder)
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile(folder.path())
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The writer is killed (SIGKILL) at a different moment each time; every
+// answer it reported committed is in the file, and the file is whole.
+TEST_F(ProgressStoreTest, KillingTheWriterNeverLosesACommittedAnswerNorDamagesTheFile) {
+    constexpr int kKills = 30;
+    std::mt19937 moments(21);
+    int committedInAll = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        QProcess writer;
+        writer.start(Writer(), {Path(), QStringLiteral("write")});
+        ASSERT_TRUE(writer.waitForStarted(10000));
+        const int wanted = std::uniform_int_distribution<int>(1, 40)(moments);
+        QByteArray said;
+        while (said.count('\n') < wanted + 1 && writer.state() == QProcess::Running) {
+            writer.waitForReadyRead(10000);
+            said += writer.readAllStandardOutput();
+        }
+        ASSERT_EQ(writer.state(), QProcess::Running) << said.toStdString();
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(10000));
+        said += writer.readAllStandardOutput();
+        const QList<QByteArray> lines = said.trimmed().split('\n');
+        ASSERT_EQ(lines.front(), "opened");
+        const int committed = static_cast<int>(lines.size()) - 1;
+        committedInAll += committed;
+        Sql sql(Path());
+        ASSERT_EQ(sql.Value(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+        // Each run numbers its answers from 0: the stored ones of all runs
+        // are at least those reported, and at most one more each run (the
+        // one committed before its number was printed).
+        const int stored = sql.Value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt();
+        EXPECT_GE(stored, committedInAll);
+        EXPECT_LE(stored, committedInAll + kill + 1);
+        committedInAll = stored;
+        EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM review_queue")).toInt(), 1);
+    }
+    std::printf("%d kills, %d answers committed, none lost, file whole\n", kKills, committedInAll);
+}
+
+TEST_F(ProgressStoreTest, FiguresArePerLanguageAndDayWithTheTenMostMissed) {
+    {
+        OpenedStore opened = OpenProgressStore(Path());
+        ASSERT_NE(opened.store, nullptr);
+        for (int number = 0; number < 12; ++number) {
+            // Number n is missed n times: 11 most, then 10, ...
+            for (int miss = 0; miss < number; ++miss) {
+                ASSERT_TRUE(opened.store->Record(Answer(kGerman, number, false, "2026-12-14"), {}));
+            }
+        }
+        ASSERT_TRUE(opened.store->Record(Answer(kGerman, 1, true, "2026-12-15"), {}));
+        ASSERT_TRUE(opened.store->Record(Answer(kGerman, 2, true, "2026-12-15"), {}));
+        ASSERT_TRUE(opened.store->Record(Answer(kGerman, 3, false, "2026-12-15"), {}));
+        ASSERT_TRUE(opened.store->Record(Answer(kSpanish, 40, true, "2026-12-15"), {}));
+    }
+    const ReadFigures figures = ReadProgressFigures(Path());
+    ASSERT_TRUE(figures.problem.empty()) << figures.problem;
+    ASSERT_EQ(figures.languages.size(), 2U);
+    const LanguageFigures& german = figures.languages[0];
+    EXPECT_EQ(german.language, kGerman);
+    ASSERT_EQ(german.days.size(), 2U);
+    EXPECT_EQ(german.days[0].day, "2026-12-14");
+    EXPECT_EQ(german.days[0].answers, 66);
+    EXPECT_EQ(german.days[0].right, 0);
+    EXPECT_EQ(german.days[1].answers, 3);
+    EXPECT_EQ(german.days[1].right, 2);
+    ASSERT_EQ(german.mostMissed.size(), 10U);
+    EXPECT_EQ(german.mostMissed[0].number, 11);
+    EXPECT_EQ(german.mostMissed[0].misses, 11);
+    EXPECT_EQ(german.mostMissed[9].number, 2);
+    const LanguageFigures& spanish = figures.languages[1];
+    EXPECT_EQ(spanish.language, kSpanish);
+    EXPECT_TRUE(spanish.mostMissed.empty());
+}
+
+TEST_F(ProgressStoreTest, TheCsvHasEveryAnswerAndKeepsTypedTextAsText) {
+    {
+        OpenedStore opened = OpenProgressStore(Path());
+        ASSERT_NE(opened.store, nullptr);
+        ASSERT_TRUE(opened.store->Record(Answer(kPortuguese, 12, true), {}));
+        ASSERT_TRUE(opened.store->Record(
+            Answer(kFrench, 80, false, "2026-12-16", "=HYPERLINK(\"x\")"), {}));
+    }
+    const QString csv = folder.filePath(QStringLiteral("progress.csv"));
+    ASSERT_EQ(ExportProgressCsv(Path(), csv), "");
+    EXPECT_EQ(
+        Bytes(csv).toStdString(),
+        "answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n"
+        "2025-12-16T00:00:00.000Z,Portuguese,12,\"12\",right,2.250,100,1,1\n"
+        "2025-12-16T00:00:00.000Z,French,80,\"'=HYPERLINK(\"\"x\"\")\",wrong,2.250,100,1,1\n");
+    EXPECT_NE(ExportProgressCsv(folder.filePath(QStringLiteral("none.sqlite")), csv), "");
+}
+
+} // namespace
+} // namespace tavro::progress
+
+int main(int argc, char** argv) {
+    // Qt SQL finds its SQLite driver through the application object; the
+    // window tests draw offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,446 @@
+// The practice options in the running quiz, with real events: the Practice
+// submenu and what it stores, numbers up to a limit, the question kept until
+// it is scored, missed numbers asked again, and the progress kept in a real
+// SQLite file under a temporary data folder.
+#include "answer_check.h"
+#include "practice.h"
+#include "progress_module.h"
+#include "quiz_app.h"
+#include "quiz_driver.h"
+#include "quiz_screen.h"
+#include "resource.h"
+#include "sqlite_progress.h"
+#include "ui_script.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavro::test {
+namespace {
+
+const QString kPractice = QStringLiteral("&Practice");
+const QString kUpTo = QStringLiteral("&Numbers up to");
+const QString kSteady = QStringLiteral("Keep the &question until it is scored");
+const QString kReview = QStringLiteral("Ask my &mistakes again");
+const QString kKeep = QStringLiteral("&Keep my progress");
+const QString kMyProgress = QStringLiteral("My p&rogress\u2026");
+
+QMenu* OpenMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+bool MenuShows(const QString& text) {
+    const std::vector<QString> items = ShownMenu();
+    return std::find(items.begin(), items.end(), text) != items.end();
+}
+
+const QAction* ActionOf(const QString& text) {
+    if (QMenu* menu = OpenMenu()) {
+        for (const QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+struct StoredAnswer {
+    int language;
+    int number;
+    QString typed;
+    bool right;
+};
+
+std::vector<StoredAnswer> StoredAnswers(const QString& path) {
+    std::vector<StoredAnswer> answers;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "check");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(
+            QStringLiteral("SELECT language, number, typed, right FROM answers ORDER BY id"));
+        while (query.next()) {
+            answers.push_back({query.value(0).toInt(), query.value(1).toInt(),
+                               query.value(2).toString(), query.value(3).toBool()});
+        }
+    }
+    QSqlDatabase::removeDatabase("check");
+    return answers;
+}
+
+class Practice : public testing::Test {
+  protected:
+    Practice() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        application.SetProgressModule(tavro_progress_module());
+    }
+    ~Practice() override { qunsetenv("XDG_DATA_HOME"); }
+
+    int Run() {
+        ThenEndWithEscape(script);
+        const int status = RunWithScript(script);
+        EXPECT_TRUE(script.Finished());
+        return status;
+    }
+
+    void ThenChoose(int language) { ThenChooseLanguage(script, language); }
+
+    // Types an answer and clicks Score; waits for the paint that follows.
+    void ThenAnswer(std::function<std::string()> answer,
+                    std::vector<std::string>* asked = nullptr) {
+        script.Then("the question", ActiveQuizWindow, [this, answer, asked] {
+            if (asked != nullptr) {
+                asked->push_back(CurrentNumber());
+            }
+            paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+            TypeAnswer(answer());
+            ClickControl(IDC_SCORE);
+        });
+        script.Then(
+            "the feedback", [this] { return paints_ != nullptr && paints_->Count() > 0; }, [] {});
+    }
+
+    // Opens the window menu and goes down the submenus to the item.
+    void ThenChooseItem(const std::vector<QString>& path) {
+        script.Then("the quiz", ActiveQuizWindow,
+                    [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+        for (const QString& item : path) {
+            script.Then(
+                item.toStdString(), [item] { return MenuShows(item); },
+                [item] { ClickMenuItem(item); });
+        }
+    }
+
+    static QString Stored(const QString& key) {
+        const QSettings stored(QSettings::NativeFormat, QSettings::UserScope,
+                               QStringLiteral("tavro"), QStringLiteral("tavro"));
+        return stored.value(key).toString();
+    }
+    static void Store(const QString& key, const QString& value) {
+        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavro"),
+                         QStringLiteral("tavro"));
+        stored.setValue(key, value);
+    }
+    [[nodiscard]] QString ProgressPath() const {
+        return data.filePath(QStringLiteral("tavro/progress.sqlite"));
+    }
+    [[nodiscard]] static bool Empty(const QTemporaryDir& folder) {
+        return QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir settings;
+    QTemporaryDir data;
+    CQuizApp application;
+    UiScript script;
+    std::unique_ptr<FullPaintCounter> paints_;
+};
+
+// The submenu lists the options, All is checked, My progress is greyed
+// while none was kept; choosing 10 stores that one key and asks numbers
+// from 0 to 10 from then on.
+TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
+    std::vector<QString> items;
+    bool myProgressEnabled = true;
+    std::vector<QString> limits;
+    std::vector<QString> checked;
+    ThenChooseItem({kPractice});
+    script.Then(
+        "the practice submenu", [] { return MenuShows(kSteady); },
+        [&] {
+            items = ShownMenu();
+            myProgressEnabled = ActionOf(kMyProgress)->isEnabled();
+            ClickMenuItem(kUpTo);
+        });
+    script.Then(
+        "the limits", [] { return MenuShows(QStringLiteral("10,000")); },
+        [&] {
+            limits = ShownMenu();
+            for (const QAction* action : OpenMenu()->actions()) {
+                if (action->isChecked()) {
+                    checked.push_back(action->text());
+                }
+            }
+            ClickMenuItem(QStringLiteral("10"));
+        });
+    std::vector<std::string> asked;
+    ThenChoose(kSpanish);
+    for (int question = 0; question < 25; ++question) {
+        ThenAnswer(CurrentNumber, &asked);
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kKeep, "-", kMyProgress}));
+    EXPECT_FALSE(myProgressEnabled);
+    EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
+    EXPECT_EQ(checked, std::vector<QString>{"&All"});
+    ASSERT_EQ(asked.size(), 25U);
+    for (const std::string& number : asked) {
+        EXPECT_LE(std::stoi(number), 10) << number;
+    }
+    EXPECT_EQ(Stored(QStringLiteral("practice/upTo")), QStringLiteral("10"));
+    const QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavro"),
+                           QStringLiteral("tavro"));
+    EXPECT_EQ(stored.allKeys(), QStringList{QStringLiteral("practice/upTo")});
+    EXPECT_EQ(Scores.totalRight, 25);
+    EXPECT_TRUE(Empty(data));
+}
+
+// --up-to holds for the run: nothing is stored, no file is written.
+TEST_F(Practice, UpToOnTheCommandLineHoldsForTheRunOnly) {
+    application.SetPracticeOptions({.upTo = 3});
+    std::vector<std::string> asked;
+    ThenChoose(kDutch);
+    for (int question = 0; question < 20; ++question) {
+        ThenAnswer(CurrentNumber, &asked);
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 20U);
+    for (const std::string& number : asked) {
+        EXPECT_LE(std::stoi(number), 3) << number;
+    }
+    EXPECT_TRUE(Empty(settings));
+    EXPECT_TRUE(Empty(data));
+}
+
+// Help opened and closed repaints the window: the question and the
+// half-typed answer stay. Enter scores, the feedback names what was typed,
+// and only then a new number comes.
+TEST_F(Practice, KeptQuestionSurvivesRepaintsAndEnterScoresIt) {
+    application.SetPracticeOptions({.steady = true});
+    std::string before;
+    ThenChoose(kEnglish);
+    script.Then("the question", ActiveQuizWindow, [&] {
+        before = CurrentNumber();
+        TypeAnswer("51");
+        ClickControl(IDC_GENERAL_HELP);
+    });
+    script.Then("the help", ActiveMessageBox, [] {
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    script.Then("the quiz again", ActiveQuizWindow, [this] {
+        paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+        QuizDialog()->GetSafeHwnd()->repaint();
+    });
+    std::string wrong;
+    script.Then(
+        "the repaint", [this] { return paints_->Count() > 0; },
+        [&] {
+            EXPECT_EQ(CurrentNumber(), before);
+            auto* box = static_cast<QLineEdit*>(Control(IDC_ANSWER));
+            EXPECT_EQ(box->text(), QStringLiteral("51"));
+            box->clear();
+            wrong = WrongAnswer() + "9";
+            TypeAnswer(wrong);
+            paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+            PressKey(Control(IDC_ANSWER), Qt::Key_Return);
+        });
+    script.Then(
+        "the feedback", [this] { return paints_->Count() > 0; },
+        [&] {
+            EXPECT_EQ(Scores.totalAttempts, 1);
+            EXPECT_EQ(TheDrill().LastFeedback().result, FeedbackResult::Wrong);
+            // The engine's own line is as ever; only the painted one adds the answer.
+            EXPECT_EQ(TheDrill().LastFeedback().correctAnswerLine.View(),
+                      "The correct answer was " + before);
+            FeedbackState shown = TheDrill().LastFeedback();
+            shown.correctAnswerLine.Append("   You typed " + wrong);
+            const std::string words = Spelled(kEnglish, CurrentNumber());
+            EXPECT_TRUE(SameOutsideControls(Screen(), Expected(&words, &shown), FeedbackBand()));
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// The Exit button still ends the quiz with the summary while Enter scores.
+TEST_F(Practice, KeptQuestionExitStillEndsWithTheSummary) {
+    application.SetPracticeOptions({.steady = true});
+    ThenChoose(kItalian);
+    ThenAnswer(CurrentNumber);
+    script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_QUIT); });
+    script.Then("the question", ActiveMessageBox, [] {
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    QString summary;
+    script.Then("the summary", ActiveMessageBox, [&summary] {
+        summary = ActiveMessageBox()->text();
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Detailed summary of scores:")))
+        << summary.toStdString();
+}
+
+// A missed number comes back after three other questions; answered right,
+// after ten more.
+TEST_F(Practice, AMissedNumberIsAskedAgainInTheWindow) {
+    application.SetPracticeOptions({.review = true});
+    std::vector<std::string> asked;
+    ThenChoose(kFrench);
+    ThenAnswer(WrongAnswer, &asked);
+    for (int question = 0; question < 15; ++question) {
+        ThenAnswer(CurrentNumber, &asked);
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 16U);
+    EXPECT_EQ(asked[4], asked[0]);
+    EXPECT_EQ(asked[15], asked[0]);
+    EXPECT_TRUE(Empty(data));
+}
+
+// Each scored answer is in the file when the quiz ends, with the queue of
+// missed numbers; My progress is offered once there is progress.
+TEST_F(Practice, KeptProgressStoresEveryScoredAnswerAndTheQueue) {
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("true"));
+    Store(QStringLiteral("practice/review"), QStringLiteral("true"));
+    std::vector<std::string> asked;
+    ThenChoose(kGerman);
+    ThenAnswer(WrongAnswer, &asked);
+    ThenAnswer(CurrentNumber, &asked);
+    bool myProgressEnabled = false;
+    ThenChooseItem({kPractice});
+    script.Then(
+        "the practice submenu", [] { return MenuShows(kSteady); },
+        [&] {
+            myProgressEnabled = ActionOf(kMyProgress)->isEnabled();
+            while (QApplication::activePopupWidget() != nullptr) {
+                QApplication::activePopupWidget()->close();
+            }
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_TRUE(myProgressEnabled);
+    const std::vector<StoredAnswer> answers = StoredAnswers(ProgressPath());
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(answers[0].language, kGerman);
+    EXPECT_EQ(answers[0].number, std::stoi(asked[0]));
+    EXPECT_EQ(answers[0].typed.toStdString(), asked[0] == "1" ? "2" : "1");
+    EXPECT_FALSE(answers[0].right);
+    EXPECT_EQ(answers[1].number, std::stoi(asked[1]));
+    EXPECT_TRUE(answers[1].right);
+    progress::OpenedStore opened = progress::OpenProgressStore(ProgressPath());
+    ASSERT_NE(opened.store, nullptr);
+    const std::vector<ReviewItem> queue = opened.store->StoredReviewQueue();
+    ASSERT_EQ(queue.size(), 1U);
+    EXPECT_EQ(queue[0].number, std::stoi(asked[0]));
+}
+
+// The queue kept by an earlier run: its due number is the first question.
+TEST_F(Practice, TheQueueCarriesAcrossRuns) {
+    {
+        progress::OpenedStore opened = progress::OpenProgressStore(ProgressPath());
+        ASSERT_NE(opened.store, nullptr);
+        progress::AnswerRecord answer;
+        answer.language = kSwedish;
+        answer.number = 123;
+        answer.typed = "132";
+        ASSERT_TRUE(opened.store->Record(
+            answer,
+            {{.language = kSwedish, .number = 123, .questionsToWait = 0, .rightInARow = 0}}));
+    }
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("1"));
+    application.SetPracticeOptions({.review = true});
+    std::vector<std::string> asked;
+    ThenChoose(kSwedish);
+    ThenAnswer(CurrentNumber, &asked);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(asked, std::vector<std::string>{"123"});
+    EXPECT_EQ(StoredAnswers(ProgressPath()).size(), 2U);
+}
+
+// Keep my progress chosen in the menu: answers from then on are stored, My
+// progress opens the window over them, and turning it off stores no more.
+TEST_F(Practice, KeepMyProgressFromTheMenuAndMyProgressShowsIt) {
+    ThenChoose(kEnglish);
+    ThenAnswer(CurrentNumber);
+    ThenChooseItem({kPractice, kKeep});
+    ThenAnswer(WrongAnswer);
+    ThenAnswer(CurrentNumber);
+    ThenChooseItem({kPractice, kMyProgress});
+    QString tab;
+    int rows = 0;
+    script.Then(
+        "My progress", [] { return ActiveDialogTitled(QStringLiteral("My progress")); },
+        [&] {
+            QDialog* window = ActiveDialogTitled(QStringLiteral("My progress"));
+            auto* languages = window->findChild<QTabWidget*>(QStringLiteral("languages"));
+            tab = languages != nullptr ? languages->tabText(0) : QString();
+            auto* days = window->findChild<QTableWidget*>(QStringLiteral("days"));
+            rows = days != nullptr ? days->item(0, 1)->text().toInt() : 0;
+            window->reject();
+        });
+    ThenChooseItem({kPractice, kKeep});
+    ThenAnswer(CurrentNumber);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(tab, QStringLiteral("English"));
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(StoredAnswers(ProgressPath()).size(), 2U);
+    EXPECT_EQ(Scores.totalAttempts, 4);
+    EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("false"));
+}
+
+// Keep the question chosen in the menu holds at once and is stored.
+TEST_F(Practice, KeepTheQuestionFromTheMenuHoldsAtOnce) {
+    ThenChoose(kDutch);
+    ThenChooseItem({kPractice, kSteady});
+    std::string shown;
+    script.Then("the quiz", ActiveQuizWindow, [&, this] {
+        shown = CurrentNumber();
+        paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+        QuizDialog()->GetSafeHwnd()->repaint();
+    });
+    script.Then(
+        "the repaint", [this] { return paints_->Count() > 0; },
+        [&] { EXPECT_EQ(CurrentNumber(), shown); });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Stored(QStringLiteral("practice/steady")), QStringLiteral("true"));
+}
+
+// A damaged file: one message, the quiz goes on without storing, and the
+// file is kept aside as it was.
+TEST_F(Practice, ADamagedProgressFileIsReportedOnceAndKeptAside) {
+    QDir().mkpath(QFileInfo(ProgressPath()).absolutePath());
+    QFile file(ProgressPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database, but the learner's");
+    file.close();
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("true"));
+    QString said;
+    script.Then("the message", ActiveMessageBox, [&said] {
+        said = ActiveMessageBox()->text();
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ThenChoose(kPortuguese);
+    ThenAnswer(CurrentNumber);
+    ThenAnswer(WrongAnswer);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_TRUE(said.contains(QStringLiteral("is damaged"))) << said.toStdString();
+    EXPECT_EQ(Scores.totalAttempts, 2);
+    const QStringList aside = QDir(QFileInfo(ProgressPath()).absolutePath())
+                                  .entryList({QStringLiteral("progress.sqlite.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QFileInfo(ProgressPath()).absolutePath() + "/" + aside.front());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("not a database, but the learner's"));
+    EXPECT_FALSE(QFile::exists(ProgressPath()));
+    EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
+}
+
+} // namespace
+} // namespace tavro::test

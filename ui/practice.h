@@ -1,0 +1,99 @@
+// The practice options in the quiz dialog: numbers up to a limit, the
+// question kept until it is scored, missed numbers asked again, and the
+// progress kept. Their items sit in a "Practice" submenu of the window menu.
+// With every option off the dialog asks, paints and stores exactly what it
+// did without them: the program's own number source, and no file.
+#pragma once
+
+#include "drill.h"
+#include "practice_options.h"
+#include "progress_store.h"
+#include "review_queue.h"
+#include "types.h"
+#include "up_to_draw.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace tavro {
+
+namespace tk {
+class CMenu;
+class CWnd;
+} // namespace tk
+
+// Window-menu commands of the practice options, clear of the learner's
+// (0x0020 to 0x0050); system commands keep their low four bits clear.
+inline constexpr tk::UINT IDM_UP_TO_10 = 0x0100;
+inline constexpr tk::UINT IDM_UP_TO_100 = 0x0110;
+inline constexpr tk::UINT IDM_UP_TO_1000 = 0x0120;
+inline constexpr tk::UINT IDM_UP_TO_10000 = 0x0130;
+inline constexpr tk::UINT IDM_UP_TO_ALL = 0x0140;
+inline constexpr tk::UINT IDM_STEADY = 0x0150;
+inline constexpr tk::UINT IDM_REVIEW = 0x0160;
+inline constexpr tk::UINT IDM_KEEP_PROGRESS = 0x0170;
+inline constexpr tk::UINT IDM_MY_PROGRESS = 0x0180;
+
+// What the practice needs from outside the dialog: the progress file, and
+// the window that shows it. The application gives the real ones.
+struct PracticeParts {
+    std::function<progress::OpenedStore()> openStore;
+    // Whether progress was kept, without opening anything.
+    std::function<bool()> progressExists;
+    std::function<void(tk::CWnd& dialog)> showProgress;
+};
+
+class PracticeSession {
+  public:
+    // `stored`: what the menu stored at an earlier run; `commandLine`: what
+    // holds for this run only. `seed` seeds the draw of numbers up to a limit.
+    PracticeSession(learn::PracticeOptions stored, learn::PracticeOptions commandLine,
+                    PracticeParts parts, std::uint64_t seed);
+    ~PracticeSession();
+    PracticeSession(const PracticeSession&) = delete;
+    PracticeSession& operator=(const PracticeSession&) = delete;
+
+    // Appends the "Practice" submenu; opens the progress file where it is
+    // to be kept (a file that cannot be used is reported once).
+    void Start(tk::CWnd& dialog);
+    // A window-menu command of the practice; returns whether it was one.
+    bool OnMenuCommand(tk::UINT id, tk::CWnd& dialog);
+
+    // Asks the next question in `language`: a missed number that is due,
+    // else one up to the limit, else the program's own draw.
+    Question Ask(Drill& drill, Language language);
+    // The answer `typed` (Windows-1252) to `number` was scored.
+    void Scored(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
+                tk::CWnd& dialog);
+
+    // Whether repaints keep the question and Enter scores.
+    [[nodiscard]] bool KeepsQuestion() const { return options_.steady; }
+    // The feedback's correct-answer line; while the question is kept, with
+    // what the learner typed after it.
+    [[nodiscard]] std::string_view CorrectAnswerLine(const FeedbackState& feedback) const;
+    [[nodiscard]] const learn::PracticeOptions& Options() const { return options_; }
+    [[nodiscard]] const ReviewQueue& Queue() const { return queue_; }
+
+  private:
+    void ChooseUpTo(int upTo, tk::CWnd& dialog);
+    void Toggle(bool learn::PracticeOptions::*option, learn::PracticeKey key, tk::CWnd& dialog);
+    void OpenStore(tk::CWnd& dialog);
+    void StoreAnswer(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
+                     tk::CWnd& dialog);
+    void ShowChecks(tk::CWnd& dialog) const;
+
+    learn::PracticeOptions stored_;
+    learn::PracticeOptions options_;
+    PracticeParts parts_;
+    UpToDraw draw_;
+    ReviewQueue queue_;
+    std::unique_ptr<progress::ProgressStore> store_;
+    std::chrono::steady_clock::time_point askedAt_;
+    BoundedText<24> typed_;
+    mutable BoundedText<64> correctAnswerLine_;
+};
+
+} // namespace tavro
