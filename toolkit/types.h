@@ -55,9 +55,6 @@ inline constexpr UINT MF_UNCHECKED = 0x000;
 inline constexpr UINT MF_CHECKED = 0x008;
 inline constexpr UINT MF_POPUP = 0x010;
 inline constexpr UINT MF_SEPARATOR = 0x800;
-// Menu item states.
-inline constexpr UINT MF_ENABLED = 0x000;
-inline constexpr UINT MF_GRAYED = 0x001;
 
 // Control notifications.
 inline constexpr int BN_CLICKED = 0;
