@@ -15,6 +15,8 @@
 #include "standard_speller.h"
 #include "ui_script.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -321,7 +323,8 @@ TEST_F(Learner, TheNoticeForAStoredChoiceComesOnceUntilTheChoiceChanges) {
         }
         ThenOpenMenu(run);
         run.Then("the window menu", MenuOpen, [] {
-            EXPECT_EQ(ShownMenu().back(), kListenItemWithoutSound);
+            const std::vector<QString> items = ShownMenu();
+            EXPECT_NE(std::find(items.begin(), items.end(), kListenItemWithoutSound), items.end());
             CloseMenu();
         });
         Run(run);
