@@ -3,6 +3,7 @@
 #include "menu.h"
 #include "wnd.h"
 
+#include <string>
 #include <utility>
 
 namespace tavro {
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::string_view kNoSound =
     "No sound output could be opened, so the numbers will not be spoken in this run.";
+
+constexpr std::string_view kNotRemembered =
+    "Your choice holds for this run, but it cannot be remembered: ";
 
 tk::UINT CheckOf(bool on) {
     return on ? tk::MF_CHECKED : tk::MF_UNCHECKED;
@@ -19,8 +23,7 @@ tk::UINT CheckOf(bool on) {
 
 LearnerSession::LearnerSession(learn::LearnerOptions stored, learn::LearnerOptions commandLine,
                                SpeakerFactory openSpeaker)
-    : stored_(stored), options_(learn::Combined(stored, commandLine)),
-      openSpeaker_(std::move(openSpeaker)) {}
+    : options_(learn::Combined(stored, commandLine)), openSpeaker_(std::move(openSpeaker)) {}
 
 LearnerSession::~LearnerSession() = default;
 
@@ -59,11 +62,13 @@ bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
 }
 
 // Listening only implies speaking: turning it on turns speaking on, turning
-// speaking off turns it off. Only what the menu changes is stored.
+// speaking off turns it off. Only what the menu changes is stored, onto
+// what is stored now: another window may have stored a choice since.
 void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog) {
     const bool speakingBefore = options_.Speaks();
     const bool on = option == &learn::LearnerOptions::speak ? !speakingBefore : !(options_.*option);
-    for (learn::LearnerOptions* options : {&options_, &stored_}) {
+    learn::LearnerOptions stored = learn::StoredLearnerOptions();
+    for (learn::LearnerOptions* options : {&options_, &stored}) {
         options->*option = on;
         if (option == &learn::LearnerOptions::listenOnly && on) {
             options->speak = true;
@@ -72,7 +77,7 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
             options->listenOnly = false;
         }
     }
-    learn::StoreLearnerOptions(stored_);
+    const learn::StoreProblem problem = learn::StoreLearnerOptions(stored);
     if (options_.Speaks() && !speakingBefore && OpenSpeakerOnce(dialog)) {
         SayAgain();
     }
@@ -84,6 +89,18 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     if (option != &learn::LearnerOptions::speak) {
         dialog.Invalidate(false);
     }
+    TellNotRememberedOnce(problem, dialog);
+}
+
+// The choice holds for the run all the same; the learner hears why it will
+// be gone at the next start, once, not at every toggle.
+void LearnerSession::TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog) {
+    if (!problem || toldNotRemembered_) {
+        return;
+    }
+    toldNotRemembered_ = true;
+    const std::string text = std::string(kNotRemembered) + *problem + ".";
+    dialog.MessageBox(text, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
 }
 
 void LearnerSession::SayAgain() {

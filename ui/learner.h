@@ -56,12 +56,13 @@ class LearnerSession {
     void SayAgain();
     bool OpenSpeakerOnce(tk::CWnd& dialog);
     void ShowChecks(tk::CWnd& dialog) const;
+    void TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog);
 
-    learn::LearnerOptions stored_;
     learn::LearnerOptions options_;
     SpeakerFactory openSpeaker_;
     std::unique_ptr<learn::Speaker> speaker_;
     bool triedSpeaker_ = false;
+    bool toldNotRemembered_ = false;
     const Drill* drill_ = nullptr;
 };
 

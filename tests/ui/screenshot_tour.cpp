@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The options the tour turns on in the menu are stored apart from the user's.
     const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     tavro::CQuizApp quiz;
     quiz.SetSpeakerFactory([] { return std::make_unique<tavro::test::SilentSpeaker>(); });
     tavro::test::UiScript script;
