@@ -42,6 +42,9 @@ constexpr std::array kOptions = {
               &StartOptions::listenOnly},
 };
 
+// The most of one argument a mistake repeats.
+constexpr std::size_t kLongestShownArgument = 80;
+
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -81,6 +84,36 @@ CommandLineOutcome Answer(std::string text) {
     return outcome;
 }
 
+// A long text cut at a character's start, marked with how many bytes were
+// left out.
+std::string Cut(const std::string& text) {
+    std::size_t kept = kLongestShownArgument;
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0U) == 0x80U) {
+        --kept;
+    }
+    return text.substr(0, kept) + "[... " + std::to_string(text.size() - kept) +
+           " more bytes left out]";
+}
+
+// The mistake with every long argument it names cut short, so that megabytes
+// of argument do not come back on stderr. Qt names an option without its
+// dashes.
+std::string Shortened(std::string mistake, const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        std::string named = argument.toStdString();
+        named.erase(0, std::min(named.find_first_not_of('-'), named.size()));
+        if (named.size() <= kLongestShownArgument) {
+            continue;
+        }
+        const std::string cut = Cut(named);
+        for (std::size_t at = mistake.find(named); at != std::string::npos;
+             at = mistake.find(named, at + cut.size())) {
+            mistake.replace(at, named.size(), cut);
+        }
+    }
+    return mistake;
+}
+
 } // namespace
 
 std::string HelpText() {
@@ -116,11 +149,12 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
         parser.addOption(ToQtOption(option));
     }
     if (!parser.parse(arguments)) {
-        return Refuse(parser.errorText().toStdString());
+        return Refuse(Shortened(parser.errorText().toStdString(), arguments));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Refuse("unexpected argument '" + parser.positionalArguments().first().toStdString() +
-                      "'.");
+        return Refuse(Shortened("unexpected argument '" +
+                                    parser.positionalArguments().first().toStdString() + "'.",
+                                arguments));
     }
     CommandLineOutcome outcome;
     for (const OptionRow& option : kOptions) {
