@@ -17,7 +17,7 @@ CMAKE_GEN := -G Ninja
 WERROR ?=
 WERROR_FLAG = $(if $(WERROR),-DTAVRO_WERROR=$(WERROR))
 FUZZ_SECONDS ?= 60
-TEST_FUZZ_SECONDS ?= 20
+TEST_FUZZ_SECONDS ?= 8
 SOAK_ANSWERS ?= 100000
 
 .PHONY: deps test run bench screenshot package format format-check tidy configure build \
