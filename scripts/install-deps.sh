@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev fonts-liberation2 locales
   xvfb xauth imagemagick xdotool qt6-gtk-platformtheme dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-format clang-tidy
-  qt6-wayland
+  qt6-wayland fonts-dejavu-core
   "$@"
 )
 

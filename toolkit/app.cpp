@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "dialog_units.h"
+#include "font_check.h"
 #include "palette.h"
 #include "scaled_picture.h"
 #include "start_failure.h"
@@ -179,6 +180,9 @@ int AfxWinMain(int argc, char** argv) {
         application = OpenDisplay(argc > 0 ? argv[0] : fallbackName);
     } catch (const std::bad_alloc&) {
         return StopForWantOfMemory();
+    }
+    if (const std::optional<std::string> warning = FontWarning()) {
+        std::fputs(warning->c_str(), stderr);
     }
     // Runs once the first dialog's modal loop does, its window shown.
     QTimer::singleShot(0, application.get(), [&watchdog] { watchdog.Disarm(); });
