@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace tavro {
 namespace {
@@ -84,34 +85,51 @@ CommandLineOutcome Answer(std::string text) {
     return outcome;
 }
 
-// A long text cut at a character's start, marked with how many bytes were
-// left out.
-std::string Cut(const std::string& text) {
-    std::size_t kept = kLongestShownArgument;
-    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0U) == 0x80U) {
+// An argument as a mistake may repeat it: whole if short, else cut at a
+// character's start and marked with how many bytes were left out.
+QString Shortened(const QString& argument) {
+    const QByteArray bytes = argument.toUtf8();
+    if (bytes.size() <= static_cast<qsizetype>(kLongestShownArgument)) {
+        return argument;
+    }
+    auto kept = static_cast<qsizetype>(kLongestShownArgument);
+    while (kept > 0 && (static_cast<unsigned char>(bytes[kept]) & 0xC0U) == 0x80U) {
         --kept;
     }
-    return text.substr(0, kept) + "[... " + std::to_string(text.size() - kept) +
-           " more bytes left out]";
+    return QString::fromUtf8(bytes.left(kept)) +
+           QStringLiteral("[... %1 more bytes left out]").arg(bytes.size() - kept);
 }
 
-// The mistake with every long argument it names cut short, so that megabytes
-// of argument do not come back on stderr. Qt names an option without its
-// dashes.
-std::string Shortened(std::string mistake, const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        std::string named = argument.toStdString();
-        named.erase(0, std::min(named.find_first_not_of('-'), named.size()));
-        if (named.size() <= kLongestShownArgument) {
-            continue;
-        }
-        const std::string cut = Cut(named);
-        for (std::size_t at = mistake.find(named); at != std::string::npos;
-             at = mistake.find(named, at + cut.size())) {
-            mistake.replace(at, named.size(), cut);
-        }
+QCommandLineParser& ReadInto(QCommandLineParser& parser) {
+    // "-platform" is one unknown option, not eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow& option : kOptions) {
+        parser.addOption(ToQtOption(option));
     }
-    return mistake;
+    return parser;
+}
+
+// What is wrong with the arguments, if anything.
+std::optional<std::string> MistakeIn(const QStringList& arguments, QCommandLineParser& parser) {
+    if (!parser.parse(arguments)) {
+        return parser.errorText().toStdString();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
+    }
+    return std::nullopt;
+}
+
+// The mistake said again of the arguments cut short, so that megabytes of
+// argument do not come back on stderr. A cut argument is no more an option
+// than the whole one, so the mistake is the same.
+std::string MistakeOfShortened(const QStringList& arguments) {
+    QStringList shortened;
+    for (const QString& argument : arguments) {
+        shortened << Shortened(argument);
+    }
+    QCommandLineParser parser;
+    return MistakeIn(shortened, ReadInto(parser)).value_or("the arguments cannot be read.");
 }
 
 } // namespace
@@ -143,18 +161,8 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
         arguments << FromView(kProgramName);
     }
     QCommandLineParser parser;
-    // "-platform" is one unknown option, not eight unknown letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionRow& option : kOptions) {
-        parser.addOption(ToQtOption(option));
-    }
-    if (!parser.parse(arguments)) {
-        return Refuse(Shortened(parser.errorText().toStdString(), arguments));
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(Shortened("unexpected argument '" +
-                                    parser.positionalArguments().first().toStdString() + "'.",
-                                arguments));
+    if (MistakeIn(arguments, ReadInto(parser))) {
+        return Refuse(MistakeOfShortened(arguments));
     }
     CommandLineOutcome outcome;
     for (const OptionRow& option : kOptions) {

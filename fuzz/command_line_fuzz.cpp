@@ -34,9 +34,11 @@ std::vector<std::string> SplitAtZeroBytes(std::string_view bytes) {
     return arguments;
 }
 
-bool Named(const std::vector<std::string>& arguments, std::string_view option) {
+// Named as --name, or as -name: a single dash also takes a whole word.
+bool Named(const std::vector<std::string>& arguments, std::string_view name) {
     for (const std::string& argument : arguments) {
-        if (argument == option) {
+        const std::string_view word(argument);
+        if (word == "--" + std::string(name) || word == "-" + std::string(name)) {
             return true;
         }
     }
@@ -57,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome.action == CommandLineOutcome::Action::Run) {
         Require(outcome.standardOutput.empty() && outcome.standardError.empty(),
                 "a run prints nothing");
-        Require(!outcome.options.speak || Named(arguments, "--speak"), "speak only if named");
-        Require(!outcome.options.standardSpelling || Named(arguments, "--standard-spelling"),
+        Require(!outcome.options.speak || Named(arguments, "speak"), "speak only if named");
+        Require(!outcome.options.standardSpelling || Named(arguments, "standard-spelling"),
                 "standard spelling only if named");
-        Require(!outcome.options.listenOnly || Named(arguments, "--listen"),
+        Require(!outcome.options.listenOnly || Named(arguments, "listen"),
                 "listening only if named");
         return 0;
     }

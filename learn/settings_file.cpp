@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,17 +174,37 @@ StoreProblem LockProblem(const std::string& path) {
     return std::nullopt;
 }
 
-// A line QSettings writes back as it was: blank, a [group], or key=value
-// with no control character in it.
-bool KeptOnRewrite(const QByteArray& line) {
-    const QByteArray trimmed = line.trimmed();
-    if (trimmed.isEmpty()) {
-        return true;
+// Whether a ';' outside double quotes starts a comment in the line, which a
+// rewrite drops; a backslash escapes the next character.
+bool HoldsComment(const QByteArray& line) {
+    bool quoted = false;
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        const char byte = line[index];
+        if (byte == '\\') {
+            ++index;
+        } else if (byte == '"') {
+            quoted = !quoted;
+        } else if (byte == ';' && !quoted) {
+            return true;
+        }
     }
+    return false;
+}
+
+// A line QSettings writes back, if in its own spelling: blank, a [group],
+// or key=value with no control character and no comment in it.
+bool KeptOnRewrite(const QByteArray& line) {
     for (const char byte : line) {
         if (static_cast<unsigned char>(byte) < 0x20 && byte != '\t' && byte != '\r') {
             return false;
         }
+    }
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty()) {
+        return true;
+    }
+    if (trimmed.startsWith('#') || HoldsComment(trimmed)) {
+        return false;
     }
     if (trimmed.startsWith('[')) {
         return trimmed.endsWith(']');
@@ -191,9 +212,23 @@ bool KeptOnRewrite(const QByteArray& line) {
     return trimmed.indexOf('=') > 0;
 }
 
+// QSettings drops some lines only when it writes, and says so only then: the
+// store is tried first on a copy of the bytes.
+bool TrialRewriteFails(const QByteArray& content, const QString& name, bool value) {
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tavro-settings-XXXXXX.conf"));
+    if (!copy.open() || copy.write(content) != content.size()) {
+        return true;
+    }
+    copy.close();
+    QSettings trial(copy.fileName(), QSettings::IniFormat);
+    trial.setValue(name, value);
+    trial.sync();
+    return trial.status() != QSettings::NoError;
+}
+
 // QSettings rewrites the whole file and drops what it cannot read (comments,
 // broken groups, stray bytes): such a file is left as it is.
-StoreProblem ContentProblem(const std::string& path) {
+StoreProblem ContentProblem(const std::string& path, const QString& name, bool value) {
     QFile file(QString::fromStdString(path));
     if (!file.exists()) {
         return std::nullopt;
@@ -207,10 +242,13 @@ StoreProblem ContentProblem(const std::string& path) {
             return path + " holds lines that are not settings, which storing would lose";
         }
     }
+    if (TrialRewriteFails(content, name, value)) {
+        return path + " holds lines that are not settings, which storing would lose";
+    }
     return std::nullopt;
 }
 
-StoreProblem WriteProblem(const std::string& path) {
+StoreProblem WriteProblem(const std::string& path, const QString& name, bool value) {
     if (NoHomeFolder()) {
         return "no home folder is set (HOME is empty)";
     }
@@ -221,7 +259,7 @@ StoreProblem WriteProblem(const std::string& path) {
     if (StoreProblem problem = FileProblem(path)) {
         return problem;
     }
-    if (StoreProblem problem = ContentProblem(path)) {
+    if (StoreProblem problem = ContentProblem(path, name, value)) {
         return problem;
     }
     return LockProblem(path);
@@ -251,14 +289,17 @@ StoreProblem StoreSetting(std::string_view key, bool value, bool fallback) {
     if (AlreadyStored(path, name, value, fallback)) {
         return std::nullopt;
     }
-    if (StoreProblem problem = WriteProblem(path)) {
+    if (StoreProblem problem = WriteProblem(path, name, value)) {
         return problem;
     }
     QSettings settings = SettingsAt(path);
     settings.setValue(name, value);
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    if (settings.status() == QSettings::AccessError) {
         return path + " could not be written";
+    }
+    if (settings.status() == QSettings::FormatError) {
+        return path + " was stored, but without lines that could not be read";
     }
     return std::nullopt;
 }

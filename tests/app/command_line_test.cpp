@@ -97,8 +97,9 @@ TEST(CommandLine, OversizedArgumentsAreCutInTheMistake) {
         std::string kept;
     };
     const Row rows[] = {
-        {std::vector<std::string>(8, longOption), std::string(80, 'a') + "[... " +
-                                                      std::to_string(128 * 1024 + 1 - 80) +
+        // The argument's first 80 bytes, its dashes among them.
+        {std::vector<std::string>(8, longOption), std::string(78, 'a') + "[... " +
+                                                      std::to_string(longOption.size() - 80) +
                                                       " more bytes left out]"},
         {{longArgument},
          "unexpected argument '" + longArgument.substr(0, 79) + "[... " +

@@ -204,6 +204,14 @@ const HostileRow kHostile[] = {
          existing.write("[learner]\n\x01\x02=\n[[[\nspeak=true\n");
      },
      "holds lines that are not settings"},
+    {"LineThatQSettingsDropsOnlyWhenWriting",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write("[learner]\nlistenOnly=true\nst\"=t\\\"x\n");
+     },
+     "holds lines that are not settings"},
     {"CommentsThatARewriteWouldDrop",
      [](const QString& file, const QString& folder) {
          QDir().mkpath(folder);
