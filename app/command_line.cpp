@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace tavro {
 namespace {
@@ -58,6 +59,8 @@ constexpr std::array kOptions = {
 
 // Above every language's largest number: a larger limit asks the same.
 constexpr int kLargestUpTo = 1'000'000;
+// The most of one argument a mistake repeats.
+constexpr std::size_t kLongestShownArgument = 80;
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -118,6 +121,53 @@ CommandLineOutcome Answer(std::string text) {
     return outcome;
 }
 
+// An argument as a mistake may repeat it: whole if short, else cut at a
+// character's start and marked with how many bytes were left out.
+QString Shortened(const QString& argument) {
+    const QByteArray bytes = argument.toUtf8();
+    if (bytes.size() <= static_cast<qsizetype>(kLongestShownArgument)) {
+        return argument;
+    }
+    auto kept = static_cast<qsizetype>(kLongestShownArgument);
+    while (kept > 0 && (static_cast<unsigned char>(bytes[kept]) & 0xC0U) == 0x80U) {
+        --kept;
+    }
+    return QString::fromUtf8(bytes.left(kept)) +
+           QStringLiteral("[... %1 more bytes left out]").arg(bytes.size() - kept);
+}
+
+QCommandLineParser& ReadInto(QCommandLineParser& parser) {
+    // "-platform" is one unknown option, not eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow& option : kOptions) {
+        parser.addOption(ToQtOption(option));
+    }
+    return parser;
+}
+
+// What is wrong with the arguments, if anything.
+std::optional<std::string> MistakeIn(const QStringList& arguments, QCommandLineParser& parser) {
+    if (!parser.parse(arguments)) {
+        return parser.errorText().toStdString();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
+    }
+    return std::nullopt;
+}
+
+// The mistake said again of the arguments cut short, so that megabytes of
+// argument do not come back on stderr. A cut argument is no more an option
+// than the whole one, so the mistake is the same.
+std::string MistakeOfShortened(const QStringList& arguments) {
+    QStringList shortened;
+    for (const QString& argument : arguments) {
+        shortened << Shortened(argument);
+    }
+    QCommandLineParser parser;
+    return MistakeIn(shortened, ReadInto(parser)).value_or("the arguments cannot be read.");
+}
+
 } // namespace
 
 std::string HelpText() {
@@ -147,17 +197,8 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
         arguments << FromView(kProgramName);
     }
     QCommandLineParser parser;
-    // "-platform" is one unknown option, not eight unknown letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionRow& option : kOptions) {
-        parser.addOption(ToQtOption(option));
-    }
-    if (!parser.parse(arguments)) {
-        return Refuse(parser.errorText().toStdString());
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refuse("unexpected argument '" + parser.positionalArguments().first().toStdString() +
-                      "'.");
+    if (MistakeIn(arguments, ReadInto(parser))) {
+        return Refuse(MistakeOfShortened(arguments));
     }
     CommandLineOutcome outcome;
     for (const OptionRow& option : kOptions) {

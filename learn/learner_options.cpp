@@ -1,50 +1,42 @@
 #include "learner_options.h"
 
-#include <QSettings>
-
 namespace tavro::learn {
 namespace {
 
-const QString kSpeakKey = QStringLiteral("learner/speak");
-const QString kStandardSpellingKey = QStringLiteral("learner/standardSpelling");
-const QString kListenOnlyKey = QStringLiteral("learner/listenOnly");
-const QString kNoSoundNoticeKey = QStringLiteral("learner/noSoundNoticeShown");
-
-// ~/.config/tavro/tavro.conf, or under $XDG_CONFIG_HOME.
-QSettings Settings() {
-    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavro"),
-            QStringLiteral("tavro")};
-}
-
-void StoreIfChanged(QSettings& settings, const QString& key, bool value) {
-    if (settings.value(key, false).toBool() != value) {
-        settings.setValue(key, value);
-    }
-}
+constexpr std::string_view kSpeakKey = "learner/speak";
+constexpr std::string_view kStandardSpellingKey = "learner/standardSpelling";
+constexpr std::string_view kListenOnlyKey = "learner/listenOnly";
+constexpr std::string_view kNoSoundNoticeKey = "learner/noSoundNoticeShown";
 
 } // namespace
 
 LearnerOptions StoredLearnerOptions() {
-    const QSettings settings = Settings();
-    return {.speak = settings.value(kSpeakKey, false).toBool(),
-            .standardSpelling = settings.value(kStandardSpellingKey, false).toBool(),
-            .listenOnly = settings.value(kListenOnlyKey, false).toBool()};
+    return {.speak = ReadSetting(kSpeakKey, false),
+            .standardSpelling = ReadSetting(kStandardSpellingKey, false),
+            .listenOnly = ReadSetting(kListenOnlyKey, false)};
 }
 
-void StoreLearnerOptions(const LearnerOptions& options) {
-    QSettings settings = Settings();
-    StoreIfChanged(settings, kSpeakKey, options.speak);
-    StoreIfChanged(settings, kStandardSpellingKey, options.standardSpelling);
-    StoreIfChanged(settings, kListenOnlyKey, options.listenOnly);
+StoreProblem StoreLearnerOptions(const LearnerOptions& options) {
+    const std::pair<std::string_view, bool> values[] = {
+        {kSpeakKey, options.speak},
+        {kStandardSpellingKey, options.standardSpelling},
+        {kListenOnlyKey, options.listenOnly},
+    };
+    for (const auto& [key, value] : values) {
+        if (StoreProblem problem = StoreSetting(key, value)) {
+            return problem;
+        }
+    }
+    return std::nullopt;
 }
 
 bool NoSoundNoticeRemembered() {
-    return Settings().value(kNoSoundNoticeKey, false).toBool();
+    return ReadSetting(kNoSoundNoticeKey, false);
 }
 
+// Where it cannot be stored the notice simply comes again at the next start.
 void RememberNoSoundNotice(bool shown) {
-    QSettings settings = Settings();
-    StoreIfChanged(settings, kNoSoundNoticeKey, shown);
+    static_cast<void>(StoreSetting(kNoSoundNoticeKey, shown));
 }
 
 LearnerOptions Combined(const LearnerOptions& stored, const LearnerOptions& commandLine) {

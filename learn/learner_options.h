@@ -2,6 +2,8 @@
 // run, or in the window menu, which remembers them for the next start.
 #pragma once
 
+#include "settings_file.h"
+
 namespace tavro::learn {
 
 struct LearnerOptions {
@@ -13,12 +15,14 @@ struct LearnerOptions {
     bool operator==(const LearnerOptions&) const = default;
 };
 
-// The options the window menu stored, through QSettings; all off where
-// nothing was stored. Reading writes nothing.
+// The options the window menu stored, read afresh from the settings file;
+// all off where nothing (or nothing valid) was stored. Reading writes
+// nothing.
 LearnerOptions StoredLearnerOptions();
-// Stores the options; only a value that differs from what is stored is
-// written, so storing what is already there writes no file.
-void StoreLearnerOptions(const LearnerOptions& options);
+// Stores the options onto a fresh read of the file; only a value that
+// differs from what is stored is written, so storing what is already there
+// writes no file. Says why where they cannot be stored.
+StoreProblem StoreLearnerOptions(const LearnerOptions& options);
 
 // Whether the notice that no sound output opened was shown at an earlier run
 // for the stored choice to speak; the menu forgets it when that choice

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth imagemagick xdotool qt6-gtk-platformtheme dbus-x11 at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng python3-speechd openbox x11-utils
   clang libclang-rt-14-dev clang-format clang-tidy
+  qt6-wayland fonts-dejavu-core
   "$@"
 )
 

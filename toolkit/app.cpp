@@ -1,20 +1,56 @@
 #include "app.h"
 
 #include "dialog_units.h"
+#include "font_check.h"
 #include "palette.h"
 #include "scaled_picture.h"
+#include "start_failure.h"
+#include "start_limits.h"
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tavro::tk {
 namespace {
+
+// Said without allocating: there may be no memory left to build a text.
+int StopForWantOfMemory() {
+    std::fputs("Tavro cannot start: out of memory.\n", stderr);
+    std::fflush(stderr);
+    return EXIT_FAILURE;
+}
+
+[[noreturn]] void StopForWantOfMemoryNow() {
+    std::_Exit(StopForWantOfMemory());
+}
+
+// Whatever escapes (memory that ran out where no handler could catch it)
+// ends the program in one line and a failure status.
+[[noreturn]] void StopOnUncaughtException() {
+    try {
+        if (std::exception_ptr escaped = std::current_exception()) {
+            std::rethrow_exception(escaped);
+        }
+    } catch (const std::bad_alloc&) {
+        StopForWantOfMemoryNow();
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "Tavro stopped: %s.\n", exception.what());
+    } catch (...) {
+        std::fputs("Tavro stopped: an unknown error.\n", stderr);
+    }
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 CWinApp* theApplication = nullptr;
 
@@ -26,16 +62,35 @@ struct HeldMessage {
 };
 std::vector<HeldMessage>* heldMessages = nullptr;
 
-// Without a display Qt ends the program in a fatal message after a few lines
-// of its own; say it once, plainly, and leave with a failure status instead.
+// Without a display or a platform plugin Qt ends the program in a fatal
+// message after a few lines of its own; say once, plainly, what they name,
+// and leave with a failure status instead.
 void HoldMessageOrStop(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs("Tavro cannot start: no display could be opened.\n", stderr);
+        QStringList earlier;
+        for (const HeldMessage& message : *heldMessages) {
+            earlier << message.text;
+        }
+        std::fputs(StartFailureLine(earlier, text).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages->push_back({type, text});
 }
+
+// An exception cannot pass through Qt's event loop: running out of memory
+// in any handler ends the program here, in one line, not in a crash.
+class GuardedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            StopForWantOfMemoryNow();
+        }
+    }
+};
 
 std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
     // Qt keeps references to the arguments for the application's lifetime.
@@ -46,7 +101,7 @@ std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
     std::vector<HeldMessage> held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessageOrStop);
-    auto application = std::make_unique<QApplication>(argumentCount, arguments);
+    auto application = std::make_unique<GuardedApplication>(argumentCount, arguments);
     qInstallMessageHandler(previous);
     heldMessages = nullptr;
     for (const HeldMessage& message : held) {
@@ -60,13 +115,6 @@ void ApplyFixedLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     UseLightDialogPalette();
     QApplication::setFont(DialogFont("Arial", 10));
-}
-
-// Said without allocating: there may be no memory left to build a text.
-int StopForWantOfMemory() {
-    std::fputs("Tavro cannot start: out of memory.\n", stderr);
-    std::fflush(stderr);
-    return EXIT_FAILURE;
 }
 
 } // namespace
@@ -115,12 +163,29 @@ void AfxThrowResourceException() {
 
 int AfxWinMain(int argc, char** argv) {
     static char fallbackName[] = "tavro";
+    std::set_terminate(StopOnUncaughtException);
+    if (const std::optional<std::string> cause = AddressSpaceTooSmall()) {
+        std::fputs(CannotStartLine(*cause).c_str(), stderr);
+        return EXIT_FAILURE;
+    }
+    // A display or a session bus that never answers (as under a tight
+    // memory limit, where a thread cannot be made) would hold the program
+    // without a window for good.
+    StartWatchdog watchdog;
+    if (!watchdog.Armed()) {
+        return StopForWantOfMemory();
+    }
     std::unique_ptr<QApplication> application;
     try {
         application = OpenDisplay(argc > 0 ? argv[0] : fallbackName);
     } catch (const std::bad_alloc&) {
         return StopForWantOfMemory();
     }
+    if (const std::optional<std::string> warning = FontWarning()) {
+        std::fputs(warning->c_str(), stderr);
+    }
+    // Runs once the first dialog's modal loop does, its window shown.
+    QTimer::singleShot(0, application.get(), [&watchdog] { watchdog.Disarm(); });
     return AfxRunApplication();
 }
 

@@ -16,6 +16,9 @@ constexpr std::string_view kListenItem = "&Listen only";
 // After the items that cannot work without sound.
 constexpr std::string_view kNoSoundReason = " (no sound output)";
 
+constexpr std::string_view kNotRemembered =
+    "Your choice holds for this run, but it cannot be remembered: ";
+
 tk::UINT CheckOf(bool on) {
     return on ? tk::MF_CHECKED : tk::MF_UNCHECKED;
 }
@@ -33,8 +36,7 @@ std::string ItemText(std::string_view text, bool noSound) {
 
 LearnerSession::LearnerSession(learn::LearnerOptions stored, learn::LearnerOptions commandLine,
                                SpeakerFactory openSpeaker)
-    : stored_(stored), options_(learn::Combined(stored, commandLine)),
-      openSpeaker_(std::move(openSpeaker)) {}
+    : options_(learn::Combined(stored, commandLine)), openSpeaker_(std::move(openSpeaker)) {}
 
 LearnerSession::~LearnerSession() = default;
 
@@ -82,7 +84,8 @@ bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
 }
 
 // Listening only implies speaking: turning it on turns speaking on, turning
-// speaking off turns it off. Only what the menu changes is stored. The
+// speaking off turns it off. Only what the menu changes is stored, onto
+// what is stored now: another window may have stored a choice since. The
 // question is redrawn at once in the new style, never replaced.
 void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog) {
     const bool aboutSound = option != &learn::LearnerOptions::standardSpelling;
@@ -91,7 +94,8 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     }
     const bool speakingBefore = options_.Speaks();
     const bool on = option == &learn::LearnerOptions::speak ? !speakingBefore : !(options_.*option);
-    for (learn::LearnerOptions* options : {&options_, &stored_}) {
+    learn::LearnerOptions stored = learn::StoredLearnerOptions();
+    for (learn::LearnerOptions* options : {&options_, &stored}) {
         options->*option = on;
         if (option == &learn::LearnerOptions::listenOnly && on) {
             options->speak = true;
@@ -100,7 +104,7 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
             options->listenOnly = false;
         }
     }
-    learn::StoreLearnerOptions(stored_);
+    const learn::StoreProblem problem = learn::StoreLearnerOptions(stored);
     if (aboutSound) {
         // A new choice: a notice about it would be news again.
         learn::RememberNoSoundNotice(false);
@@ -116,6 +120,18 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     if (redrawQuestion_) {
         redrawQuestion_();
     }
+    TellNotRememberedOnce(problem, dialog);
+}
+
+// The choice holds for the run all the same; the learner hears why it will
+// be gone at the next start, once, not at every toggle.
+void LearnerSession::TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog) {
+    if (!problem || toldNotRemembered_) {
+        return;
+    }
+    toldNotRemembered_ = true;
+    const std::string text = std::string(kNotRemembered) + *problem + ".";
+    dialog.MessageBox(text, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
 }
 
 void LearnerSession::SayAgain() {
@@ -150,7 +166,7 @@ bool LearnerSession::OpenSpeakerOnce(tk::CWnd& dialog) {
 // Once a run, and for a stored choice to speak only until it was shown once:
 // after that the menu's disabled items say it.
 void LearnerSession::ShowNoSoundNotice(tk::CWnd& dialog) {
-    const bool storedChoice = stored_.Speaks();
+    const bool storedChoice = learn::StoredLearnerOptions().Speaks();
     if (noticeShown_ || (storedChoice && learn::NoSoundNoticeRemembered())) {
         return;
     }

@@ -66,8 +66,8 @@ class LearnerSession {
     void ShowMenuState(tk::CWnd& dialog) const;
     // Speaking is on and not known to be impossible in this run.
     [[nodiscard]] bool Speaking() const { return options_.Speaks() && !noSound_; }
+    void TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog);
 
-    learn::LearnerOptions stored_;
     learn::LearnerOptions options_;
     SpeakerFactory openSpeaker_;
     std::unique_ptr<learn::Speaker> speaker_;
@@ -75,6 +75,7 @@ class LearnerSession {
     // No sound output opened in this run: speaking cannot be turned on.
     bool noSound_ = false;
     bool noticeShown_ = false;
+    bool toldNotRemembered_ = false;
     const Drill* drill_ = nullptr;
     std::function<void()> redrawQuestion_;
 };

@@ -83,6 +83,40 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's own options are not taken from the command line.
                     MistakeRow{{"-platform", "offscreen"}, "'platform'"}));
 
+// Megabytes of arguments come back as a line each, not whole: cut at a
+// character's start, with the bytes left out counted.
+TEST(CommandLine, OversizedArgumentsAreCutInTheMistake) {
+    const std::string longOption = "--" + std::string(128 * 1024 + 1, 'a');
+    // Two bytes a letter: the cut falls inside one unless it steps back.
+    std::string longArgument = "x";
+    for (int letter = 0; letter < 70000; ++letter) {
+        longArgument += "\xc3\xa9";
+    }
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string kept;
+    };
+    const Row rows[] = {
+        // The argument's first 80 bytes, its dashes among them.
+        {std::vector<std::string>(8, longOption), std::string(78, 'a') + "[... " +
+                                                      std::to_string(longOption.size() - 80) +
+                                                      " more bytes left out]"},
+        {{longArgument},
+         "unexpected argument '" + longArgument.substr(0, 79) + "[... " +
+             std::to_string(longArgument.size() - 79) + " more bytes left out]'."},
+    };
+    for (const Row& row : rows) {
+        std::vector<const char*> arguments;
+        for (const std::string& argument : row.arguments) {
+            arguments.push_back(argument.c_str());
+        }
+        const CommandLineOutcome outcome = Parse(arguments);
+        EXPECT_EQ(outcome.exitStatus, kUsageErrorStatus);
+        EXPECT_LT(outcome.standardError.size(), 2048U);
+        EXPECT_NE(outcome.standardError.find(row.kept), std::string::npos) << outcome.standardError;
+    }
+}
+
 struct LearnerRow {
     std::vector<const char*> arguments;
     StartOptions expected;

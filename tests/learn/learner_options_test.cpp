@@ -12,9 +12,7 @@ namespace {
 
 class StoredOptions : public testing::Test {
   protected:
-    StoredOptions() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory.path());
-    }
+    StoredOptions() { qputenv("XDG_CONFIG_HOME", directory.path().toLocal8Bit()); }
     [[nodiscard]] bool Empty() const {
         return QDir(directory.path())
             .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

@@ -117,7 +117,7 @@ bool QuestionShows(std::string_view words) {
 class Learner : public testing::Test {
   protected:
     Learner() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
         application.SetSpeakerFactory([this]() -> std::unique_ptr<learn::Speaker> {
             ++log.opened;
             return soundOutput ? std::make_unique<FakeSpeaker>(log) : nullptr;

@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The options the tour turns on in the menu are stored apart from the user's.
     const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     // And the progress it keeps apart from the user's.
     const QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());

@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     tavro::CQuizApp quiz;
     // Nothing stored is read or written: the options are this run's.
     const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     quiz.SetLearnerOptions({.speak = speak});
     SoakResult result;
     bool noSound = false;

@@ -1,0 +1,37 @@
+// The program's settings file, ~/.config/tavro/tavro.conf (or under
+// $XDG_CONFIG_HOME), through QSettings: true/false values read strictly and
+// stored one key at a time, never through anything but a regular file of the
+// user's own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavro::learn {
+
+// A file larger than this is not ours: it is neither read nor overwritten.
+inline constexpr long long kLargestSettingsFile = 64 * 1024;
+
+// Where the settings are kept: QSettings' own place for them.
+std::string SettingsPath();
+
+// The stored value of `key` ("group/name"). Only "true", "false", "1" and
+// "0" count; anything else, a missing key and a file that cannot be read
+// give `fallback`. A file over 64 KiB is ignored, said once on stderr.
+bool ReadSetting(std::string_view key, bool fallback);
+
+// Why a value could not be stored, naming the path; nothing when it was.
+using StoreProblem = std::optional<std::string>;
+
+// Stores one value onto a fresh read of the file, so that what another
+// window stored meanwhile is kept: only `key` is written, and only when its
+// stored text is not already a valid spelling of `value` (a misspelt value
+// is repaired); where there is no file yet, storing `fallback` writes
+// none. Nothing is written through a symbolic link, into a folder,
+// a device, another user's file, a read-only file or folder, a file over
+// 64 KiB, or anywhere at all without a home folder. A lock left behind by
+// a dead writer delays the store by a second at most.
+StoreProblem StoreSetting(std::string_view key, bool value, bool fallback = false);
+
+} // namespace tavro::learn

@@ -1,0 +1,102 @@
+#!/bin/bash
+# The real program under a table of address-space limits (ulimit -v), on
+# Qt's offscreen platform and on a virtual X display: each run shows its
+# window, or says one line naming the cause and ends with a failure status
+# at once; never a hang, never a crash.
+# Usage: memory_cap_test.sh <path of the program>
+set -u
+program=$1
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -m 700 "$scratch/runtime"
+failures=0
+
+# run <MiB> <platform> <display>: prints "shown", or "exit <status>" and
+# what was said.
+run() {
+    local mib=$1 platform=$2 display=$3 out pid
+    out=$(mktemp "$scratch/out.XXXXXX")
+    (
+        ulimit -v $((mib * 1024))
+        exec env -u WAYLAND_DISPLAY HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
+            XDG_RUNTIME_DIR="$scratch/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+            QT_QPA_PLATFORM="$platform" DISPLAY="$display" "$program"
+    ) >"$out" 2>&1 &
+    pid=$!
+    # The watchdog ends a start that hangs after 10 s: offscreen, where no
+    # window can be seen, a run still going after 11 s with nothing said
+    # showed its window.
+    for _ in $(seq 1 110); do
+        kill -0 "$pid" 2>/dev/null || break
+        if [ "$platform" = xcb ]; then
+            if DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+                break
+            fi
+        elif [ -s "$out" ]; then
+            break
+        fi
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -9 "$pid"
+        wait "$pid" 2>/dev/null
+        if [ -s "$out" ]; then
+            echo "running, said: $(cat "$out")"
+        else
+            echo "shown"
+        fi
+        return
+    fi
+    wait "$pid"
+    echo "exit $? $(cat "$out")"
+}
+
+# check <MiB> <platform> <display> <expected: shown | refused | one line>
+check() {
+    local outcome expected=$4
+    outcome=$(run "$1" "$2" "$3")
+    local ok=no
+    case $expected in
+    shown) [ "$outcome" = shown ] && ok=yes ;;
+    refused)
+        [ "$outcome" = "exit 1 Tavro cannot start: the address-space limit (ulimit -v) of $1 MiB is below the 128 MiB it needs." ] &&
+            ok=yes
+        ;;
+    "one line")
+        # Below what the dynamic loader needs the program never starts: the
+        # loader's own line and status.
+        status=$(echo "$outcome" | cut -d' ' -f2)
+        [ "${outcome%% *}" = exit ] && [ "$status" -ne 0 ] && [ "$status" -lt 128 ] &&
+            [ "$(printf '%s\n' "$outcome" | wc -l)" -eq 1 ] && ok=yes
+        ;;
+    esac
+    echo "ulimit -v $1 MiB, $2: $outcome"
+    if [ "$ok" != yes ]; then
+        echo "  expected: $expected"
+        failures=$((failures + 1))
+    fi
+}
+
+for row in "48 one line" "100 refused" "127 refused" "128 shown"; do
+    check "${row%% *}" offscreen "" "${row#* }"
+done
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo $!)
+read -r -t 10 xvfb <&3
+read -r -t 10 number <&3
+if [ -z "${number:-}" ]; then
+    echo "Xvfb did not start"
+    exit 1
+fi
+for row in "100 refused" "128 shown" "160 shown"; do
+    check "${row%% *}" xcb ":$number" "${row#* }"
+done
+exit $((failures > 0))

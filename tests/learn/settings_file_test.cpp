@@ -1,0 +1,365 @@
+// The settings file as a hostile or careless environment leaves it: values
+// read strictly, nothing written through a link or into anything but the
+// user's own regular file, a stale lock cleared, and two writers at once
+// keeping each other's choices.
+#include "learner_options.h"
+#include "settings_file.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <future>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+namespace tavro::learn {
+namespace {
+
+const QByteArray kOtherUsersText = "root:x:0:0:root:/root:/bin/bash\n# not key=value\n";
+
+// A private XDG_CONFIG_HOME, HOME beside it, for each test.
+class SettingsFile : public testing::Test {
+  protected:
+    SettingsFile() {
+        qputenv("XDG_CONFIG_HOME", Config().toLocal8Bit());
+        qputenv("HOME", home.path().toLocal8Bit());
+    }
+    ~SettingsFile() override {
+        // The folders must be removable whatever a test made read-only.
+        ::chmod(Folder().toLocal8Bit().constData(), 0700);
+        ::chmod(File().toLocal8Bit().constData(), 0600);
+    }
+
+    [[nodiscard]] QString Config() const { return home.path() + QStringLiteral("/config"); }
+    [[nodiscard]] QString Folder() const { return Config() + QStringLiteral("/tavro"); }
+    [[nodiscard]] QString File() const { return Folder() + QStringLiteral("/tavro.conf"); }
+
+    void Write(const QString& path, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(SettingsFile, PathFollowsXdgConfigHome) {
+    EXPECT_EQ(SettingsPath(), File().toStdString());
+}
+
+void Age(const QString& path, int seconds) {
+    const std::time_t then = std::time(nullptr) - seconds;
+    const struct timespec times[2] = {{then, 0}, {then, 0}};
+    ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0);
+}
+
+struct ValueRow {
+    const char* stored;
+    std::optional<bool> meaning; // nothing: not a value, the default holds
+};
+
+// Only the four spellings QSettings itself writes or a person would; the
+// rest, which QVariant::toBool() would read as on, are the default.
+const ValueRow kValues[] = {
+    {"true", true},
+    {"false", false},
+    {"1", true},
+    {"0", false},
+    {"banana", std::nullopt},
+    {"no", std::nullopt},
+    {"off", std::nullopt},
+    {"2", std::nullopt},
+    {"TRUE", std::nullopt},
+    {"yes", std::nullopt},
+    {"", std::nullopt},
+    {"true, false", std::nullopt},
+    {"@Invalid()", std::nullopt},
+};
+
+TEST_F(SettingsFile, OnlyTrueFalseOneAndZeroAreRead) {
+    int age = 0;
+    for (const ValueRow& row : kValues) {
+        Write(File(), QByteArray("[learner]\nspeak=") + row.stored + "\n");
+        // Another time, as another writer's file would have.
+        Age(File(), ++age);
+        for (const bool fallback : {false, true}) {
+            EXPECT_EQ(ReadSetting("learner/speak", fallback), row.meaning.value_or(fallback))
+                << "speak=" << row.stored << ", default " << fallback;
+        }
+    }
+}
+
+TEST_F(SettingsFile, AMisreadValueIsRepairedByTheNextWriteAndOtherKeysKept) {
+    Write(File(), "[learner]\nspeak=banana\nlistenOnly=1\n[practice]\nsteady=true\n");
+    EXPECT_EQ(StoredLearnerOptions(), (LearnerOptions{.listenOnly = true}));
+    EXPECT_EQ(StoreSetting("learner/speak", false), std::nullopt);
+    const QByteArray after = Read(File());
+    EXPECT_TRUE(after.contains("speak=false")) << after.constData();
+    EXPECT_TRUE(after.contains("listenOnly=1")) << after.constData();
+    EXPECT_TRUE(after.contains("steady=true")) << after.constData();
+}
+
+// How the file's place is spoilt, and the words that say so.
+struct HostileRow {
+    const char* name;
+    std::function<void(const QString& file, const QString& folder)> make;
+    const char* why;
+    bool needsRoot = false;
+};
+
+const HostileRow kHostile[] = {
+    {"SymbolicLinkToAnotherFile",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile::link(folder + QStringLiteral("/../passwd"), file);
+     },
+     "is a symbolic link"},
+    {"DanglingSymbolicLink",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile::link(folder + QStringLiteral("/../nowhere"), file);
+     },
+     "is a symbolic link"},
+    {"FolderInPlaceOfTheFile", [](const QString& file, const QString&) { QDir().mkpath(file); },
+     "is a folder"},
+    {"NamedPipeInPlaceOfTheFile",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         ::mkfifo(file.toLocal8Bit().constData(), 0600);
+     },
+     "is not a regular file"},
+    {"FileInPlaceOfTheFolder",
+     [](const QString&, const QString& folder) {
+         QDir().mkpath(QFileInfo(folder).path());
+         QFile placeholder(folder);
+         placeholder.open(QIODevice::WriteOnly);
+     },
+     "is not a folder"},
+    {"ReadOnlyFile",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write("[learner]\nlistenOnly=true\n");
+         existing.close();
+         ::chmod(file.toLocal8Bit().constData(), 0444);
+     },
+     "is read-only"},
+    {"ReadOnlyFolder",
+     [](const QString&, const QString& folder) {
+         QDir().mkpath(folder);
+         ::chmod(folder.toLocal8Bit().constData(), 0555);
+     },
+     "is read-only"},
+    {"OtherUsersFile",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write(kOtherUsersText);
+         existing.close();
+         // nobody
+         [[maybe_unused]] const int changed = ::chown(file.toLocal8Bit().constData(), 65534, 65534);
+     },
+     "belongs to another user", true},
+    {"FileOver64KiB",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write("[learner]\nstandardSpelling=true\n");
+         existing.write(QByteArray(70 * 1024, '#'));
+     },
+     "is larger than 64 KiB"},
+    {"NotReadableAsSettings",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write("[learner]\n\x01\x02=\n[[[\nspeak=true\n");
+     },
+     "holds lines that are not settings"},
+    {"LineThatQSettingsDropsOnlyWhenWriting",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write("[learner]\nlistenOnly=true\nst\"=t\\\"x\n");
+     },
+     "holds lines that are not settings"},
+    {"CommentsThatARewriteWouldDrop",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write("; my notes\n[learner]\nspeak=false\n");
+     },
+     "holds lines that are not settings"},
+};
+
+void PrintTo(const HostileRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// A snapshot of whatever is at a path, link not followed, and of what a
+// link points to.
+struct Snapshot {
+    bool exists = false;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    QByteArray bytes;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const QString& path) {
+    struct stat info {};
+    Snapshot snapshot;
+    if (::lstat(path.toLocal8Bit().constData(), &info) != 0) {
+        return snapshot;
+    }
+    snapshot.exists = true;
+    snapshot.mode = info.st_mode;
+    snapshot.owner = info.st_uid;
+    if (S_ISREG(info.st_mode)) {
+        QFile file(path);
+        snapshot.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+    }
+    return snapshot;
+}
+
+class HostilePlace : public SettingsFile, public testing::WithParamInterface<HostileRow> {};
+
+TEST_P(HostilePlace, NothingIsWrittenAndTheProblemNamesThePath) {
+    if (GetParam().needsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    Write(home.path() + QStringLiteral("/config/passwd"), kOtherUsersText);
+    GetParam().make(File(), Folder());
+    const Snapshot file = Take(File());
+    const Snapshot folder = Take(Folder());
+    const Snapshot target = Take(home.path() + QStringLiteral("/config/passwd"));
+
+    const StoreProblem problem = StoreLearnerOptions({.speak = true, .standardSpelling = true});
+
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find(GetParam().why), std::string::npos) << *problem;
+    EXPECT_NE(problem->find(Folder().toStdString()), std::string::npos) << *problem;
+    EXPECT_EQ(Take(File()), file);
+    EXPECT_EQ(Take(Folder()), folder);
+    EXPECT_EQ(Take(home.path() + QStringLiteral("/config/passwd")), target);
+    EXPECT_FALSE(QFileInfo::exists(File() + QStringLiteral(".lock")));
+    // Reading such a place ends, and gives no option that is not there.
+    EXPECT_FALSE(StoredLearnerOptions().speak);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HostilePlace, testing::ValuesIn(kHostile),
+                         [](const testing::TestParamInfo<HostileRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SettingsFile, AFileOver64KiBIsNotReadAndSaidOnceOnStandardError) {
+    Write(File(), "[learner]\nspeak=true\n" + QByteArray(70 * 1024, ';'));
+    testing::internal::CaptureStderr();
+    const LearnerOptions first = StoredLearnerOptions();
+    const LearnerOptions second = StoredLearnerOptions();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first, LearnerOptions{});
+    EXPECT_EQ(second, LearnerOptions{});
+    // Said at most once for the whole run: another test may have said it.
+    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST_F(SettingsFile, WithoutAHomeFolderNothingIsWritten) {
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const bool rootConfigBefore = QFileInfo::exists(QStringLiteral("/.config/tavro"));
+    const StoreProblem problem = StoreSetting("learner/speak", true);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("no home folder"), std::string::npos) << *problem;
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.config/tavro")), rootConfigBefore);
+}
+
+// A killed writer leaves its lock, which QSettings alone would wait for
+// half a minute: the store ends well before that.
+TEST_F(SettingsFile, ALockLeftBehindIsCleared) {
+    const QString lock = File() + QStringLiteral(".lock");
+    const std::pair<const char*, QByteArray> locks[] = {
+        {"empty, a minute old", ""},
+        {"of a process that is gone",
+         "2147483646\ntavro\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+    };
+    for (const auto& [name, content] : locks) {
+        QFile::remove(File());
+        Write(lock, content);
+        Age(lock, content.isEmpty() ? 60 : 0);
+        auto store =
+            std::async(std::launch::async, [] { return StoreSetting("learner/speak", true); });
+        ASSERT_EQ(store.wait_for(std::chrono::seconds(15)), std::future_status::ready) << name;
+        EXPECT_EQ(store.get(), std::nullopt) << name;
+        EXPECT_TRUE(ReadSetting("learner/speak", false)) << name;
+        EXPECT_FALSE(QFileInfo::exists(lock)) << name;
+    }
+}
+
+// Two processes storing different keys over and over: the last choice of
+// each is kept, and the file is always whole.
+TEST_F(SettingsFile, TwoWritersAtOnceKeepEachOthersChoices) {
+    const QString tool = QStringLiteral(TAVRO_STORE_SETTING_TOOL);
+    QProcess speak;
+    QProcess spelling;
+    speak.start(tool, {QStringLiteral("learner/speak"), QStringLiteral("40")});
+    spelling.start(tool, {QStringLiteral("learner/standardSpelling"), QStringLiteral("40")});
+    for (QProcess* writer : {&speak, &spelling}) {
+        ASSERT_TRUE(writer->waitForFinished(60000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().constData();
+    }
+    EXPECT_EQ(StoredLearnerOptions(), (LearnerOptions{.speak = true, .standardSpelling = true}));
+}
+
+// Killed at any moment while storing, a writer leaves the old file or the
+// new, never an empty or broken one, and its lock holds up no one.
+TEST_F(SettingsFile, AWriterKilledWhileStoringLeavesAWholeFile) {
+    ASSERT_EQ(StoreSetting("learner/listenOnly", true), std::nullopt);
+    const QString tool = QStringLiteral(TAVRO_STORE_SETTING_TOOL);
+    for (int round = 0; round < 12; ++round) {
+        QProcess writer;
+        writer.start(tool, {QStringLiteral("learner/speak"), QStringLiteral("100000")});
+        ASSERT_TRUE(writer.waitForStarted(10000));
+        writer.waitForFinished(5 + round * 3);
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        writer.waitForFinished(10000);
+        const QByteArray bytes = Read(File());
+        ASSERT_TRUE(bytes.startsWith("[learner]\n")) << "round " << round << ": " << bytes.data();
+        ASSERT_TRUE(ReadSetting("learner/listenOnly", false)) << "round " << round;
+    }
+    EXPECT_EQ(StoreSetting("learner/standardSpelling", true), std::nullopt);
+    EXPECT_TRUE(StoredLearnerOptions().listenOnly);
+}
+
+} // namespace
+} // namespace tavro::learn

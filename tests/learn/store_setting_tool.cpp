@@ -1,0 +1,23 @@
+// Stores one key of the settings file over and over, off and on, ending on:
+// a second writer beside a test. Usage: store_setting_tool <key> <times>
+#include "settings_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: store_setting_tool <key> <times>\n", stderr);
+        return 2;
+    }
+    const std::string key = argv[1];
+    const int times = std::atoi(argv[2]);
+    for (int index = times - 1; index >= 0; --index) {
+        if (const auto problem = tavro::learn::StoreSetting(key, index % 2 == 0)) {
+            std::fprintf(stderr, "%s\n", problem->c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
