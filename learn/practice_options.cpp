@@ -1,7 +1,8 @@
 #include "practice_options.h"
 
-#include <QSettings>
-#include <QString>
+#include "settings_file.h"
+
+#include <string>
 
 #include <algorithm>
 #include <iterator>
@@ -9,45 +10,37 @@
 namespace tavro::learn {
 namespace {
 
-const QString kUpToKey = QStringLiteral("practice/upTo");
-const QString kSteadyKey = QStringLiteral("practice/steady");
-const QString kReviewKey = QStringLiteral("practice/review");
-const QString kKeepProgressKey = QStringLiteral("practice/keepProgress");
+constexpr std::string_view kUpToKey = "practice/upTo";
+constexpr std::string_view kSteadyKey = "practice/steady";
+constexpr std::string_view kReviewKey = "practice/review";
+constexpr std::string_view kKeepProgressKey = "practice/keepProgress";
 
-// The same file as the learner's options: ~/.config/tavro/tavro.conf.
-QSettings Settings() {
-    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavro"),
-            QStringLiteral("tavro")};
+bool StoredFlag(std::string_view key) {
+    const std::optional<std::string> text = ReadSettingText(key);
+    return text && StrictFlag(*text).value_or(false);
 }
 
-std::string TextOf(const QSettings& settings, const QString& key) {
-    return settings.value(key).toString().toStdString();
-}
-
-bool FlagIn(const QSettings& settings, const QString& key) {
-    return StrictFlag(TextOf(settings, key)).value_or(false);
-}
-
-QString UpToText(int upTo) {
-    return upTo == 0 ? QStringLiteral("all") : QString::number(upTo);
+std::string UpToText(int upTo) {
+    return upTo == 0 ? std::string("all") : std::to_string(upTo);
 }
 
 struct KeyValue {
-    QString key;
-    QString value;
+    std::string_view key;
+    std::string value;
+    std::string_view absent; // what a missing key stands for
 };
 
 KeyValue ValueOf(PracticeKey key, const PracticeOptions& options) {
-    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
     switch (key) {
     case PracticeKey::UpTo:
-        return {kUpToKey, UpToText(options.upTo)};
+        return {kUpToKey, UpToText(options.upTo), "all"};
     case PracticeKey::Steady:
-        return {kSteadyKey, flag(options.steady)};
+        return {kSteadyKey, flag(options.steady), "false"};
     case PracticeKey::Review:
-        return {kReviewKey, flag(options.review)};
+        return {kReviewKey, flag(options.review), "false"};
     case PracticeKey::KeepProgress:
-        return {kKeepProgressKey, flag(options.keepProgress)};
+        return {kKeepProgressKey, flag(options.keepProgress), "false"};
     }
     return {};
 }
@@ -66,7 +59,7 @@ std::optional<bool> StrictFlag(std::string_view text) {
 
 std::optional<int> StrictUpTo(std::string_view text) {
     for (const int choice : kMenuUpToChoices) {
-        if (text == UpToText(choice).toStdString()) {
+        if (text == UpToText(choice)) {
             return choice;
         }
     }
@@ -74,19 +67,16 @@ std::optional<int> StrictUpTo(std::string_view text) {
 }
 
 PracticeOptions StoredPracticeOptions() {
-    const QSettings settings = Settings();
-    return {.upTo = StrictUpTo(TextOf(settings, kUpToKey)).value_or(0),
-            .steady = FlagIn(settings, kSteadyKey),
-            .review = FlagIn(settings, kReviewKey),
-            .keepProgress = FlagIn(settings, kKeepProgressKey)};
+    const std::optional<std::string> upTo = ReadSettingText(kUpToKey);
+    return {.upTo = upTo ? StrictUpTo(*upTo).value_or(0) : 0,
+            .steady = StoredFlag(kSteadyKey),
+            .review = StoredFlag(kReviewKey),
+            .keepProgress = StoredFlag(kKeepProgressKey)};
 }
 
-void StorePracticeOption(PracticeKey key, const PracticeOptions& options) {
-    QSettings settings = Settings();
+StoreProblem StorePracticeOption(PracticeKey key, const PracticeOptions& options) {
     const KeyValue change = ValueOf(key, options);
-    if (settings.value(change.key).toString() != change.value) {
-        settings.setValue(change.key, change.value);
-    }
+    return StoreSettingText(change.key, change.value, change.absent);
 }
 
 PracticeOptions CombinedPractice(const PracticeOptions& stored,

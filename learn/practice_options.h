@@ -4,6 +4,8 @@
 // settings file); the command line sets them for one run.
 #pragma once
 
+#include "settings_file.h"
+
 #include <optional>
 #include <string_view>
 
@@ -28,8 +30,9 @@ enum class PracticeKey { UpTo, Steady, Review, KeepProgress };
 PracticeOptions StoredPracticeOptions();
 // Stores the one option the menu changed, read afresh from the file first:
 // nothing is written where the file already holds that value, and the
-// other keys are left as they are.
-void StorePracticeOption(PracticeKey key, const PracticeOptions& options);
+// other keys are left as they are. Says why where it could not be stored
+// (the same checks as the learner's options).
+StoreProblem StorePracticeOption(PracticeKey key, const PracticeOptions& options);
 
 // One run's options: those stored, with those of the command line over them.
 PracticeOptions CombinedPractice(const PracticeOptions& stored, const PracticeOptions& commandLine);

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace tavro::learn {
 namespace {
@@ -100,16 +101,18 @@ bool Writable(const std::string& path, const struct stat& info) {
 }
 
 // What is already there needs no write, nor a place to write; a misspelt
-// value is there to be repaired.
-bool AlreadyStored(const std::string& path, const QString& name, bool value, bool fallback) {
+// value is there to be repaired. `isAbsentValue`: the value is what a
+// missing key stands for.
+bool AlreadyStored(const std::string& path, const QString& name,
+                   const std::function<bool(const QVariant&)>& holdsValue, bool isAbsentValue) {
     if (!Readable(path)) {
-        return !Exists(path) && value == fallback;
+        return !Exists(path) && isAbsentValue;
     }
     const QSettings settings = SettingsAt(path);
     if (!settings.contains(name)) {
-        return value == fallback;
+        return isAbsentValue;
     }
-    return Strictly(settings.value(name)) == value;
+    return holdsValue(settings.value(name));
 }
 
 // The folder is made here rather than by QSettings, so that its checks come
@@ -214,7 +217,7 @@ bool KeptOnRewrite(const QByteArray& line) {
 
 // QSettings drops some lines only when it writes, and says so only then: the
 // store is tried first on a copy of the bytes.
-bool TrialRewriteFails(const QByteArray& content, const QString& name, bool value) {
+bool TrialRewriteFails(const QByteArray& content, const QString& name, const QVariant& value) {
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tavro-settings-XXXXXX.conf"));
     if (!copy.open() || copy.write(content) != content.size()) {
         return true;
@@ -228,7 +231,7 @@ bool TrialRewriteFails(const QByteArray& content, const QString& name, bool valu
 
 // QSettings rewrites the whole file and drops what it cannot read (comments,
 // broken groups, stray bytes): such a file is left as it is.
-StoreProblem ContentProblem(const std::string& path, const QString& name, bool value) {
+StoreProblem ContentProblem(const std::string& path, const QString& name, const QVariant& value) {
     QFile file(QString::fromStdString(path));
     if (!file.exists()) {
         return std::nullopt;
@@ -248,7 +251,7 @@ StoreProblem ContentProblem(const std::string& path, const QString& name, bool v
     return std::nullopt;
 }
 
-StoreProblem WriteProblem(const std::string& path, const QString& name, bool value) {
+StoreProblem WriteProblem(const std::string& path, const QString& name, const QVariant& value) {
     if (NoHomeFolder()) {
         return "no home folder is set (HOME is empty)";
     }
@@ -283,10 +286,15 @@ bool ReadSetting(std::string_view key, bool fallback) {
     return Strictly(SettingsAt(path).value(FromView(key))).value_or(fallback);
 }
 
-StoreProblem StoreSetting(std::string_view key, bool value, bool fallback) {
+namespace {
+
+// Stores one value after every check; `holdsValue` tells whether the file
+// already holds it.
+StoreProblem Store(std::string_view key, const QVariant& value,
+                   const std::function<bool(const QVariant&)>& holdsValue, bool isAbsentValue) {
     const std::string path = SettingsPath();
     const QString name = FromView(key);
-    if (AlreadyStored(path, name, value, fallback)) {
+    if (AlreadyStored(path, name, holdsValue, isAbsentValue)) {
         return std::nullopt;
     }
     if (StoreProblem problem = WriteProblem(path, name, value)) {
@@ -302,6 +310,34 @@ StoreProblem StoreSetting(std::string_view key, bool value, bool fallback) {
         return path + " was stored, but without lines that could not be read";
     }
     return std::nullopt;
+}
+
+} // namespace
+
+StoreProblem StoreSetting(std::string_view key, bool value, bool fallback) {
+    return Store(
+        key, value, [value](const QVariant& stored) { return Strictly(stored) == value; },
+        value == fallback);
+}
+
+std::optional<std::string> ReadSettingText(std::string_view key) {
+    const std::string path = SettingsPath();
+    if (!Readable(path)) {
+        return std::nullopt;
+    }
+    const QVariant stored = SettingsAt(path).value(FromView(key));
+    if (!stored.isValid()) {
+        return std::nullopt;
+    }
+    return stored.toString().toStdString();
+}
+
+StoreProblem StoreSettingText(std::string_view key, std::string_view value,
+                              std::string_view absent) {
+    const QString text = FromView(value);
+    return Store(
+        key, text, [&text](const QVariant& stored) { return stored.toString() == text; },
+        value == absent);
 }
 
 } // namespace tavro::learn

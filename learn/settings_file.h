@@ -34,4 +34,14 @@ using StoreProblem = std::optional<std::string>;
 // a dead writer delays the store by a second at most.
 StoreProblem StoreSetting(std::string_view key, bool value, bool fallback = false);
 
+// The stored text of `key`, for values that are not true/false; nothing where
+// the key is missing or the file cannot be read (the same file checks as
+// ReadSetting).
+std::optional<std::string> ReadSettingText(std::string_view key);
+// Stores `value` as the text of `key`, with every check of StoreSetting;
+// `absent` is the text a missing key stands for, which is not written where
+// there is no file yet.
+StoreProblem StoreSettingText(std::string_view key, std::string_view value,
+                              std::string_view absent);
+
 } // namespace tavro::learn

@@ -120,16 +120,16 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     if (redrawQuestion_) {
         redrawQuestion_();
     }
-    TellNotRememberedOnce(problem, dialog);
+    TellNotRememberedOnce(problem, dialog, toldNotRemembered_);
 }
 
 // The choice holds for the run all the same; the learner hears why it will
 // be gone at the next start, once, not at every toggle.
-void LearnerSession::TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog) {
-    if (!problem || toldNotRemembered_) {
+void TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog, bool& told) {
+    if (!problem || told) {
         return;
     }
-    toldNotRemembered_ = true;
+    told = true;
     const std::string text = std::string(kNotRemembered) + *problem + ".";
     dialog.MessageBox(text, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
 }

@@ -30,6 +30,10 @@ inline constexpr tk::UINT IDM_START_SPEECH = 0x0060;
 
 using SpeakerFactory = std::function<std::unique_ptr<learn::Speaker>()>;
 
+// Tells the learner why a choice made in the menu cannot be remembered: the
+// first time `told` is clear, which it then sets.
+void TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog, bool& told);
+
 class LearnerSession {
   public:
     // `stored`: what the menu stored at an earlier run; `commandLine`: what
@@ -66,7 +70,6 @@ class LearnerSession {
     void ShowMenuState(tk::CWnd& dialog) const;
     // Speaking is on and not known to be impossible in this run.
     [[nodiscard]] bool Speaking() const { return options_.Speaks() && !noSound_; }
-    void TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog);
 
     learn::LearnerOptions options_;
     SpeakerFactory openSpeaker_;

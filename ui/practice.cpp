@@ -1,6 +1,7 @@
 #include "practice.h"
 
 #include "cp1252.h"
+#include "learner.h"
 #include "menu.h"
 #include "wnd.h"
 
@@ -92,7 +93,8 @@ bool PracticeSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
 void PracticeSession::ChooseUpTo(int upTo, tk::CWnd& dialog) {
     options_.upTo = upTo;
     stored_.upTo = upTo;
-    learn::StorePracticeOption(learn::PracticeKey::UpTo, stored_);
+    TellNotRememberedOnce(learn::StorePracticeOption(learn::PracticeKey::UpTo, stored_), dialog,
+                          toldNotRemembered_);
     ShowChecks(dialog);
 }
 
@@ -103,7 +105,7 @@ void PracticeSession::Toggle(bool learn::PracticeOptions::*option, learn::Practi
     const bool on = !(options_.*option);
     options_.*option = on;
     stored_.*option = on;
-    learn::StorePracticeOption(key, stored_);
+    TellNotRememberedOnce(learn::StorePracticeOption(key, stored_), dialog, toldNotRemembered_);
     if (option == &learn::PracticeOptions::keepProgress) {
         if (on) {
             OpenStore(dialog);

@@ -94,6 +94,7 @@ class PracticeSession {
     std::chrono::steady_clock::time_point askedAt_;
     BoundedText<24> typed_;
     mutable BoundedText<64> correctAnswerLine_;
+    bool toldNotRemembered_ = false;
 };
 
 } // namespace tavro

@@ -3,6 +3,8 @@
 #include "practice_options.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -13,12 +15,9 @@ namespace {
 
 class StoredPractice : public testing::Test {
   protected:
-    StoredPractice() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory.path());
-    }
+    StoredPractice() { qputenv("XDG_CONFIG_HOME", directory.path().toLocal8Bit()); }
     static QSettings File() {
-        return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavro"),
-                QStringLiteral("tavro")};
+        return {QString::fromStdString(SettingsPath()), QSettings::IniFormat};
     }
     QTemporaryDir directory;
 };
@@ -62,11 +61,39 @@ TEST_F(StoredPractice, StoringOneOptionWritesOnlyThatKey) {
     PracticeOptions mine = StoredPracticeOptions();
     File().setValue(QStringLiteral("practice/review"), QStringLiteral("true"));
     mine.upTo = 100;
-    StorePracticeOption(PracticeKey::UpTo, mine);
+    EXPECT_EQ(StorePracticeOption(PracticeKey::UpTo, mine), std::nullopt);
     const QSettings file = File();
     EXPECT_EQ(file.allKeys(),
               (QStringList{QStringLiteral("practice/review"), QStringLiteral("practice/upTo")}));
     EXPECT_EQ(StoredPracticeOptions(), (PracticeOptions{.upTo = 100, .review = true}));
+}
+
+// The practice keys go through the same checks as the learner's: a link in
+// place of the settings file is never written through, and the learner is
+// given the reason.
+TEST_F(StoredPractice, NeverWritesThroughALink) {
+    QFile target(directory.filePath(QStringLiteral("elsewhere.conf")));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("someone else's\nlines\n");
+    target.close();
+    ASSERT_TRUE(QDir().mkpath(directory.filePath(QStringLiteral("tavro"))));
+    ASSERT_TRUE(QFile::link(target.fileName(), QString::fromStdString(SettingsPath())));
+
+    const StoreProblem problem = StorePracticeOption(PracticeKey::Review, {.review = true});
+
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find(SettingsPath()), std::string::npos) << *problem;
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("someone else's\nlines\n"));
+}
+
+// Storing what a missing key already stands for makes no file.
+TEST_F(StoredPractice, StoringTheDefaultsWritesNoFile) {
+    for (const PracticeKey key :
+         {PracticeKey::UpTo, PracticeKey::Steady, PracticeKey::Review, PracticeKey::KeepProgress}) {
+        EXPECT_EQ(StorePracticeOption(key, {}), std::nullopt);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(SettingsPath())));
 }
 
 TEST(PracticeOptions, TheCommandLineHoldsOverWhatIsStored) {

@@ -89,7 +89,7 @@ std::vector<StoredAnswer> StoredAnswers(const QString& path) {
 class Practice : public testing::Test {
   protected:
     Practice() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         application.SetProgressModule(tavro_progress_module());
     }
