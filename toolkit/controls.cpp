@@ -5,6 +5,7 @@
 #include "scaled_picture.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -155,6 +156,25 @@ void OwnerDrawnButton::paintEvent(QPaintEvent*) {
                          .pressed = isDown(),
                          .focused = hasFocus(),
                          .disabled = !isEnabled()});
+}
+
+// Some desktop themes (GNOME's, GTK's) make Enter press the focused button
+// too; here Enter always goes on to the dialog, which raises its OK command,
+// whatever the theme.
+void OwnerDrawnButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void OwnerDrawnButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
 }
 
 QWidget* CreateControl(const ControlTemplate& control, DialogWindow& dialog, BaseUnits units) {

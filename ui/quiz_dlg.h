@@ -64,6 +64,7 @@ class CQuizDlg : public tk::CDialog {
     void OnGeneralHelp();
     void OnScore();
     void OnAnswerChanged();
+    void OnFocusButtonClicked();
 
     void PaintIcon();
     void AskNextQuestion();
