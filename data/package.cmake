@@ -21,4 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tavro/tavro)
 # Liberation fonts, which no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# On a Wayland session Qt needs its Wayland plugin to run natively; without
+# it the program falls back to Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)
