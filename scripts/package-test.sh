@@ -60,7 +60,8 @@ in_root apt-get update -qq
 # What apt would pull in, without and with the recommended packages.
 pulled() {
     in_root apt-get install --assume-no "$@" /tmp/tavro.deb 2>/dev/null |
-        awk '/newly installed/ {n=$3} /^Need to get/ {size=$4" "$5} END {print n" packages, "size}'
+        awk '/newly installed/ {n=$3} /^Need to get/ {sub(/^Need to get /, ""); sub(/ of archives.*/, ""); size=$0}
+             END {print n" packages, "size" to fetch"}'
 }
 echo "without Recommends: $(pulled --no-install-recommends)"
 echo "with Recommends:    $(pulled)"

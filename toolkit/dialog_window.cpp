@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -62,6 +63,20 @@ bool IsEnter(const QKeyEvent& key) {
 
 } // namespace
 
+// Qt's Wayland plugin (6.4) answers the compositor's maximize of a window
+// whose size is fixed with a surface of the fixed size, which the compositor
+// takes for a protocol error and ends the program. There the window may
+// grow instead: its controls and painting keep their size and place, and the
+// rest of a larger surface shows the background.
+void HoldWindowSize(QWidget& window, QSize size) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window.setMinimumSize(size);
+        window.resize(size);
+    } else {
+        window.setFixedSize(size);
+    }
+}
+
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), owner_(owner) {
     InstallAccessibleInterfaces();
@@ -70,7 +85,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     const QFont font = DialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
     setFont(font);
     const BaseUnits units = BaseUnitsOf(dialogTemplate, font);
-    setFixedSize(MapDialogSize(dialogTemplate.width, dialogTemplate.height, units));
+    HoldWindowSize(*this, MapDialogSize(dialogTemplate.width, dialogTemplate.height, units));
     CreateControls(dialogTemplate, units);
     ApplyDialogPalette(this);
     BuildSystemMenu(dialogTemplate.style);

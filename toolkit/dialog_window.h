@@ -102,6 +102,9 @@ class DialogWindow : public QDialog {
     const QRegion* paintRegion_ = nullptr;
 };
 
+// Fixes a window's size, so far as the platform lets a window keep one.
+void HoldWindowSize(QWidget& window, QSize size);
+
 // When a modal window closes, its owner becomes the active window again and
 // is repainted.
 void ReturnToOwner(QWidget* owner);
