@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libespeak-ng-dev libpcaudio-dev
   qt6-base-dev fonts-liberation2 locales
   xvfb xauth imagemagick xdotool qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme dbus-x11
-  qt6-wayland weston at-spi2-core python3-pyatspi
+  qt6-wayland weston openbox x11-utils at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-format clang-tidy
   "$@"
 )

@@ -17,7 +17,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace tavro::tk {
@@ -136,7 +138,34 @@ void DialogWindow::BuildSystemMenu(unsigned style) {
 }
 
 int DialogWindow::RunModal() {
+    if (parentWidget() == nullptr && !testAttribute(Qt::WA_Moved)) {
+        PlaceOnScreen();
+    }
     return exec();
+}
+
+// Qt centres a window that has no owner a little above the middle, allowing
+// for a guessed title bar, but keeps only its client area inside the screen:
+// a window nearly as tall as the screen (a small screen, or a large scale
+// factor) opens at the very top with its title bar off the screen. Such a
+// window is placed by its frame instead, centred with the room Qt guesses for
+// a title bar; elsewhere Qt's place stays.
+void DialogWindow::PlaceOnScreen() {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    constexpr int kFrameSide = 10;
+    constexpr int kTitleRoom = 40;
+    const QRect desk = shown->availableGeometry();
+    const int centredTop = desk.top() + (desk.height() - height()) / 2 - kTitleRoom;
+    if (centredTop >= desk.top() + kTitleRoom) {
+        return;
+    }
+    // move() places the frame: its top then lies on the screen.
+    const int x = std::max(desk.left() + (desk.width() - width()) / 2 - kFrameSide, desk.left());
+    const int y = desk.top() + std::max((desk.height() - height() - kTitleRoom) / 2, 0);
+    move(x, y);
 }
 
 void DialogWindow::FocusFirstTabStop() {

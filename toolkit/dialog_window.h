@@ -84,6 +84,7 @@ class DialogWindow : public QDialog {
     };
 
     void CreateControls(const DialogTemplate& dialogTemplate, BaseUnits units);
+    void PlaceOnScreen();
     void BuildSystemMenu(unsigned style);
     void TrackFocus(QWidget* previous, QWidget* next);
     void EnterPressed();
