@@ -84,6 +84,14 @@ done
 display=":$(cat "$work/display")"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+# The server's socket must be seen inside the root: on a busy machine the
+# folder may have been made anew since (then the mount shows the old one).
+socket=$root/tmp/.X11-unix/X${display#:}
+if [ ! -S "$socket" ]; then
+    umount -l "$root/tmp/.X11-unix"
+    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+fi
+[ -S "$socket" ] || fail "the X server's socket does not show inside the root"
 
 # Starts a program, saves its window once it shows, and ends it.
 shoot() {
