@@ -7,6 +7,8 @@
 #                    in instructions under valgrind; then the speech latency on a null sink
 #   make screenshot  start the program under Xvfb and save PNGs to screenshots/
 #   make package     build the Debian package dist/tavro_<version>_<arch>.deb, check it with lintian
+#   make package-test  install that package on a clean minbase Debian 12 root (debootstrap, root
+#                    only), run it, show its window, purge it
 #   make format      clang-format every source
 #   make fuzz        run every fuzz target for FUZZ_SECONDS (default 60)
 #   make soak        answer SOAK_ANSWERS questions (default 100000) through the real dialog;
@@ -24,7 +26,7 @@ SOAK_ANSWERS ?= 100000
 SOAK_SPEECH ?=
 
 .PHONY: deps test run bench screenshot package format format-check tidy configure build \
-        build-asan build-fuzz fuzz soak
+        build-asan build-fuzz fuzz soak package-test
 
 deps:
 	@scripts/install-deps.sh
@@ -97,9 +99,16 @@ package: configure
 	cmake --build build -j $(JOBS) --target tavro tavro_desktop_files
 	rm -rf build/package
 	cd build && cpack
-	mkdir -p dist
+	mkdir -p dist && rm -f dist/tavro_*.deb
 	cp build/package/tavro_*.deb dist/
 	lintian --fail-on error dist/tavro_*.deb
+	@# Built with Debian's hardening flags: no hardening-* tag even among the pedantic ones.
+	@! lintian -I --pedantic dist/tavro_*.deb | grep 'hardening-' || \
+	  { echo "lintian: the package is not hardened" >&2; exit 1; }
+
+package-test: package
+	@scripts/install-deps.sh debootstrap
+	scripts/package-test.sh dist/tavro_*.deb build/app/tavro
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

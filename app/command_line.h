@@ -39,7 +39,7 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv);
 
 // The text --help prints.
 std::string HelpText();
-// The text --version prints: "tavro 2.0" and a line break.
+// The text --version prints: "tavro 2.1" and a line break.
 std::string VersionText();
 
 // Prints the outcome's texts to standard output and standard error.

@@ -22,4 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tavro/tavro)
 # library pulls in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite")
+# On a Wayland session Qt needs its Wayland plugin to run natively; without
+# it the program falls back to Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -8,10 +8,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libespeak-ng-dev libpcaudio-dev
   pulseaudio pulseaudio-utils
   qt6-base-dev qt6-charts-dev libqt6sql6-sqlite fonts-liberation2 locales
-  xvfb xauth imagemagick xdotool qt6-gtk-platformtheme dbus-x11 at-spi2-core python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng python3-speechd openbox x11-utils
+  xvfb xauth imagemagick xdotool qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme dbus-x11
+  qt6-wayland weston openbox x11-utils at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng python3-speechd
   clang libclang-rt-14-dev clang-format clang-tidy
-  qt6-wayland fonts-dejavu-core
+  fonts-dejavu-core
   "$@"
 )
 

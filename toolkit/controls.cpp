@@ -4,13 +4,17 @@
 #include "dialog_window.h"
 #include "scaled_picture.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace tavro::tk {
 namespace {
@@ -28,6 +32,43 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
 void ReportClicks(QAbstractButton* button, DialogWindow& dialog, int id) {
     QObject::connect(button, &QAbstractButton::clicked, &dialog,
                      [&dialog, id] { dialog.Command(id, BN_CLICKED); });
+}
+
+// The caption as shown: "&&" is an ampersand, a single "&" marks the mnemonic.
+QString ShownCaption(const QString& caption) {
+    QString shown;
+    for (qsizetype index = 0; index < caption.size(); ++index) {
+        if (caption[index] == QLatin1Char('&') && index + 1 < caption.size()) {
+            ++index;
+        }
+        shown += caption[index];
+    }
+    return shown;
+}
+
+// On a screen with more device pixels to each pixel, glyphs are placed by
+// their advances at that resolution, which hinting makes a little wider than
+// the advances the template was laid out with: a radio button whose caption
+// just fits would lose its last letter. It grows by the difference; at a
+// ratio of 1 nothing changes.
+void WidenForDeviceText(QWidget& widget, const QString& caption) {
+    const qreal ratio = widget.devicePixelRatioF();
+    if (ratio <= 1.0 || caption.isEmpty()) {
+        return;
+    }
+    const QString text = ShownCaption(caption);
+    QFont device = widget.font();
+    if (device.pixelSize() > 0) {
+        device.setPixelSize(qRound(device.pixelSize() * ratio));
+    } else {
+        device.setPointSizeF(device.pointSizeF() * ratio);
+    }
+    const qreal logical = QFontMetricsF(widget.font()).horizontalAdvance(text);
+    const qreal atDevice = QFontMetricsF(device).horizontalAdvance(text) / ratio;
+    const int extra = static_cast<int>(std::ceil(atDevice - logical));
+    if (extra > 0) {
+        widget.resize(widget.width() + extra, widget.height());
+    }
 }
 
 QWidget* MakeRadioButton(const ControlTemplate& control, DialogWindow& dialog) {
@@ -157,6 +198,25 @@ void OwnerDrawnButton::paintEvent(QPaintEvent*) {
                          .disabled = !isEnabled()});
 }
 
+// Some desktop themes (GNOME's, GTK's) make Enter press the focused button
+// too; here Enter always goes on to the dialog, which raises its OK command,
+// whatever the theme.
+void OwnerDrawnButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void OwnerDrawnButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
+}
+
 QWidget* CreateControl(const ControlTemplate& control, DialogWindow& dialog, BaseUnits units) {
     QWidget* widget = MakeWidget(control, dialog);
     const QRect area = MapDialogRect(control.rect, units);
@@ -164,6 +224,9 @@ QWidget* CreateControl(const ControlTemplate& control, DialogWindow& dialog, Bas
         widget->move(area.topLeft());
     } else {
         widget->setGeometry(area);
+    }
+    if (control.kind == ControlKind::RadioButton) {
+        WidenForDeviceText(*widget, CaptionOf(control));
     }
     widget->setFocusPolicy(TakesFocus(control.kind) ? FocusPolicyOf(control) : Qt::NoFocus);
     return widget;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -17,7 +18,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace tavro::tk {
@@ -82,6 +85,20 @@ bool IsEnter(const QKeyEvent& key) {
 
 } // namespace
 
+// Qt's Wayland plugin (6.4) answers the compositor's maximize of a window
+// whose size is fixed with a surface of the fixed size, which the compositor
+// takes for a protocol error and ends the program. There the window may
+// grow instead: its controls and painting keep their size and place, and the
+// rest of a larger surface shows the background.
+void HoldWindowSize(QWidget& window, QSize size) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window.setMinimumSize(size);
+        window.resize(size);
+    } else {
+        window.setFixedSize(size);
+    }
+}
+
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), owner_(owner) {
     InstallAccessibleInterfaces();
@@ -90,7 +107,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     const QFont font = DialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
     setFont(font);
     const BaseUnits units = BaseUnitsOf(dialogTemplate, font);
-    setFixedSize(MapDialogSize(dialogTemplate.width, dialogTemplate.height, units));
+    HoldWindowSize(*this, MapDialogSize(dialogTemplate.width, dialogTemplate.height, units));
     CreateControls(dialogTemplate, units);
     ApplyDialogPalette(this);
     BuildSystemMenu(dialogTemplate.style);
@@ -141,7 +158,34 @@ void DialogWindow::BuildSystemMenu(unsigned style) {
 }
 
 int DialogWindow::RunModal() {
+    if (parentWidget() == nullptr && !testAttribute(Qt::WA_Moved)) {
+        PlaceOnScreen();
+    }
     return exec();
+}
+
+// Qt centres a window that has no owner a little above the middle, allowing
+// for a guessed title bar, but keeps only its client area inside the screen:
+// a window nearly as tall as the screen (a small screen, or a large scale
+// factor) opens at the very top with its title bar off the screen. Such a
+// window is placed by its frame instead, centred with the room Qt guesses for
+// a title bar; elsewhere Qt's place stays.
+void DialogWindow::PlaceOnScreen() {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    constexpr int kFrameSide = 10;
+    constexpr int kTitleRoom = 40;
+    const QRect desk = shown->availableGeometry();
+    const int centredTop = desk.top() + (desk.height() - height()) / 2 - kTitleRoom;
+    if (centredTop >= desk.top() + kTitleRoom) {
+        return;
+    }
+    // move() places the frame: its top then lies on the screen.
+    const int x = std::max(desk.left() + (desk.width() - width()) / 2 - kFrameSide, desk.left());
+    const int y = desk.top() + std::max((desk.height() - height() - kTitleRoom) / 2, 0);
+    move(x, y);
 }
 
 void DialogWindow::FocusFirstTabStop() {

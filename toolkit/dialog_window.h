@@ -27,6 +27,8 @@ class OwnerDrawnButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     CButton* attached_ = nullptr;
@@ -83,6 +85,7 @@ class DialogWindow : public QDialog {
     };
 
     void CreateControls(const DialogTemplate& dialogTemplate, BaseUnits units);
+    void PlaceOnScreen();
     void BuildSystemMenu(unsigned style);
     void TrackFocus(QWidget* previous, QWidget* next);
     void EnterPressed();
@@ -100,6 +103,9 @@ class DialogWindow : public QDialog {
     QImage smallIcon_;
     const QRegion* paintRegion_ = nullptr;
 };
+
+// Fixes a window's size, so far as the platform lets a window keep one.
+void HoldWindowSize(QWidget& window, QSize size);
 
 // When a modal window closes, its owner becomes the active window again and
 // is repainted.

@@ -58,7 +58,7 @@ void CWnd::EnsureClientSize(int width, int height) {
     }
     const QSize size = m_hWnd->size().expandedTo(QSize(width, height));
     if (m_hWnd->isWindow()) {
-        m_hWnd->setFixedSize(size);
+        HoldWindowSize(*m_hWnd, size);
     } else {
         m_hWnd->resize(size);
     }

@@ -77,6 +77,7 @@ const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
     {tk::BN_CLICKED, IDC_QUIT, IDC_QUIT, &CQuizDlg::OnExit},
     {tk::BN_CLICKED, IDC_GENERAL_HELP, IDC_GENERAL_HELP, &CQuizDlg::OnGeneralHelp},
     {tk::BN_CLICKED, IDC_SCORE, IDC_SCORE, &CQuizDlg::OnScore},
+    {tk::BN_CLICKED, IDC_FOCUS, IDC_FOCUS, &CQuizDlg::OnFocusButtonClicked},
     {tk::EN_CHANGE, IDC_ANSWER, IDC_ANSWER, &CQuizDlg::OnAnswerChanged},
 };
 
@@ -225,6 +226,14 @@ void CQuizDlg::OnAnswerChanged() {
         // nothing), so that the Score command reads just the answer.
         UpdateData(false);
         OnScore();
+    }
+}
+
+// Space on the focus button answers as Enter there does. Otherwise a click
+// on it (it shows nothing) stays without effect, as it always was.
+void CQuizDlg::OnFocusButtonClicked() {
+    if (m_focusButton.SubmitsAnswer()) {
+        OnOK();
     }
 }
 

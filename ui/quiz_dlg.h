@@ -70,6 +70,7 @@ class CQuizDlg : public tk::CDialog {
     // Scores the answer box's text against the question on the screen.
     void ScoreAnswer();
     void OnAnswerChanged();
+    void OnFocusButtonClicked();
 
     void PaintIcon();
     // Whether this paint asks a new question: every full paint, or while

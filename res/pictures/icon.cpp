@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygon>
 
 #include <array>
 #include <cstdio>
@@ -57,17 +56,58 @@ QImage DrawLargeIcon(int scale) {
     return image;
 }
 
-// A blue square, a cyan disc and a white triangle on black.
+// The small icon shows the large icon's digits, 1 2 3 over 4 5 in their
+// colours, as 4 x 6 pixel glyphs ringed in black so that they read on any
+// background. A font at this size would blur or lose strokes.
+struct SmallGlyph {
+    char character;
+    std::array<const char*, 6> rows;
+};
+
+const SmallGlyph& SmallGlyphOf(char character) {
+    static const std::array<SmallGlyph, 5> glyphs = {{
+        {'1', {"..X.", ".XX.", "..X.", "..X.", "..X.", ".XXX"}},
+        {'2', {".XX.", "X..X", "...X", "..X.", ".X..", "XXXX"}},
+        {'3', {"XXX.", "...X", ".XX.", "...X", "...X", "XXX."}},
+        {'4', {"..X.", ".XX.", "X.X.", "XXXX", "..X.", "..X."}},
+        {'5', {"XXXX", "X...", "XXX.", "...X", "...X", "XXX."}},
+    }};
+    return glyphs[static_cast<std::size_t>(character - '1')];
+}
+
+// Where each digit's glyph starts in the 16 x 16 icon: the large icon's
+// places, halved and kept on whole pixels.
+constexpr std::array<QPoint, 5> kSmallGlyphPlaces = {
+    {QPoint(1, 1), QPoint(6, 1), QPoint(11, 1), QPoint(3, 8), QPoint(9, 8)}};
+
+template <typename PixelFn> void ForEachGlyphPixel(PixelFn&& paintPixel) {
+    for (std::size_t index = 0; index < Digits().size(); ++index) {
+        const Digit& digit = Digits()[index];
+        const SmallGlyph& glyph = SmallGlyphOf(digit.character);
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                if (glyph.rows[static_cast<std::size_t>(row)][column] == 'X') {
+                    paintPixel(kSmallGlyphPlaces[index] + QPoint(column, row), digit.colour);
+                }
+            }
+        }
+    }
+}
+
+// At twice the size the glyphs' pixels double, but the ring stays one pixel
+// thin, drawn afresh rather than blown up.
 QImage DrawSmallIcon(int scale) {
-    QImage image = Canvas(16 * scale, 16 * scale, Qt::black);
+    QImage image(16 * scale, 16 * scale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.scale(scale, scale);
-    painter.fillRect(QRect(1, 1, 6, 6), QColor(0, 0, 255));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 255, 255));
-    painter.drawEllipse(QRect(9, 1, 6, 6));
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(QPolygon({QPoint(8, 8), QPoint(14, 14), QPoint(2, 14)}));
+    // The ring first, round every pixel of every glyph; then the glyphs.
+    ForEachGlyphPixel([&painter, scale](QPoint pixel, const QColor&) {
+        painter.fillRect(QRect(pixel * scale - QPoint(1, 1), QSize(scale + 2, scale + 2)),
+                         Qt::black);
+    });
+    ForEachGlyphPixel([&painter, scale](QPoint pixel, const QColor& colour) {
+        painter.fillRect(QRect(pixel * scale, QSize(scale, scale)), colour);
+    });
     return image;
 }
 

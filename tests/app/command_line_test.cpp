@@ -41,8 +41,8 @@ TEST_P(CommandLineAnswers, PrintOnStandardOutputAndExitWithZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpAndVersion, CommandLineAnswers,
-                         testing::Values(AnswerRow{{"--version"}, "tavro 2.0\n"},
-                                         AnswerRow{{"-v"}, "tavro 2.0\n"},
+                         testing::Values(AnswerRow{{"--version"}, "tavro 2.1\n"},
+                                         AnswerRow{{"-v"}, "tavro 2.1\n"},
                                          AnswerRow{{"--help"}, HelpText()},
                                          AnswerRow{{"-h"}, HelpText()},
                                          // The first of the two asked for answers.

@@ -10,7 +10,7 @@ run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
 out=$(run --version 2>/tmp/tavro-cli-err.$$); status=$?
 err=$(cat /tmp/tavro-cli-err.$$)
 [ "$status" -eq 0 ] || fail "--version: status $status"
-[ "$out" = "tavro 2.0" ] || fail "--version printed '$out'"
+[ "$out" = "tavro 2.1" ] || fail "--version printed '$out'"
 [ -z "$err" ] || fail "--version wrote to standard error: $err"
 
 out=$(run --help 2>/tmp/tavro-cli-err.$$); status=$?

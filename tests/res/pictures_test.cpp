@@ -498,12 +498,59 @@ TEST(IconPictures, LargeShowsFiveColouredDigitsOnATransparentGround) {
     }
 }
 
-TEST(IconPictures, SmallShowsBlueCyanAndWhiteShapesOnBlack) {
-    const QImage icon = IconImage(false);
-    EXPECT_EQ(icon.pixelColor(0, 0), QColor(0, 0, 0));
-    EXPECT_EQ(icon.pixelColor(15, 15), QColor(0, 0, 0));
-    for (const QColor colour : {QColor(0, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255)}) {
-        EXPECT_TRUE(Shows(icon, icon.rect(), colour, 0)) << Describe(colour);
+// The box round every pixel of one colour; empty if there is none.
+QRect InkBox(const QImage& image, QColor colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// One icon at every size: the small icon's digits sit where the large
+// icon's digits of the same colour sit, halved.
+TEST(IconPictures, SmallShowsTheLargeIconsDigitsInTheirPlaces) {
+    const QImage small = IconImage(false).convertToFormat(QImage::Format_ARGB32);
+    const QImage large = IconImage(true).convertToFormat(QImage::Format_ARGB32);
+    const QColor digitColours[] = {QColor(255, 255, 255), QColor(128, 128, 128), QColor(0, 255, 0),
+                                   QColor(255, 255, 0), QColor(0, 255, 255)};
+    for (const QColor colour : digitColours) {
+        SCOPED_TRACE(Describe(colour));
+        const QRect smallBox = InkBox(small, colour);
+        const QRect largeBox = InkBox(large, colour);
+        ASSERT_FALSE(smallBox.isEmpty());
+        ASSERT_FALSE(largeBox.isEmpty());
+        const QPointF offset = QRectF(smallBox).center() * 2 - QRectF(largeBox).center();
+        EXPECT_LE(offset.manhattanLength(), 4.0)
+            << "small centre " << smallBox.center().x() << "," << smallBox.center().y();
+        // Big enough to read: a digit fills most of its 4 x 6 cell.
+        EXPECT_GE(smallBox.width(), 3);
+        EXPECT_EQ(smallBox.height(), 6);
+    }
+}
+
+// Black rings the digits, so that light ones read on a light desktop: no
+// coloured pixel touches a transparent one, and the corners are clear.
+TEST(IconPictures, SmallRingsItsDigitsInBlackOnClear) {
+    const QImage icon = IconImage(false).convertToFormat(QImage::Format_ARGB32);
+    const auto clear = [&icon](int x, int y) {
+        return !icon.rect().contains(x, y) || qAlpha(icon.pixel(x, y)) == 0;
+    };
+    EXPECT_TRUE(clear(0, 15));
+    EXPECT_TRUE(clear(15, 15));
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const bool digit = !clear(x, y) && icon.pixelColor(x, y) != QColor(0, 0, 0);
+            if (digit) {
+                EXPECT_FALSE(clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) ||
+                             clear(x, y + 1))
+                    << "unringed digit pixel at " << x << "," << y;
+            }
+        }
     }
 }
 

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# The program on Wayland, natively (Qt's wayland plugin) under weston, nested
+# in Xvfb with its x11 backend so that its seat takes keys and clicks from
+# xdotool: the window's contents are the X11 window's, an answer is scored
+# through weston's keyboard, and a click on the maximize button of the title
+# bar that Qt draws leaves the program running with its score.
+# Usage: wayland_test.sh <tavro>
+set -euo pipefail
+
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+
+program=$(realpath "$1")
+for tool in Xvfb weston xdotool import convert compare; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is not installed (scripts/install-deps.sh installs weston, xvfb, xdotool, imagemagick)"
+done
+[ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit)" ] ||
+    fail "Qt's Wayland plugin is not installed (qt6-wayland)"
+
+out=$(mktemp -d)
+xvfb= weston_pid= program_pid=
+finish() {
+    for pid in "$program_pid" "$weston_pid" "$xvfb"; do
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$out"
+}
+trap finish EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && break
+    sleep 0.1
+done
+[ -s "$out/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$out/display")"
+unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
+
+# The X11 window first, as the reference, the focus moved on from the answer
+# box so that no caret blinks.
+QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+window=$(await_window "$program_pid" '^Tavro 2\.0 $') || fail "no X11 window"
+xdotool windowfocus --sync "$window" key Tab
+sleep 1
+import -window "$window" "ppm:$out/x11.ppm"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+
+export XDG_RUNTIME_DIR=$out/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket=tavro-test
+# No on-screen keyboard: it would cover the window whenever the answer box
+# has the focus.
+printf '[input-method]\npath=/bin/true\n' >"$out/weston.ini"
+weston --backend=x11-backend.so --width=1000 --height=800 --socket="$socket" --idle-time=0 \
+    --config="$out/weston.ini" >"$out/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$out/weston.log" >&2; fail "weston did not start"; }
+
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" 2>"$out/tavro.log" &
+program_pid=$!
+
+# weston's output in Xvfb starts at 0,0; the program's window, title bar
+# included, is the box of its light grey (220) background, found below
+# weston's panel (32 px). Prints "width height left top".
+window_box() {
+    import -window root "ppm:$out/root.ppm"
+    convert "$out/root.ppm" -crop 1000x768+0+32 +repage -fill black +opaque 'rgb(220,220,220)' \
+        -trim -format '%w %h %X %Y' info: 2>/dev/null | tr -d '+' | awk '{print $1, $2, $3, $4 + 32}'
+}
+alive() { kill -0 "$program_pid" 2>/dev/null || { cat "$out/tavro.log" >&2; fail "$1"; }; }
+
+# Waits up to 20 s for the window to show.
+box=
+for _ in $(seq 100); do
+    alive "the program ended on Wayland"
+    box=$(window_box)
+    [ -n "$box" ] && [ "${box%% *}" -gt 100 ] && break
+    sleep 0.2
+done
+read -r width height left top <<<"$box"
+[ -n "$box" ] || fail "no window of the program on Wayland"
+read -r x11_width x11_height <<<"$(identify -format '%w %h' "$out/x11.ppm")"
+# Qt's decoration: a border on each side and below, the title bar above.
+side=$(((width - x11_width) / 2))
+title=$((height - x11_height - side))
+echo "Wayland window: ${width}x${height} at $left,$top, title bar $title px, border $side px"
+
+# weston's pointer follows the X pointer's relative motion: pin it to the
+# corner before aiming.
+click_at() {
+    xdotool mousemove 4000 4000 sleep 0.1 mousemove 0 0 sleep 0.1 mousemove "$1" "$2" sleep 0.2 click 1 \
+        sleep 0.1 mousemove 995 795
+}
+client() {
+    local size=${1%%+*} offset=${1#*+}
+    [ "$offset" != "$1" ] || offset=0+0
+    import -window root -crop "$size+$((left + side + ${offset%+*}))+$((top + title + ${offset#*+}))" \
+        +repage "ppm:$2"
+}
+
+# A click on the title bar gives the window weston's keyboard.
+click_at $((left + 200)) $((top + title / 2))
+sleep 0.5
+xdotool key Tab
+for _ in $(seq 25); do
+    sleep 0.2
+    client "${x11_width}x${x11_height}" "$out/wayland.ppm"
+    differing=$(compare -metric AE "$out/x11.ppm" "$out/wayland.ppm" null: 2>&1 || true)
+    [ "$differing" != "0" ] || break
+done
+echo "pixels of the window's contents that differ between X11 and Wayland: $differing"
+[ "$differing" = "0" ] || fail "the window's contents differ on Wayland"
+
+# Await a change of the feedback band (left of Exit, under the answer box).
+await_feedback_change() {
+    local before=$1 after=$2
+    for _ in $(seq 50); do
+        feedback "$after"
+        cmp -s "$before" "$after" || return 0
+        sleep 0.2
+    done
+    fail "no answer was scored on Wayland"
+}
+feedback() { client 400x70+0+370 "$1"; }
+
+xdotool key alt+e
+sleep 1
+feedback "$out/none.ppm"
+xdotool type 1
+xdotool key Tab Return
+await_feedback_change "$out/none.ppm" "$out/first.ppm"
+xdotool type 2
+xdotool key Tab Return
+await_feedback_change "$out/first.ppm" "$out/second.ppm"
+sleep 0.5
+feedback "$out/second.ppm"
+echo "two answers scored through weston's keyboard"
+
+# The maximize button sits 40 px left of the title bar's right end.
+click_at $((left + width - 40)) $((top + title / 2))
+sleep 2
+alive "the program ended when its window was maximized"
+read -r width height left top <<<"$(window_box)"
+echo "after maximize: ${width}x${height} at $left,$top"
+[ "$width" -ge $((x11_width + 2 * side)) ] && [ "$height" -ge $((x11_height + title + side)) ] ||
+    fail "the window shrank to ${width}x${height}"
+# The decoration of a maximized window differs: look for the feedback band a
+# few pixels about its old place.
+import -window root "ppm:$out/root.ppm"
+kept=
+for dy in $(seq $((title - 6)) $((title + 6))); do
+    for dx in 0 1 2 3; do
+        convert "$out/root.ppm" -crop "400x70+$((left + dx))+$((top + dy + 370))" +repage \
+            "ppm:$out/kept.ppm"
+        if cmp -s "$out/second.ppm" "$out/kept.ppm"; then kept=yes; fi
+    done
+done
+[ -n "$kept" ] || fail "the score was not kept after maximize"
+echo "maximized: still running, the score kept"
+
+xdotool key Escape
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" = 0 ] || fail "the program ended with status $status"
