@@ -187,9 +187,12 @@ FOCUS_STOP = r"(push button|image|separator|text|radio button)\.$"
 
 def tab_to(session, spoken):
     """Tabs until Orca names the control it was looking for; each stop's
-    name is awaited before the next Tab."""
+    name is awaited before the next Tab. A stop counts only after Orca has
+    echoed the Tab key: what it says of the window coming back (after a
+    message box) may name the control that has the focus already."""
     for _ in range(12):
         key(session, "Tab")
+        session.log.wait_for("the Tab key's echo", r"^tab $")
         stop = session.log.wait_for("the next focus stop", FOCUS_STOP).string
         if stop.startswith(spoken):
             return stop
