@@ -24,14 +24,8 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$out/display" ] && break
-    sleep 0.1
-done
-[ -s "$out/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$out/display")" QT_QPA_PLATFORM=xcb
+start_xvfb 1280x1024 "$out"
+export QT_QPA_PLATFORM=xcb
 openbox >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 100); do

@@ -20,3 +20,19 @@ await_window() {
     done
     fail "no window named '$title' within 20 s"
 }
+
+# Starts Xvfb with a screen of `size` (e.g. 1280x1024) on a display it picks
+# itself, noting the number in `folder`; sets `xvfb` to its id and exports
+# DISPLAY. The caller ends it.
+start_xvfb() {
+    local size=$1 folder=$2
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$folder/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$folder/display" ] || fail "Xvfb did not start"
+    DISPLAY=":$(cat "$folder/display")"
+    export DISPLAY
+}
