@@ -4,6 +4,8 @@
 #include "progress_window.h"
 #include "sqlite_progress.h"
 
+#include "offscreen_application.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QSqlDatabase>
@@ -19,16 +21,6 @@ namespace {
 
 constexpr int kAnswers = 100'000;
 constexpr int kDays = 120;
-
-void OpenOffscreenDisplay() {
-    static int argumentCount = 1;
-    static char name[] = "tavro_bench";
-    static char* arguments[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication application(argumentCount, arguments);
-    }
-}
 
 // The answers go in as one transaction: the store commits each answer on
 // its own, which is right for a learner and far too slow for 100,000.
@@ -63,7 +55,7 @@ void FillAnswers(const QString& path) {
 const QString& GeneratedProgress() {
     static QTemporaryDir folder;
     static const QString path = [] {
-        OpenOffscreenDisplay();
+        tavro::bench::OpenOffscreenApplication();
         const QString file = folder.filePath(QStringLiteral("progress.sqlite"));
         FillAnswers(file);
         return file;

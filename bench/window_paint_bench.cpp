@@ -11,7 +11,9 @@
 #include "quiz_paint.h"
 #include "resource.h"
 
+#include "offscreen_application.h"
 #include <QAbstractButton>
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -23,16 +25,6 @@ namespace {
 
 constexpr tavro::Language kEnglish = tavro::kEnglish;
 
-void OpenOffscreenDisplay() {
-    static int argumentCount = 1;
-    static char name[] = "tavro_bench";
-    static char* arguments[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication application(argumentCount, arguments);
-    }
-}
-
 void PaintQuestion(tavro::tk::CDC& dc, tavro::PaintTools& tools, tavro::Drill& drill) {
     tools.PaintFlags(dc);
     const tavro::Question question = drill.Ask(kEnglish);
@@ -43,7 +35,7 @@ void PaintQuestion(tavro::tk::CDC& dc, tavro::PaintTools& tools, tavro::Drill& d
 
 // Paints into a bitmap of the dialog's size, as the window's backing store.
 void PaintQuestions(benchmark::State& state, bool loadEveryPaint) {
-    OpenOffscreenDisplay();
+    tavro::bench::OpenOffscreenApplication();
     // A wrong answer, so that the feedback block draws every line.
     tavro::Drill drill;
     drill.Ask(kEnglish);
@@ -84,7 +76,7 @@ template <typename Widget> Widget* Control(const tavro::CQuizDlg& dialog, int id
 // (without its controls) while the dialog runs with English chosen; with
 // Qt's fill of the window's background before it, or on its own.
 void PaintTheDialog(benchmark::State& state, QWidget::RenderFlags flags) {
-    OpenOffscreenDisplay();
+    tavro::bench::OpenOffscreenApplication();
     tavro::CQuizApp application;
     tavro::CQuizDlg dialog(application.m_hInstance);
     QTimer::singleShot(0, [&] {
