@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program on Wayland, natively (Qt's wayland plugin) under weston, nested
 # in Xvfb with its x11 backend so that its seat takes keys and clicks from
-# xdotool: the window's contents are the X11 window's, an answer is scored
-# through weston's keyboard, and a click on the maximize button of the title
-# bar that Qt draws leaves the program running with its score.
+# xdotool: the window's contents are the X11 window's, a right and a wrong
+# answer are scored through weston's keyboard, and a click on the maximize
+# button of the title bar that Qt draws leaves the program running with its
+# score.
 # Usage: wayland_test.sh <tavro>
 set -euo pipefail
 
@@ -58,7 +59,9 @@ for _ in $(seq 100); do
 done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$out/weston.log" >&2; fail "weston did not start"; }
 
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" 2>"$out/tavro.log" &
+# Numbers up to 1: each question is 0 or 1, so that answering 0 until the
+# verdict says right plays a right answer as well as wrong ones.
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" --up-to 1 2>"$out/tavro.log" &
 program_pid=$!
 
 # weston's output in Xvfb starts at 0,0; the program's window, title bar
@@ -125,18 +128,30 @@ await_feedback_change() {
 }
 feedback() { client 400x70+0+370 "$1"; }
 
+# The two lines under the verdict that only a wrong answer fills: the
+# words asked and the correct answer. A right answer leaves them blank.
+answered_right() {
+    [ "$(convert "$1" -crop 270x36+120+14 +repage -format %k info:)" = 1 ]
+}
+
 xdotool key alt+e
 sleep 1
 feedback "$out/none.ppm"
-xdotool type 1
-xdotool key Tab Return
-await_feedback_change "$out/none.ppm" "$out/first.ppm"
-xdotool type 2
-xdotool key Tab Return
-await_feedback_change "$out/first.ppm" "$out/second.ppm"
-sleep 0.5
-feedback "$out/second.ppm"
-echo "two answers scored through weston's keyboard"
+previous=$out/none.ppm
+right= wrong=
+for turn in $(seq 20); do
+    xdotool type 0
+    xdotool key Tab Return
+    await_feedback_change "$previous" "$out/turn$turn.ppm"
+    sleep 0.3
+    feedback "$out/turn$turn.ppm"
+    previous=$out/turn$turn.ppm
+    if answered_right "$previous"; then right=$((right + 1)); else wrong=$((wrong + 1)); fi
+    [ -z "$right" ] || [ -z "$wrong" ] || break
+done
+echo "answers scored through weston's keyboard: ${right:-0} right, ${wrong:-0} wrong"
+[ -n "$right" ] && [ -n "$wrong" ] || fail "no right and wrong answer both in 20 turns"
+cp "$previous" "$out/second.ppm"
 
 # The maximize button sits 40 px left of the title bar's right end.
 click_at $((left + width - 40)) $((top + title / 2))
