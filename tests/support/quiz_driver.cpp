@@ -99,6 +99,39 @@ std::vector<QString> ShownMenu() {
     return items;
 }
 
+bool MenuOpen() {
+    return !ShownMenu().empty();
+}
+
+namespace {
+
+// The texts of the open popup menu's items for which `holds` is true.
+std::vector<QString> MenuItemsWhere(bool (*holds)(const QAction&)) {
+    std::vector<QString> items;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && holds(*action)) {
+                items.push_back(action->text());
+            }
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+std::vector<QString> CheckedItems() {
+    return MenuItemsWhere([](const QAction& action) { return action.isChecked(); });
+}
+
+std::vector<QString> DisabledItems() {
+    return MenuItemsWhere([](const QAction& action) { return !action.isEnabled(); });
+}
+
+void CloseMenu() {
+    QApplication::activePopupWidget()->close();
+}
+
 void ClickMenuItem(const QString& text) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) {

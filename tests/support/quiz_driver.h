@@ -63,6 +63,14 @@ ShownBox Describe(const QMessageBox& box);
 
 // The window menu as shown: item texts, "-" for a separator.
 std::vector<QString> ShownMenu();
+// Whether a popup menu is open.
+bool MenuOpen();
+// The texts of the open popup menu's checked items, and of those that
+// cannot be chosen.
+std::vector<QString> CheckedItems();
+std::vector<QString> DisabledItems();
+// Closes the open popup menu.
+void CloseMenu();
 // Chooses an item of the open popup menu with the mouse.
 void ClickMenuItem(const QString& text);
 

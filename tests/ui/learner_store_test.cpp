@@ -37,22 +37,6 @@ class SilentSpeaker : public learn::Speaker {
     void Stop() override {}
 };
 
-bool MenuOpen() {
-    return !ShownMenu().empty();
-}
-
-std::vector<QString> CheckedItems() {
-    std::vector<QString> checked;
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        for (const QAction* action : menu->actions()) {
-            if (action->isChecked()) {
-                checked.push_back(action->text());
-            }
-        }
-    }
-    return checked;
-}
-
 class LearnerStore : public testing::Test {
   protected:
     LearnerStore() {

@@ -73,40 +73,6 @@ std::string StandardWords(int language, const std::string& digits) {
     return learn::StandardSpeller().Spell(language, digits);
 }
 
-// The texts of the checked items of the open window menu.
-std::vector<QString> CheckedItems() {
-    std::vector<QString> checked;
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        for (const QAction* action : menu->actions()) {
-            if (action->isChecked()) {
-                checked.push_back(action->text());
-            }
-        }
-    }
-    return checked;
-}
-
-bool MenuOpen() {
-    return !ShownMenu().empty();
-}
-
-// The texts of the items of the open window menu that cannot be chosen.
-std::vector<QString> DisabledItems() {
-    std::vector<QString> disabled;
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        for (const QAction* action : menu->actions()) {
-            if (!action->isSeparator() && !action->isEnabled()) {
-                disabled.push_back(action->text());
-            }
-        }
-    }
-    return disabled;
-}
-
-void CloseMenu() {
-    QApplication::activePopupWidget()->close();
-}
-
 // Whether the question band shows exactly these words (Windows-1252).
 bool QuestionShows(std::string_view words) {
     const std::string shown(words);
