@@ -26,7 +26,7 @@ class CWnd;
 } // namespace tk
 
 // Window-menu commands of the practice options, clear of the learner's
-// (0x0020 to 0x0050); system commands keep their low four bits clear.
+// (0x0020 to 0x0060); system commands keep their low four bits clear.
 inline constexpr tk::UINT IDM_UP_TO_10 = 0x0100;
 inline constexpr tk::UINT IDM_UP_TO_100 = 0x0110;
 inline constexpr tk::UINT IDM_UP_TO_1000 = 0x0120;
