@@ -88,9 +88,9 @@ class Session:
         self.log = OrcaLog(os.path.join(self.scratch, "orca.log"))
 
     def start(self, command, **options):
+        options.setdefault("stderr", subprocess.DEVNULL)
         process = subprocess.Popen(command, env=self.env, start_new_session=True,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   **options)
+                                   stdout=subprocess.DEVNULL, **options)
         self.started.append(process)
         return process
 
@@ -108,14 +108,26 @@ class Session:
                                capture_output=True, text=True, timeout=WAIT_SECONDS)
         return "window id" in found.stdout
 
+    def start_window_manager(self):
+        """openbox, started again should it end before it is up (seen on a
+        loaded machine); what it said is kept for a failure's message."""
+        said = os.path.join(self.scratch, "openbox.log")
+        deadline = time.monotonic() + WAIT_SECONDS
+        with open(said, "ab") as log:
+            manager = self.start(["openbox"], stderr=log)
+        while not self.window_manager_up():
+            if time.monotonic() >= deadline:
+                with open(said, encoding="utf-8", errors="replace") as log:
+                    raise AssertionError("openbox did not start: " + log.read())
+            if manager.poll() is not None:
+                with open(said, "ab") as log:
+                    manager = self.start(["openbox"], stderr=log)
+            time.sleep(0.1)
+
     def start_reader(self):
         # The window manager first: without it the program's window would
         # not be activated, and Orca would not follow it.
-        self.start(["openbox"])
-        deadline = time.monotonic() + WAIT_SECONDS
-        while not self.window_manager_up():
-            assert time.monotonic() < deadline, "openbox did not start"
-            time.sleep(0.1)
+        self.start_window_manager()
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
                     "--config-dir", self.speech_dispatcher_config(),
                     "--socket-path", self.socket, "--log-dir", self.scratch])
@@ -270,9 +282,10 @@ def main():
         play(session, program, numbers)
     except BaseException:
         # What Orca heard last, to see why it did not say what was awaited.
-        with open(session.log.path, encoding="utf-8", errors="replace") as log:
-            events = [line.rstrip() for line in log if "EVENT MANAGER: " in line]
-        print("\n".join(events[-40:]))
+        if os.path.exists(session.log.path):
+            with open(session.log.path, encoding="utf-8", errors="replace") as log:
+                events = [line.rstrip() for line in log if "EVENT MANAGER: " in line]
+            print("\n".join(events[-40:]))
         raise
     finally:
         print("Orca said:")
