@@ -3,8 +3,8 @@
 // usage, and with no arguments the program starts as usual.
 #pragma once
 
-#include "learner_options.h"
-#include "practice_options.h"
+#include "learn/learner_options.h"
+#include "learn/practice_options.h"
 
 #include <string>
 #include <string_view>

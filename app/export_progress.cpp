@@ -1,6 +1,6 @@
-#include "export_progress.h"
+#include "app/export_progress.h"
 
-#include "progress_loader.h"
+#include "app/progress_loader.h"
 
 #include <QStandardPaths>
 

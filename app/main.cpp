@@ -1,7 +1,7 @@
 // Tavro: a drill for the numbers of eight languages.
-#include "command_line.h"
-#include "export_progress.h"
-#include "quiz_app.h"
+#include "app/command_line.h"
+#include "app/export_progress.h"
+#include "app/quiz_app.h"
 
 #include <QGuiApplication>
 

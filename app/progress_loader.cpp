@@ -1,4 +1,4 @@
-#include "progress_loader.h"
+#include "app/progress_loader.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

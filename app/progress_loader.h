@@ -3,7 +3,7 @@
 // build tree and the installed package keep it.
 #pragma once
 
-#include "progress_module.h"
+#include "progress/progress_module.h"
 
 #include <string>
 

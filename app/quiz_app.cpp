@@ -1,10 +1,10 @@
-#include "quiz_app.h"
+#include "app/quiz_app.h"
 
-#include "espeak_speaker.h"
-#include "module.h"
-#include "progress_loader.h"
-#include "quiz_dlg.h"
-#include "wnd.h"
+#include "app/progress_loader.h"
+#include "learn/espeak_speaker.h"
+#include "res/module.h"
+#include "toolkit/wnd.h"
+#include "ui/quiz_dlg.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

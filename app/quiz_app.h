@@ -1,12 +1,12 @@
 // The application: runs the quiz dialog once and ends when it closes.
 #pragma once
 
-#include "app.h"
-#include "learner.h"
-#include "learner_options.h"
-#include "practice.h"
-#include "practice_options.h"
-#include "progress_module.h"
+#include "learn/learner_options.h"
+#include "learn/practice_options.h"
+#include "progress/progress_module.h"
+#include "toolkit/app.h"
+#include "ui/learner.h"
+#include "ui/practice.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 // Opening "My progress" over 100,000 stored answers: reading the figures, and
 // the whole window built and shown offscreen. The file is generated once,
 // with the answers spread over eight languages and 120 days.
-#include "progress_window.h"
-#include "sqlite_progress.h"
+#include "progress/progress_window.h"
+#include "progress/sqlite_progress.h"
 
-#include "offscreen_application.h"
+#include "bench/offscreen_application.h"
 
 #include <QApplication>
 #include <QDate>

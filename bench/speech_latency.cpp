@@ -1,8 +1,8 @@
 // Speech latency: from the moment a question asks to be said to its first
 // sound on a real sound server's null sink, recorded from its monitor. Run
 // by `make bench` inside tests/learn/sound_server.sh; prints one line.
-#include "espeak_speaker.h"
-#include "sink_recording.h"
+#include "learn/espeak_speaker.h"
+#include "tests/learn/sink_recording.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 // Spelling every number of a language's domain: our speller, ICU's rule-based
 // spell-out for the same locale on the same numbers, and the floor of this
 // design (wipe the 500-byte buffer, copy precomputed words in and out).
-#include "speller.h"
+#include "speller/speller.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>

@@ -1,7 +1,7 @@
 // The benchmarks' main where they paint and open windows. The application
 // ends before the program's own exit, while Qt SQL's connections still exist
 // to be closed: ended among the static objects, it would find them gone.
-#include "offscreen_application.h"
+#include "bench/offscreen_application.h"
 
 #include <QApplication>
 

@@ -3,15 +3,15 @@
 // the quiz dialog's own paint handler.
 // Each paint takes a new number, spells it, and draws the flags, the
 // question and a feedback block with all three detail lines.
-#include "dc.h"
-#include "drill.h"
-#include "module.h"
-#include "quiz_app.h"
-#include "quiz_dlg.h"
-#include "quiz_paint.h"
-#include "resource.h"
+#include "app/quiz_app.h"
+#include "engine/drill.h"
+#include "res/module.h"
+#include "res/resource.h"
+#include "toolkit/dc.h"
+#include "ui/quiz_dlg.h"
+#include "ui/quiz_paint.h"
 
-#include "offscreen_application.h"
+#include "bench/offscreen_application.h"
 #include <QAbstractButton>
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // question, and the summary of scores at the end of the quiz.
 #pragma once
 
-#include "number_source.h"
-#include "speller.h"
+#include "engine/number_source.h"
+#include "speller/speller.h"
 
 #include <array>
 

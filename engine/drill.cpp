@@ -1,4 +1,4 @@
-#include "drill.h"
+#include "engine/drill.h"
 
 #include <algorithm>
 #include <array>

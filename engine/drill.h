@@ -5,9 +5,9 @@
 // reads or writes them but through this object.
 #pragma once
 
-#include "answer_check.h"
-#include "number_source.h"
-#include "speller.h"
+#include "engine/answer_check.h"
+#include "engine/number_source.h"
+#include "speller/speller.h"
 
 #include <optional>
 #include <string_view>

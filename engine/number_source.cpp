@@ -1,4 +1,4 @@
-#include "number_source.h"
+#include "engine/number_source.h"
 
 #include <cstdio>
 #include <utility>

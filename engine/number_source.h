@@ -3,7 +3,7 @@
 // length capped by the language being asked.
 #pragma once
 
-#include "bounded_text.h"
+#include "speller/bounded_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "review_queue.h"
+#include "engine/review_queue.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "up_to_draw.h"
+#include "engine/up_to_draw.h"
 
-#include "drill.h"
+#include "engine/drill.h"
 
 #include <algorithm>
 

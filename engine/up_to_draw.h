@@ -3,7 +3,7 @@
 // (number_source.h) stays as it is for the learner who chose no limit.
 #pragma once
 
-#include "speller.h"
+#include "speller/speller.h"
 
 #include <cstdint>
 #include <random>

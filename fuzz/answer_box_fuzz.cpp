@@ -4,8 +4,8 @@
 // refused over the limit) and the drill's score. The text stays within the
 // limit, encodes to one byte per character, and is scored right exactly
 // when it is the number asked.
-#include "cp1252.h"
-#include "drill.h"
+#include "engine/drill.h"
+#include "toolkit/cp1252.h"
 
 #include <QApplication>
 #include <QClipboard>

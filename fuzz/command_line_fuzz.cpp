@@ -3,7 +3,7 @@
 // program either runs with only the options named, or exits with 0 after
 // --help or --version and 2 after a mistake; a mistake's text stays short
 // whatever the length of the arguments.
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,9 +4,9 @@
 // output is a zero-terminated text inside its buffer, that spelling the same
 // text again gives the same words, and that one check moves the score book
 // by exactly one answer.
-#include "answer_check.h"
-#include "number_source.h"
-#include "speller.h"
+#include "engine/answer_check.h"
+#include "engine/number_source.h"
+#include "speller/speller.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

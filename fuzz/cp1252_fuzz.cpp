@@ -3,7 +3,7 @@
 // bytes taken as UTF-16 units, lone surrogates included, are a text that
 // encodes to one byte per character, '?' exactly where the code page has no
 // byte for the character.
-#include "cp1252.h"
+#include "toolkit/cp1252.h"
 
 #include <QHash>
 #include <QString>

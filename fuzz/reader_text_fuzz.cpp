@@ -3,8 +3,8 @@
 // window's painted text. What is read is the lines decoded, each run of
 // blanks one blank, blank lines left out, never a blank at either end; every
 // character read has its line's language and painted place.
-#include "accessible.h"
-#include "cp1252.h"
+#include "toolkit/accessible.h"
+#include "toolkit/cp1252.h"
 
 #include <QApplication>
 #include <QRect>

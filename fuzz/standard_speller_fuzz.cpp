@@ -2,7 +2,7 @@
 // bytes as the digit text. The words are empty for what is not a number of
 // a language, and otherwise Windows-1252 text without soft hyphens, the same
 // for the same input.
-#include "standard_speller.h"
+#include "learn/standard_speller.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,8 +1,8 @@
-#include "espeak_speaker.h"
+#include "learn/espeak_speaker.h"
 
-#include "language_tags.h"
-#include "speech_library.h"
-#include "speech_worker.h"
+#include "learn/language_tags.h"
+#include "learn/speech_library.h"
+#include "learn/speech_worker.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,7 +3,7 @@
 // loaded only when speech is first wanted.
 #pragma once
 
-#include "speaker.h"
+#include "learn/speaker.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "language_tags.h"
+#include "learn/language_tags.h"
 
 #include <array>
 

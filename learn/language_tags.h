@@ -1,7 +1,7 @@
 // The names by which ICU and eSpeak NG know the quiz's eight languages.
 #pragma once
 
-#include "speller.h"
+#include "speller/speller.h"
 
 #include <string_view>
 

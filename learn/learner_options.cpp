@@ -1,4 +1,4 @@
-#include "learner_options.h"
+#include "learn/learner_options.h"
 
 namespace tavro::learn {
 namespace {

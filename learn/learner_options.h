@@ -2,7 +2,7 @@
 // run, or in the window menu, which remembers them for the next start.
 #pragma once
 
-#include "settings_file.h"
+#include "learn/settings_file.h"
 
 namespace tavro::learn {
 

@@ -1,6 +1,6 @@
-#include "practice_options.h"
+#include "learn/practice_options.h"
 
-#include "settings_file.h"
+#include "learn/settings_file.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // settings file); the command line sets them for one run.
 #pragma once
 
-#include "settings_file.h"
+#include "learn/settings_file.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "settings_file.h"
+#include "learn/settings_file.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "speech_library.h"
+#include "learn/speech_library.h"
 
 #include <dlfcn.h>
 

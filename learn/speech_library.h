@@ -1,7 +1,7 @@
 // The speech module, found beside the program and loaded on first use.
 #pragma once
 
-#include "speech_module_abi.h"
+#include "learn/speech_module_abi.h"
 
 #include <mutex>
 #include <string>

@@ -3,7 +3,7 @@
 // wanted, so that a run without speech maps none of the sound libraries.
 // Everything here runs on the caller's thread; the program keeps the engine
 // to one thread at a time.
-#include "speech_module_abi.h"
+#include "learn/speech_module_abi.h"
 
 #include <dlfcn.h>
 #include <espeak-ng/espeak_ng.h>

@@ -1,4 +1,4 @@
-#include "speech_worker.h"
+#include "learn/speech_worker.h"
 
 #include <utility>
 

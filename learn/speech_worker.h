@@ -2,7 +2,7 @@
 // only the latest number asked for, so that asking never waits for the sound.
 #pragma once
 
-#include "speaker.h"
+#include "learn/speaker.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,6 +1,6 @@
-#include "standard_speller.h"
+#include "learn/standard_speller.h"
 
-#include "language_tags.h"
+#include "learn/language_tags.h"
 
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>

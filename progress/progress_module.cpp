@@ -1,7 +1,7 @@
-#include "progress_module.h"
+#include "progress/progress_module.h"
 
-#include "progress_window.h"
-#include "sqlite_progress.h"
+#include "progress/progress_window.h"
+#include "progress/sqlite_progress.h"
 
 extern "C" const tavro::progress::ProgressModule* tavro_progress_module() {
     static const tavro::progress::ProgressModule module = {

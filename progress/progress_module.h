@@ -4,7 +4,7 @@
 // without that option loads neither.
 #pragma once
 
-#include "progress_store.h"
+#include "progress/progress_store.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // learner asked for the progress to be kept.
 #pragma once
 
-#include "review_queue.h"
-#include "speller.h"
+#include "engine/review_queue.h"
+#include "speller/speller.h"
 
 #include <cstdint>
 #include <memory>

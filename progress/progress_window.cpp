@@ -1,8 +1,8 @@
-#include "progress_window.h"
+#include "progress/progress_window.h"
 
-#include "answer_check.h"
-#include "speller.h"
-#include "sqlite_progress.h"
+#include "engine/answer_check.h"
+#include "progress/sqlite_progress.h"
+#include "speller/speller.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,6 +1,6 @@
-#include "sqlite_progress.h"
+#include "progress/sqlite_progress.h"
 
-#include "answer_check.h"
+#include "engine/answer_check.h"
 
 #include <QDateTime>
 #include <QDir>

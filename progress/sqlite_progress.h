@@ -5,7 +5,7 @@
 // goes on without storing, and a damaged file is kept aside.
 #pragma once
 
-#include "progress_store.h"
+#include "progress/progress_store.h"
 
 #include <QString>
 

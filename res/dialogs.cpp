@@ -1,7 +1,7 @@
-#include "dialogs.h"
+#include "res/dialogs.h"
 
-#include "resource.h"
-#include "types.h"
+#include "res/resource.h"
+#include "toolkit/types.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The dialog templates of the program.
 #pragma once
 
-#include "dialog_template.h"
+#include "toolkit/dialog_template.h"
 
 namespace tavro::res {
 

@@ -1,8 +1,8 @@
-#include "module.h"
+#include "res/module.h"
 
-#include "dialogs.h"
-#include "pictures.h"
-#include "resource.h"
+#include "res/dialogs.h"
+#include "res/pictures.h"
+#include "res/resource.h"
 
 namespace tavro::res {
 namespace {

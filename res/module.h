@@ -1,7 +1,7 @@
 // The program's own module: everything it shows is built in.
 #pragma once
 
-#include "resource_module.h"
+#include "toolkit/resource_module.h"
 
 namespace tavro::res {
 

@@ -1,11 +1,11 @@
 // Looks the built-in pictures up in the pixel tables compiled into the program.
 // The images share the tables' memory, so a lookup copies nothing; a
 // compressed table is unpacked once, on its first lookup, and kept.
-#include "pictures.h"
+#include "res/pictures.h"
 
-#include "pictures/embedded.h"
-#include "resource.h"
-#include "speller.h"
+#include "res/pictures/embedded.h"
+#include "res/resource.h"
+#include "speller/speller.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // Dutch: a number below a hundred is one word, the unit first and joined to
 // the tens by "en"; "honderd" is joined to its multiplier, "duizend" stands on
 // its own. The words stay in lower case.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

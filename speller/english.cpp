@@ -1,6 +1,6 @@
 // English: lower-case words joined by single blanks, a group word after every
 // group that is not all zero, and a capital first letter.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 

@@ -3,7 +3,7 @@
 // is its word tables plus the four rules the scan calls at each class of place.
 #pragma once
 
-#include "speller.h"
+#include "speller/speller.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // compound tens, seventy and ninety counted on from sixty and eighty with the
 // words of ten to nineteen, and a capital first letter. The tens speak their
 // unit with them, so the tens rule always takes the units digit along.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

@@ -2,7 +2,7 @@
 // before the tens and joined to them by " und ", and a capital first letter.
 // A final pair of tens and units closes with an extra blank unless a tens
 // rule higher up has already spoken its tens and units.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

@@ -2,7 +2,7 @@
 // a unit of one takes the place of the tens word's last letter ("trentuno"),
 // 10 to 29 are single words, a hundreds value is one word ("duecento"), and
 // the thousands are "mille", "duemila" or "dieci mila". Capital first letter.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

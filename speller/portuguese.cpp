@@ -1,7 +1,7 @@
 // Portuguese: separate lower-case words. Tens and units are joined by " e ",
 // a hundred is joined to what follows by "e", and the thousands are followed
 // by the rest with no joining word. The first letter stays in lower case.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

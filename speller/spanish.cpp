@@ -1,7 +1,7 @@
 // Spanish: lower-case words joined by single blanks, 10 to 29 as single words,
 // tens and units joined by " y ", one word per hundreds value, "mil" alone for
 // one thousand, and a capital first letter.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

@@ -5,7 +5,7 @@
 // Windows-1252 throughout.
 #pragma once
 
-#include "bounded_text.h"
+#include "speller/bounded_text.h"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // Swedish: below a thousand a number is one compound word ("trehundrafyrtiofem");
 // the group word stands apart between blanks ("ett tusen "), except after a teen,
 // which takes it joined ("tolvtusen "). Everything stays in lower case.
-#include "frame.h"
+#include "speller/frame.h"
 
 namespace tavro {
 namespace {

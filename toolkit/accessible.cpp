@@ -1,7 +1,7 @@
-#include "accessible.h"
+#include "toolkit/accessible.h"
 
-#include "cp1252.h"
-#include "dialog_window.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/dialog_window.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "app.h"
+#include "toolkit/app.h"
 
-#include "dialog_units.h"
-#include "font_check.h"
-#include "palette.h"
-#include "scaled_picture.h"
-#include "start_failure.h"
-#include "start_limits.h"
+#include "toolkit/dialog_units.h"
+#include "toolkit/font_check.h"
+#include "toolkit/palette.h"
+#include "toolkit/scaled_picture.h"
+#include "toolkit/start_failure.h"
+#include "toolkit/start_limits.h"
 
 #include <QApplication>
 #include <QStyleFactory>

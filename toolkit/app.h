@@ -1,8 +1,8 @@
 // The application object, the program's main entry, and the resource error.
 #pragma once
 
-#include "resource_module.h"
-#include "types.h"
+#include "toolkit/resource_module.h"
+#include "toolkit/types.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
-#include "button.h"
+#include "toolkit/button.h"
 
-#include "app.h"
-#include "dialog_window.h"
-#include "scaled_picture.h"
+#include "toolkit/app.h"
+#include "toolkit/dialog_window.h"
+#include "toolkit/scaled_picture.h"
 
 #include <string>
 

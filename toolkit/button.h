@@ -2,8 +2,8 @@
 // hears when the control gains or loses the focus.
 #pragma once
 
-#include "scaled_picture.h"
-#include "wnd.h"
+#include "toolkit/scaled_picture.h"
+#include "toolkit/wnd.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The widgets of the template's control kinds.
-#include "app.h"
-#include "cp1252.h"
-#include "dialog_window.h"
-#include "scaled_picture.h"
+#include "toolkit/app.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/dialog_window.h"
+#include "toolkit/scaled_picture.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "dc.h"
+#include "toolkit/dc.h"
 
-#include "cp1252.h"
-#include "dialog_window.h"
-#include "fonts.h"
-#include "scaled_picture.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/dialog_window.h"
+#include "toolkit/fonts.h"
+#include "toolkit/scaled_picture.h"
 
 #include <QFontMetrics>
 

@@ -2,11 +2,11 @@
 // bitmaps, fonts by face and cell height, colours and text placed at pixels.
 #pragma once
 
-#include "glyph_cells.h"
-#include "resource_module.h"
-#include "scaled_picture.h"
-#include "types.h"
-#include "wnd.h"
+#include "toolkit/glyph_cells.h"
+#include "toolkit/resource_module.h"
+#include "toolkit/scaled_picture.h"
+#include "toolkit/types.h"
+#include "toolkit/wnd.h"
 
 #include <QFont>
 #include <QFontMetrics>

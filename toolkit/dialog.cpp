@@ -1,8 +1,8 @@
-#include "dialog.h"
+#include "toolkit/dialog.h"
 
-#include "app.h"
-#include "cp1252.h"
-#include "dialog_window.h"
+#include "toolkit/app.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/dialog_window.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

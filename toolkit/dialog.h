@@ -2,7 +2,7 @@
 // dialog's fields and its controls.
 #pragma once
 
-#include "wnd.h"
+#include "toolkit/wnd.h"
 
 #include <string>
 

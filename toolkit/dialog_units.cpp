@@ -1,6 +1,6 @@
-#include "dialog_units.h"
+#include "toolkit/dialog_units.h"
 
-#include "fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QFontMetrics>
 #include <QString>

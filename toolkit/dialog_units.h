@@ -3,7 +3,7 @@
 // vertical unit an eighth of its height, so a layout grows with its font.
 #pragma once
 
-#include "dialog_template.h"
+#include "toolkit/dialog_template.h"
 
 #include <QFont>
 #include <QRect>

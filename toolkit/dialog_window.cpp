@@ -1,9 +1,9 @@
-#include "dialog_window.h"
+#include "toolkit/dialog_window.h"
 
-#include "accessible.h"
-#include "cp1252.h"
-#include "mnemonic.h"
-#include "palette.h"
+#include "toolkit/accessible.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/mnemonic.h"
+#include "toolkit/palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 // Inside the toolkit: the Qt window of a running dialog and its controls.
 #pragma once
 
-#include "button.h"
-#include "dialog.h"
-#include "dialog_template.h"
-#include "dialog_units.h"
-#include "menu.h"
+#include "toolkit/button.h"
+#include "toolkit/dialog.h"
+#include "toolkit/dialog_template.h"
+#include "toolkit/dialog_units.h"
+#include "toolkit/menu.h"
 
 #include <QAbstractButton>
 #include <QDialog>

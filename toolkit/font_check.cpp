@@ -1,4 +1,4 @@
-#include "font_check.h"
+#include "toolkit/font_check.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
-#include "glyph_cells.h"
+#include "toolkit/glyph_cells.h"
 
-#include "cp1252.h"
+#include "toolkit/cp1252.h"
 
 #include <QStringView>
 #include <QTransform>

@@ -4,7 +4,7 @@
 // the item anywhere in the window, as it says.
 #pragma once
 
-#include "types.h"
+#include "toolkit/types.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "mnemonic.h"
+#include "toolkit/mnemonic.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

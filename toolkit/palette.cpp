@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "toolkit/palette.h"
 
 #include <QApplication>
 #include <QColor>

@@ -2,7 +2,7 @@
 // whatever the desktop's theme.
 #pragma once
 
-#include "types.h"
+#include "toolkit/types.h"
 
 class QWidget;
 

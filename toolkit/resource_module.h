@@ -2,7 +2,7 @@
 // built into the program. The module handle of the application names one.
 #pragma once
 
-#include "dialog_template.h"
+#include "toolkit/dialog_template.h"
 
 #include <QImage>
 

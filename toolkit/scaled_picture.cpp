@@ -1,4 +1,4 @@
-#include "scaled_picture.h"
+#include "toolkit/scaled_picture.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>

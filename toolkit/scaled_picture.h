@@ -3,7 +3,7 @@
 // picture at its own size. At a device pixel ratio of 1 nothing changes.
 #pragma once
 
-#include "resource_module.h"
+#include "toolkit/resource_module.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "start_failure.h"
+#include "toolkit/start_failure.h"
 
 #include <QRegularExpression>
 

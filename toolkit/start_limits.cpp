@@ -1,6 +1,6 @@
-#include "start_limits.h"
+#include "toolkit/start_limits.h"
 
-#include "start_failure.h"
+#include "toolkit/start_failure.h"
 
 #include <sys/resource.h>
 

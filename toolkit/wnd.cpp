@@ -1,9 +1,9 @@
-#include "wnd.h"
+#include "toolkit/wnd.h"
 
-#include "app.h"
-#include "cp1252.h"
-#include "dialog_window.h"
-#include "palette.h"
+#include "toolkit/app.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/dialog_window.h"
+#include "toolkit/palette.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -3,7 +3,7 @@
 // the handle only names it and is empty while there is no window.
 #pragma once
 
-#include "types.h"
+#include "toolkit/types.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The About box: the program's icon, name and version.
 #pragma once
 
-#include "dialog.h"
+#include "toolkit/dialog.h"
 
 namespace tavro {
 

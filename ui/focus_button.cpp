@@ -1,6 +1,6 @@
-#include "focus_button.h"
+#include "ui/focus_button.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 namespace tavro {
 

@@ -2,7 +2,7 @@
 // box, so that Enter on it scores the answer instead of ending the quiz.
 #pragma once
 
-#include "button.h"
+#include "toolkit/button.h"
 
 namespace tavro {
 

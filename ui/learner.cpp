@@ -1,7 +1,7 @@
-#include "learner.h"
+#include "ui/learner.h"
 
-#include "menu.h"
-#include "wnd.h"
+#include "toolkit/menu.h"
+#include "toolkit/wnd.h"
 
 #include <string>
 #include <utility>

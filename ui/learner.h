@@ -3,11 +3,11 @@
 // option off the dialog paints and does exactly what it did without them.
 #pragma once
 
-#include "drill.h"
-#include "learner_options.h"
-#include "shown_words.h"
-#include "speaker.h"
-#include "types.h"
+#include "engine/drill.h"
+#include "learn/learner_options.h"
+#include "learn/speaker.h"
+#include "toolkit/types.h"
+#include "ui/shown_words.h"
 
 #include <functional>
 #include <memory>

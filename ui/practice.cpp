@@ -1,9 +1,9 @@
-#include "practice.h"
+#include "ui/practice.h"
 
-#include "cp1252.h"
-#include "learner.h"
-#include "menu.h"
-#include "wnd.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/menu.h"
+#include "toolkit/wnd.h"
+#include "ui/learner.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -5,12 +5,12 @@
 // did without them: the program's own number source, and no file.
 #pragma once
 
-#include "drill.h"
-#include "practice_options.h"
-#include "progress_store.h"
-#include "review_queue.h"
-#include "types.h"
-#include "up_to_draw.h"
+#include "engine/drill.h"
+#include "engine/review_queue.h"
+#include "engine/up_to_draw.h"
+#include "learn/practice_options.h"
+#include "progress/progress_store.h"
+#include "toolkit/types.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "quiz_accessible.h"
+#include "ui/quiz_accessible.h"
 
-#include "accessible.h"
-#include "language_tags.h"
-#include "resource.h"
-#include "wnd.h"
+#include "learn/language_tags.h"
+#include "res/resource.h"
+#include "toolkit/accessible.h"
+#include "toolkit/wnd.h"
 
 #include <QAbstractButton>
 #include <QObject>

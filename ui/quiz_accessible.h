@@ -3,7 +3,7 @@
 // dialog, and each new question and verdict said as it comes.
 #pragma once
 
-#include "quiz_paint.h"
+#include "ui/quiz_paint.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "quiz_dlg.h"
+#include "ui/quiz_dlg.h"
 
-#include "about_dlg.h"
-#include "app.h"
-#include "button.h"
-#include "dc.h"
-#include "menu.h"
-#include "quiz_layout.h"
-#include "resource.h"
+#include "res/resource.h"
+#include "toolkit/app.h"
+#include "toolkit/button.h"
+#include "toolkit/dc.h"
+#include "toolkit/menu.h"
+#include "ui/about_dlg.h"
+#include "ui/quiz_layout.h"
 
 #include <array>
 

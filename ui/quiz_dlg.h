@@ -2,15 +2,15 @@
 // and, painted on the dialog itself, the flags, the question and the feedback.
 #pragma once
 
-#include "dialog.h"
-#include "drill.h"
-#include "focus_button.h"
-#include "learner.h"
-#include "practice.h"
-#include "quiz_accessible.h"
-#include "quiz_paint.h"
-#include "resource_module.h"
-#include "shown_words.h"
+#include "engine/drill.h"
+#include "toolkit/dialog.h"
+#include "toolkit/resource_module.h"
+#include "ui/focus_button.h"
+#include "ui/learner.h"
+#include "ui/practice.h"
+#include "ui/quiz_accessible.h"
+#include "ui/quiz_paint.h"
+#include "ui/shown_words.h"
 
 #include <string>
 #include <string_view>

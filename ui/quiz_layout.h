@@ -1,7 +1,7 @@
 // Where the paint handler draws, in pixels of the quiz dialog's client area.
 #pragma once
 
-#include "speller.h"
+#include "speller/speller.h"
 
 namespace tavro::layout {
 

@@ -1,7 +1,7 @@
-#include "quiz_paint.h"
+#include "ui/quiz_paint.h"
 
-#include "quiz_layout.h"
-#include "resource.h"
+#include "res/resource.h"
+#include "ui/quiz_layout.h"
 
 #include <algorithm>
 

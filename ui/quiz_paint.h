@@ -4,8 +4,8 @@
 // reader's texts and the tests all read that description.
 #pragma once
 
-#include "answer_check.h"
-#include "dc.h"
+#include "engine/answer_check.h"
+#include "toolkit/dc.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "shown_words.h"
+#include "ui/shown_words.h"
 
 namespace tavro {
 

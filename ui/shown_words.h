@@ -3,8 +3,8 @@
 // number, or, while the learner only listens, what to do instead.
 #pragma once
 
-#include "drill.h"
-#include "standard_speller.h"
+#include "engine/drill.h"
+#include "learn/standard_speller.h"
 
 #include <string>
 #include <string_view>

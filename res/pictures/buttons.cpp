@@ -1,7 +1,7 @@
 // The pictures of the bitmap buttons: the arrow under the flags, Score, Exit,
 // Help, the directions panel and the separator.
-#include "drawing.h"
-#include "paint_helpers.h"
+#include "res/pictures/drawing.h"
+#include "res/pictures/paint_helpers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "flat_flags.h"
+#include "res/pictures/flat_flags.h"
 
 #include <QColor>
 #include <QPainter>

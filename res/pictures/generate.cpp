@@ -8,8 +8,8 @@
 // With a PNG directory it also saves each picture there, for looking at them.
 // With --theme-icons it writes DIRECTORY/hicolor/<size>x<size>/apps/ICON_NAME.png
 // for each size of kThemeIconSizes and DIRECTORY/hicolor/scalable/apps/ICON_NAME.svg.
-#include "drawing.h"
-#include "embedded.h"
+#include "res/pictures/drawing.h"
+#include "res/pictures/embedded.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -139,7 +139,7 @@ std::string BuildSource(SourceWriter& writer) {
 
     std::ostringstream source;
     source << "// Written by tavro_picture_generator from res/pictures/; not to be edited.\n"
-           << "#include \"embedded.h\"\n\n"
+           << "#include \"res/pictures/embedded.h\"\n\n"
            << "namespace tavro::res::embedded {\nnamespace tables {\n\n"
            << writer.Tables() << "\n} // namespace tables\n\nusing namespace tables;\n\n"
            << sets.str() << "\n} // namespace tavro::res::embedded\n";

@@ -1,8 +1,8 @@
 // The program icon, in the plain colours of a 16-colour icon: no blending, so
 // every pixel is either fully transparent or one of the icon's colours. The
 // icon for desktop themes draws the large icon's digits smooth, from shapes.
-#include "drawing.h"
-#include "paint_helpers.h"
+#include "res/pictures/drawing.h"
+#include "res/pictures/paint_helpers.h"
 
 #include <QPainter>
 #include <QPainterPath>

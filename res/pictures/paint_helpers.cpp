@@ -1,4 +1,4 @@
-#include "paint_helpers.h"
+#include "res/pictures/paint_helpers.h"
 
 #include <QFontMetrics>
 #include <QPainter>

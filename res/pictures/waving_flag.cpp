@@ -1,8 +1,8 @@
 // Sets a flat flag waving on a pole: the cloth is shifted up and down along a
 // sine wave that grows from the pole outward, and shaded with the wave's slope.
-#include "drawing.h"
-#include "flat_flags.h"
-#include "paint_helpers.h"
+#include "res/pictures/drawing.h"
+#include "res/pictures/flat_flags.h"
+#include "res/pictures/paint_helpers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

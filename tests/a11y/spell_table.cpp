@@ -2,8 +2,8 @@
 // the words as the speller writes them (Windows-1252). The end-to-end test
 // with Orca turns the words it hears back into the number to type.
 // Usage: tavro_spell_table <language index>
-#include "drill.h"
-#include "speller.h"
+#include "engine/drill.h"
+#include "speller/speller.h"
 
 #include <cstdio>
 #include <cstdlib>

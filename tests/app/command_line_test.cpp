@@ -1,6 +1,6 @@
 // The command line, read without a display: what each command line asks of
 // the program, what it prints, and that the manual page lists the options.
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 

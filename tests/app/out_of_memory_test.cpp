@@ -1,8 +1,8 @@
 // Memory that runs out while the quiz dialog builds its controls ends the
 // program with one line and a failure status, not in std::terminate.
-#include "module.h"
-#include "program_resources.h"
-#include "quiz_app.h"
+#include "app/quiz_app.h"
+#include "res/module.h"
+#include "tests/support/program_resources.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 // A picture that cannot be loaded stops the quiz dialog's start-up: its
 // message comes first, no later step runs, and the program ends with a
 // failure status.
-#include "module.h"
-#include "pictures.h"
-#include "program_resources.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "resource.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "res/module.h"
+#include "res/pictures.h"
+#include "res/resource.h"
+#include "tests/support/program_resources.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/ui_script.h"
 
 #include <QTest>
 

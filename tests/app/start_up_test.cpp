@@ -1,10 +1,10 @@
 // The program from start-up to its end, driven as a user drives it.
-#include "module.h"
-#include "pictures.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "resource.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "res/module.h"
+#include "res/pictures.h"
+#include "res/resource.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/ui_script.h"
 
 #include <QAbstractButton>
 #include <QApplication>

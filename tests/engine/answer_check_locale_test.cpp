@@ -1,6 +1,6 @@
 // The score texts under a locale that writes decimals with a comma, as the
 // learners' own German, French or Swedish desktops do.
-#include "answer_check.h"
+#include "engine/answer_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "answer_check.h"
+#include "engine/answer_check.h"
 
 #include <gtest/gtest.h>
 

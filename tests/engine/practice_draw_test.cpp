@@ -1,8 +1,8 @@
 // The practice options' draws: numbers up to a limit, a number asked by
 // choice beside the program's own draws, and missed numbers asked again.
-#include "drill.h"
-#include "review_queue.h"
-#include "up_to_draw.h"
+#include "engine/drill.h"
+#include "engine/review_queue.h"
+#include "engine/up_to_draw.h"
 
 #include <gtest/gtest.h>
 

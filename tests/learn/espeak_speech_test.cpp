@@ -1,7 +1,7 @@
 // Real synthesis by eSpeak NG, rendered into memory: no sound device needed.
-#include "espeak_speaker.h"
-#include "speech_library.h"
-#include "speller.h"
+#include "learn/espeak_speaker.h"
+#include "learn/speech_library.h"
+#include "speller/speller.h"
 
 #include <gtest/gtest.h>
 

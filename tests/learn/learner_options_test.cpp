@@ -1,5 +1,5 @@
 // The learner's options as the window menu stores them with QSettings.
-#include "learner_options.h"
+#include "learn/learner_options.h"
 
 #include <QDir>
 #include <QSettings>

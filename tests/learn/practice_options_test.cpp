@@ -1,6 +1,6 @@
 // The practice options as the window menu stores them: read strictly, and
 // only the key the menu changed written, after a fresh read of the file.
-#include "practice_options.h"
+#include "learn/practice_options.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // read strictly, nothing written through a link or into anything but the
 // user's own regular file, a stale lock cleared, and two writers at once
 // keeping each other's choices.
-#include "learner_options.h"
-#include "settings_file.h"
+#include "learn/learner_options.h"
+#include "learn/settings_file.h"
 
 #include <QByteArray>
 #include <QDir>

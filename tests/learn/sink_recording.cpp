@@ -1,4 +1,4 @@
-#include "sink_recording.h"
+#include "tests/learn/sink_recording.h"
 
 #include <QStringList>
 

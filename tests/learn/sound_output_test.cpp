@@ -1,8 +1,8 @@
 // Speech through a real sound server: PulseAudio with a null sink, whose
 // monitor is recorded (run by tests/learn/sound_server.sh).
-#include "espeak_speaker.h"
-#include "sink_recording.h"
-#include "speller.h"
+#include "learn/espeak_speaker.h"
+#include "speller/speller.h"
+#include "tests/learn/sink_recording.h"
 
 #include <gtest/gtest.h>
 

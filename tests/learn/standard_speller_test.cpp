@@ -1,6 +1,6 @@
 // Today's standard spellings: ICU's spell-out, capitalised, without soft
 // hyphens, in the program's Windows-1252.
-#include "standard_speller.h"
+#include "learn/standard_speller.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The progress store on real SQLite files: what a new file holds, an older
 // schema brought up, files it must not write (newer, damaged, read-only),
 // committed answers surviving kill -9, the figures and the CSV export.
-#include "sqlite_progress.h"
+#include "progress/sqlite_progress.h"
 
 #include <QApplication>
 #include <QDir>

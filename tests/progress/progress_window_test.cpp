@@ -1,7 +1,7 @@
 // The "My progress" window over a real progress file, rendered offscreen:
 // its charts and tables carry the figures stored in the file.
-#include "progress_window.h"
-#include "sqlite_progress.h"
+#include "progress/progress_window.h"
+#include "progress/sqlite_progress.h"
 
 #include <QApplication>
 #include <QBarSeries>

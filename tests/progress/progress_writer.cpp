@@ -3,7 +3,7 @@
 // tavro_progress_writer FILE write: stores answers one after the other and
 // prints the number of each once its transaction has committed, until killed.
 // tavro_progress_writer FILE write N: stores N answers and ends.
-#include "sqlite_progress.h"
+#include "progress/sqlite_progress.h"
 
 #include <QCoreApplication>
 

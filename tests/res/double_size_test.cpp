@@ -1,16 +1,16 @@
 // The pictures at scale 2, and the window on screens with two device pixels to
 // each pixel: there it draws them in the place of the pictures at scale 1; at
 // scale 1 it draws exactly what it drew before they existed.
-#include "module.h"
-#include "pictures.h"
-#include "program_resources.h"
-#include "quiz_app.h"
-#include "quiz_dlg.h"
-#include "quiz_driver.h"
-#include "quiz_paint.h"
-#include "quiz_screen.h"
-#include "resource.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "res/module.h"
+#include "res/pictures.h"
+#include "res/resource.h"
+#include "tests/support/program_resources.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/quiz_screen.h"
+#include "tests/support/ui_script.h"
+#include "ui/quiz_dlg.h"
+#include "ui/quiz_paint.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The pictures as the program carries them, unpacked where they are kept
 // compressed, are pixel for pixel what the drawing code draws.
-#include "drawing.h"
-#include "pictures.h"
+#include "res/pictures.h"
+#include "res/pictures/drawing.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 // The built-in pictures: their sizes, the lookups that must fail, and sample
 // colours that show a wrong or misplaced drawing.
-#include "pictures.h"
+#include "res/pictures.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "speller_test_support.h"
+#include "tests/speller/speller_test_support.h"
 
 #include <gtest/gtest.h>
 

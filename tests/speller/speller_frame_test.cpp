@@ -1,9 +1,9 @@
 // Properties every speller shares, whatever its language.
-#include "speller_test_support.h"
+#include "tests/speller/speller_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include "frame.h"
+#include "speller/frame.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 // Small helpers shared by the speller tests.
 #pragma once
 
-#include "speller.h"
+#include "speller/speller.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // has none.
 #pragma once
 
-#include "module.h"
-#include "resource_module.h"
+#include "res/module.h"
+#include "toolkit/resource_module.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "quiz_driver.h"
+#include "tests/support/quiz_driver.h"
 
-#include "app.h"
-#include "dialogs.h"
-#include "resource.h"
+#include "res/dialogs.h"
+#include "res/resource.h"
+#include "toolkit/app.h"
 
 #include <QAbstractButton>
 #include <QApplication>

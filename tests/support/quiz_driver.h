@@ -1,8 +1,8 @@
 // What a test needs to find and work the program's windows while they run.
 #pragma once
 
-#include "quiz_dlg.h"
-#include "ui_script.h"
+#include "tests/support/ui_script.h"
+#include "ui/quiz_dlg.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "quiz_screen.h"
+#include "tests/support/quiz_screen.h"
 
-#include "dc.h"
-#include "module.h"
-#include "quiz_driver.h"
-#include "quiz_paint.h"
-#include "speller.h"
+#include "res/module.h"
+#include "speller/speller.h"
+#include "tests/support/quiz_driver.h"
+#include "toolkit/dc.h"
+#include "ui/quiz_paint.h"
 
 #include <QPaintEvent>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // What the quiz dialog shows on the screen, and what it should show.
 #pragma once
 
-#include "answer_check.h"
-#include "dc.h"
+#include "engine/answer_check.h"
+#include "toolkit/dc.h"
 
 #include <QImage>
 #include <QRect>

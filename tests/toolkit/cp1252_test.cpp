@@ -1,5 +1,5 @@
 // Windows-1252 bytes to the characters the window shows, and back.
-#include "cp1252.h"
+#include "toolkit/cp1252.h"
 
 #include <gtest/gtest.h>
 

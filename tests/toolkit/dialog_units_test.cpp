@@ -1,6 +1,6 @@
 // Dialog units to pixels, and the quiz dialog's client area against what the
 // paint handler draws.
-#include "dialog_units.h"
+#include "toolkit/dialog_units.h"
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Fonts by cell height, worked out from a face's design metrics, and fonts
 // shared by everything that draws with them.
-#include "dc.h"
-#include "dialog_units.h"
-#include "fonts.h"
+#include "toolkit/dc.h"
+#include "toolkit/dialog_units.h"
+#include "toolkit/fonts.h"
 
 #include <QFontMetrics>
 

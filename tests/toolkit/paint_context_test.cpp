@@ -1,10 +1,10 @@
 // The paint context: fonts by cell height, Windows-1252 text drawn over an
 // opaque cell, and bitmaps shrunk onto the destination.
-#include "cp1252.h"
-#include "dc.h"
-#include "drill.h"
-#include "quiz_screen.h"
-#include "speller.h"
+#include "engine/drill.h"
+#include "speller/speller.h"
+#include "tests/support/quiz_screen.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/dc.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The one line a failed start says, from Qt's messages as Qt 6 words them.
-#include "start_failure.h"
+#include "toolkit/start_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // interfaces: names and roles, the painted question and feedback as texts,
 // the events that announce them, mnemonics without Alt, and a window that
 // looks the same whether a screen reader listens or not.
-#include "accessible.h"
-#include "answer_check.h"
-#include "cp1252.h"
-#include "number_source.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "quiz_paint.h"
-#include "quiz_screen.h"
-#include "resource.h"
-#include "speller.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "engine/answer_check.h"
+#include "engine/number_source.h"
+#include "res/resource.h"
+#include "speller/speller.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/quiz_screen.h"
+#include "tests/support/ui_script.h"
+#include "toolkit/accessible.h"
+#include "toolkit/cp1252.h"
+#include "ui/quiz_paint.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

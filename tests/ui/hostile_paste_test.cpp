@@ -1,14 +1,14 @@
 // Texts no one types, pasted into the answer box of the running quiz: each
 // keeps at most 20 characters, scores wrong unless it is the number, and
 // leaves the box empty for the next answer.
-#include "answer_check.h"
-#include "cp1252.h"
-#include "number_source.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "resource.h"
-#include "speller.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "engine/answer_check.h"
+#include "engine/number_source.h"
+#include "res/resource.h"
+#include "speller/speller.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/ui_script.h"
+#include "toolkit/cp1252.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,16 +1,16 @@
 // Where the dialogs' controls stand, in pixels, and what the quiz dialog's
 // client area holds.
-#include "cp1252.h"
-#include "drill.h"
-#include "module.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "quiz_layout.h"
-#include "quiz_paint.h"
-#include "quiz_screen.h"
-#include "resource.h"
-#include "speller.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "engine/drill.h"
+#include "res/module.h"
+#include "res/resource.h"
+#include "speller/speller.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/quiz_screen.h"
+#include "tests/support/ui_script.h"
+#include "toolkit/cp1252.h"
+#include "ui/quiz_layout.h"
+#include "ui/quiz_paint.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,12 +1,12 @@
 // What the window menu stores when other windows store too, and when the
 // settings file cannot be written: the learner's choices, with real events.
-#include "learner.h"
-#include "learner_options.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "resource.h"
-#include "settings_file.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "learn/learner_options.h"
+#include "learn/settings_file.h"
+#include "res/resource.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/ui_script.h"
+#include "ui/learner.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,17 +3,17 @@
 // question through a fake speaker (and through the real speech worker over a
 // slow voice), no sound output, every change of an option, and what is
 // stored.
-#include "answer_check.h"
-#include "learner.h"
-#include "number_source.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "quiz_paint.h"
-#include "quiz_screen.h"
-#include "resource.h"
-#include "speech_worker.h"
-#include "standard_speller.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "engine/answer_check.h"
+#include "engine/number_source.h"
+#include "learn/speech_worker.h"
+#include "learn/standard_speller.h"
+#include "res/resource.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/quiz_screen.h"
+#include "tests/support/ui_script.h"
+#include "ui/learner.h"
+#include "ui/quiz_paint.h"
 
 #include <algorithm>
 

@@ -2,15 +2,15 @@
 // submenu and what it stores, numbers up to a limit, the question kept until
 // it is scored, missed numbers asked again, and the progress kept in a real
 // SQLite file under a temporary data folder.
-#include "answer_check.h"
-#include "practice.h"
-#include "progress_module.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "quiz_screen.h"
-#include "resource.h"
-#include "sqlite_progress.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "engine/answer_check.h"
+#include "progress/progress_module.h"
+#include "progress/sqlite_progress.h"
+#include "res/resource.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/quiz_screen.h"
+#include "tests/support/ui_script.h"
+#include "ui/practice.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,16 +1,16 @@
 // Playing the quiz in the window with real mouse and keyboard events: what
 // each command does, and what the paint handler shows for it.
-#include "answer_check.h"
-#include "cp1252.h"
-#include "module.h"
-#include "number_source.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "quiz_paint.h"
-#include "quiz_screen.h"
-#include "resource.h"
-#include "speller.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "engine/answer_check.h"
+#include "engine/number_source.h"
+#include "res/module.h"
+#include "res/resource.h"
+#include "speller/speller.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/quiz_screen.h"
+#include "tests/support/ui_script.h"
+#include "toolkit/cp1252.h"
+#include "ui/quiz_paint.h"
 
 #include <QAbstractButton>
 #include <QApplication>

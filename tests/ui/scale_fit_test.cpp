@@ -1,9 +1,9 @@
 // The quiz dialog at a scale factor above 1 (the test runs once for each of
 // several QT_SCALE_FACTOR values): no caption of a radio button or static
 // text is cut off at its control's right edge.
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/ui_script.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,12 +5,12 @@
 // with the learner's options, then the Practice submenu, numbers up to 100,
 // the question kept until scored after a wrong answer, and My progress.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
-#include "learner.h"
-#include "progress_module.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "resource.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "progress/progress_module.h"
+#include "res/resource.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/ui_script.h"
+#include "ui/learner.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,14 +7,14 @@
 // on a wrong verdict or when the memory grows by more than 1 MB. With
 // --speak every question is also said through the sound output (run it
 // beside a null sink or ALSA's null device: tests/ui/speech_soak.sh).
-#include "answer_check.h"
-#include "app.h"
-#include "number_source.h"
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "quiz_screen.h"
-#include "resource.h"
-#include "speller.h"
+#include "app/quiz_app.h"
+#include "engine/answer_check.h"
+#include "engine/number_source.h"
+#include "res/resource.h"
+#include "speller/speller.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/quiz_screen.h"
+#include "toolkit/app.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The quiz dialog's window menu and the About box it opens.
-#include "quiz_app.h"
-#include "quiz_driver.h"
-#include "resource.h"
-#include "ui_script.h"
+#include "app/quiz_app.h"
+#include "res/resource.h"
+#include "tests/support/quiz_driver.h"
+#include "tests/support/ui_script.h"
 
 #include <QApplication>
 #include <QLabel>
