@@ -5,12 +5,6 @@
 
 #include <QGuiApplication>
 
-namespace {
-
-tavro::CQuizApp theApp;
-
-} // namespace
-
 int main(int argc, char** argv) {
     // The command line is answered before any display is opened.
     const tavro::CommandLineOutcome commandLine = tavro::ParseCommandLine(argc, argv);
@@ -21,8 +15,10 @@ int main(int argc, char** argv) {
     if (!commandLine.exportProgress.empty()) {
         return tavro::ExportProgress(argc, argv, commandLine.exportProgress);
     }
-    theApp.SetLearnerOptions(commandLine.options);
-    theApp.SetPracticeOptions(commandLine.practice);
+    // The toolkit's entry runs the one application object there is.
+    tavro::CQuizApp quiz;
+    quiz.SetLearnerOptions(commandLine.options);
+    quiz.SetPracticeOptions(commandLine.practice);
     // Matches the window to the desktop entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavro.Tavro"));
     return tavro::tk::AfxWinMain(argc, argv);

@@ -16,7 +16,7 @@ namespace tavro {
 CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
 
 CQuizApp::CQuizApp(const tk::ResourceModule& resources)
-    : tk::CWinApp(resources), openSpeaker_([] { return learn::OpenEspeakSpeaker(); }) {}
+    : tk::CWinApp(resources), m_openSpeaker([] { return learn::OpenEspeakSpeaker(); }) {}
 
 CQuizApp::~CQuizApp() = default;
 
@@ -32,7 +32,7 @@ QString ProgressPath() {
 
 // The progress module is loaded only when the progress is kept or shown.
 PracticeParts CQuizApp::ProgressParts() const {
-    const progress::ProgressModule* given = progressModule_;
+    const progress::ProgressModule* given = m_progressModule;
     const auto module = [given](std::string* problem) {
         return given != nullptr ? given : LoadProgressModule(problem);
     };
@@ -59,8 +59,8 @@ PracticeParts CQuizApp::ProgressParts() const {
 
 bool CQuizApp::InitInstance() {
     SetDialogBkColor(tk::RGB(220, 220, 220), tk::RGB(0, 0, 0));
-    LearnerSession learner(learn::StoredLearnerOptions(), learnerOptions_, openSpeaker_);
-    PracticeSession practice(learn::StoredPracticeOptions(), practiceOptions_, ProgressParts(),
+    LearnerSession learner(learn::StoredLearnerOptions(), m_learnerOptions, m_openSpeaker);
+    PracticeSession practice(learn::StoredPracticeOptions(), m_practiceOptions, ProgressParts(),
                              std::random_device{}());
     CQuizDlg dialog(m_hInstance, &learner, &practice);
     m_pMainWnd = &dialog;

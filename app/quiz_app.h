@@ -23,22 +23,22 @@ class CQuizApp : public tk::CWinApp {
     bool InitInstance() override;
 
     // The learner's options given for this run, beside those stored.
-    void SetLearnerOptions(const learn::LearnerOptions& options) { learnerOptions_ = options; }
+    void SetLearnerOptions(const learn::LearnerOptions& options) { m_learnerOptions = options; }
     // The practice options given for this run, beside those stored.
-    void SetPracticeOptions(const learn::PracticeOptions& options) { practiceOptions_ = options; }
+    void SetPracticeOptions(const learn::PracticeOptions& options) { m_practiceOptions = options; }
     // The progress store and window to use instead of loading the module.
-    void SetProgressModule(const progress::ProgressModule* module) { progressModule_ = module; }
+    void SetProgressModule(const progress::ProgressModule* module) { m_progressModule = module; }
     // How the speaker is opened when speaking is turned on; eSpeak NG on
     // the sound output unless replaced.
-    void SetSpeakerFactory(SpeakerFactory openSpeaker) { openSpeaker_ = std::move(openSpeaker); }
+    void SetSpeakerFactory(SpeakerFactory openSpeaker) { m_openSpeaker = std::move(openSpeaker); }
 
   private:
     [[nodiscard]] PracticeParts ProgressParts() const;
 
-    learn::LearnerOptions learnerOptions_;
-    const progress::ProgressModule* progressModule_ = nullptr;
-    learn::PracticeOptions practiceOptions_;
-    SpeakerFactory openSpeaker_;
+    learn::LearnerOptions m_learnerOptions;
+    const progress::ProgressModule* m_progressModule = nullptr;
+    learn::PracticeOptions m_practiceOptions;
+    SpeakerFactory m_openSpeaker;
 };
 
 } // namespace tavro

@@ -13,31 +13,6 @@
 namespace tavro {
 namespace {
 
-// The picture buttons live as long as the program and keep their pictures
-// from the dialog's initialisation on.
-std::array<tk::CBitmapButton, kLanguageCount> ArrowButtons;
-tk::CBitmapButton ScoreButton;
-tk::CBitmapButton QuitButton;
-tk::CBitmapButton HelpButton;
-tk::CBitmapButton LineButton;
-tk::CBitmapButton DirectionsButton;
-
-struct PictureButton {
-    tk::CBitmapButton& button;
-    int controlId;
-    std::string_view bitmap;
-    std::string_view failure;
-};
-
-// Loaded, attached and sized one after the other, in this order.
-const std::array<PictureButton, 5> kPictureButtons = {{
-    {ScoreButton, IDC_SCORE, "SCORE2", "Failed to load SCORE bitmap for button.\n"},
-    {QuitButton, IDC_QUIT, "QUIT2", "Failed to load QUIT bitmap for button.\n"},
-    {HelpButton, IDC_GENERAL_HELP, "ART", "Failed to load cup bitmap for ART button.\n"},
-    {LineButton, IDC_LINE2, "LINE2", "Failed to load line bitmap for IDC_LINE2 separator.\n"},
-    {DirectionsButton, IDC_DIRECTIONS, "DIREC", "Failed to load bitmap for directions to user.\n"},
-}};
-
 constexpr std::string_view kArrowFailure =
     "Failed to load an UP arrow bitmap on a button under the flags.\n";
 
@@ -83,7 +58,7 @@ const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
 
 CQuizDlg::CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner, PracticeSession* practice)
     : tk::CDialog(IDD_QUIZ_DIALOG), m_hDialogIcon(tk::AfxGetApp()->LoadIcon(IDI_QUIZ)),
-      resourceModule_(resourceModule), learner_(learner), practice_(practice) {}
+      m_resourceModule(resourceModule), m_learner(learner), m_practice(practice) {}
 
 CQuizDlg::~CQuizDlg() = default;
 
@@ -103,13 +78,13 @@ bool CQuizDlg::OnInitDialog() {
     AttachArrows();
     AttachPictureButtons();
     m_focusButton.SubclassDlgItem(IDC_FOCUS, this);
-    if (learner_ != nullptr) {
-        learner_->Start(*this, drill_, [this] { RedrawQuestion(); });
+    if (m_learner != nullptr) {
+        m_learner->Start(*this, m_drill, [this] { RedrawQuestion(); });
     }
-    if (practice_ != nullptr) {
-        practice_->Start(*this);
+    if (m_practice != nullptr) {
+        m_practice->Start(*this);
     }
-    readerTexts_.Expose(*this);
+    m_readerTexts.Expose(*this);
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
@@ -135,20 +110,32 @@ void CQuizDlg::AppendAboutItem() {
 
 // All eight pictures are loaded before any arrow is attached.
 void CQuizDlg::AttachArrows() {
-    for (tk::CBitmapButton& arrow : ArrowButtons) {
+    for (tk::CBitmapButton& arrow : m_arrowButtons) {
         if (!LoadSamePicture(arrow, "UP")) {
             StopInitialisation(kArrowFailure);
         }
     }
     for (int language = 0; language < kLanguageCount; ++language) {
-        ArrowButtons[language].SubclassDlgItem(IDC_ARROW_ENGLISH + language, this);
-        ArrowButtons[language].SizeToContent();
+        m_arrowButtons[language].SubclassDlgItem(IDC_ARROW_ENGLISH + language, this);
+        m_arrowButtons[language].SizeToContent();
     }
     HideAllArrows();
 }
 
+// Loaded, attached and sized one after the other, in this order.
+std::array<CQuizDlg::PictureButton, 5> CQuizDlg::PictureButtons() {
+    return {{
+        {m_scoreButton, IDC_SCORE, "SCORE2", "Failed to load SCORE bitmap for button.\n"},
+        {m_quitButton, IDC_QUIT, "QUIT2", "Failed to load QUIT bitmap for button.\n"},
+        {m_helpButton, IDC_GENERAL_HELP, "ART", "Failed to load cup bitmap for ART button.\n"},
+        {m_lineButton, IDC_LINE2, "LINE2", "Failed to load line bitmap for IDC_LINE2 separator.\n"},
+        {m_directionsButton, IDC_DIRECTIONS, "DIREC",
+         "Failed to load bitmap for directions to user.\n"},
+    }};
+}
+
 void CQuizDlg::AttachPictureButtons() {
-    for (const PictureButton& picture : kPictureButtons) {
+    for (const PictureButton& picture : PictureButtons()) {
         if (!LoadSamePicture(picture.button, picture.bitmap)) {
             StopInitialisation(picture.failure);
         }
@@ -181,7 +168,7 @@ bool CQuizDlg::OnCommand(int id, int notification) {
 }
 
 void CQuizDlg::OnLanguageChosen() {
-    questionDue_ = true;
+    m_questionDue = true;
     GetDlgItem(IDC_ANSWER)->SetFocus();
     Invalidate(false);
 }
@@ -238,17 +225,17 @@ void CQuizDlg::OnFocusButtonClicked() {
 }
 
 void CQuizDlg::ScoreAnswer() {
-    const std::optional<Question> question = drill_.Current();
-    const CheckOutcome outcome = drill_.Score(m_strAnswer);
-    questionDue_ = true;
-    if (practice_ != nullptr && question) {
-        practice_->Scored(question->number, m_strAnswer, outcome, *this);
+    const std::optional<Question> question = m_drill.Current();
+    const CheckOutcome outcome = m_drill.Score(m_strAnswer);
+    m_questionDue = true;
+    if (m_practice != nullptr && question) {
+        m_practice->Scored(question->number, m_strAnswer, outcome, *this);
     }
 }
 
 // While the question is kept, Enter scores; the Exit button still ends.
 void CQuizDlg::OnOK() {
-    if (m_focusButton.SubmitsAnswer() || (practice_ != nullptr && practice_->KeepsQuestion())) {
+    if (m_focusButton.SubmitsAnswer() || (m_practice != nullptr && m_practice->KeepsQuestion())) {
         OnScore();
         return;
     }
@@ -256,8 +243,8 @@ void CQuizDlg::OnOK() {
 }
 
 void CQuizDlg::EndQuiz() {
-    if (drill_.Book().totalAttempts > 0) {
-        MessageBox(drill_.Summary().View(), "Score", tk::MB_OK);
+    if (m_drill.Book().totalAttempts > 0) {
+        MessageBox(m_drill.Summary().View(), "Score", tk::MB_OK);
     }
     tk::CDialog::OnOK();
 }
@@ -268,39 +255,39 @@ void CQuizDlg::OnPaint() {
         return;
     }
     tk::CPaintDC dc(this);
-    if (paintTools_.LoadedFrom() != resourceModule_) {
-        paintTools_.Load(resourceModule_);
-        paintTools_.ShrinkFlags();
+    if (m_paintTools.LoadedFrom() != m_resourceModule) {
+        m_paintTools.Load(m_resourceModule);
+        m_paintTools.ShrinkFlags();
     }
-    paintTools_.PaintFlags(dc);
+    m_paintTools.PaintFlags(dc);
     UpdateData(true);
     // Qt repaints the dialog behind a control whenever the control's look
     // changes; such a paint must not replace the question being answered.
     if (AsksOnPaint(dc)) {
         AskNextQuestion();
     }
-    keepQuestion_ = false;
-    const std::optional<Question> question = drill_.Current();
+    m_keepQuestion = false;
+    const std::optional<Question> question = m_drill.Current();
     if (!question) {
         return;
     }
     if (m_nLanguage >= 0) {
-        const PaintedBlock block = DescribeQuestion(shownWords_.OfQuestion(*question, Style()));
-        paintTools_.Paint(dc, block);
-        readerTexts_.QuestionPainted(block, paintTools_, question->number.language);
+        const PaintedBlock block = DescribeQuestion(m_shownWords.OfQuestion(*question, Style()));
+        m_paintTools.Paint(dc, block);
+        m_readerTexts.QuestionPainted(block, m_paintTools, question->number.language);
     }
-    const FeedbackState& lastFeedback = drill_.LastFeedback();
+    const FeedbackState& lastFeedback = m_drill.LastFeedback();
     const PaintedBlock feedback =
-        DescribeFeedback(lastFeedback, shownWords_.OfWrongAnswer(drill_, Style()),
-                         practice_ != nullptr ? practice_->CorrectAnswerLine(lastFeedback)
-                                              : lastFeedback.correctAnswerLine.View());
-    paintTools_.Paint(dc, feedback);
-    const std::optional<AskedNumber> answered = drill_.AnsweredWrongly();
-    readerTexts_.FeedbackPainted(feedback, paintTools_, answered ? answered->language : -1);
+        DescribeFeedback(lastFeedback, m_shownWords.OfWrongAnswer(m_drill, Style()),
+                         m_practice != nullptr ? m_practice->CorrectAnswerLine(lastFeedback)
+                                               : lastFeedback.correctAnswerLine.View());
+    m_paintTools.Paint(dc, feedback);
+    const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
+    m_readerTexts.FeedbackPainted(feedback, m_paintTools, answered ? answered->language : -1);
 }
 
 WordsStyle CQuizDlg::Style() const {
-    return learner_ != nullptr ? learner_->Style() : WordsStyle{};
+    return m_learner != nullptr ? m_learner->Style() : WordsStyle{};
 }
 
 void CQuizDlg::PaintIcon() {
@@ -312,46 +299,46 @@ void CQuizDlg::PaintIcon() {
 }
 
 bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
-    if (m_nLanguage < 0 || keepQuestion_ || !dc.Repaints(QuestionArea()) ||
+    if (m_nLanguage < 0 || m_keepQuestion || !dc.Repaints(QuestionArea()) ||
         !dc.Repaints(FeedbackArea())) {
         return false;
     }
-    if (practice_ == nullptr || !practice_->KeepsQuestion()) {
+    if (m_practice == nullptr || !m_practice->KeepsQuestion()) {
         return true;
     }
-    const std::optional<Question> current = drill_.Current();
-    return questionDue_ || !current || current->number.language != m_nLanguage;
+    const std::optional<Question> current = m_drill.Current();
+    return m_questionDue || !current || current->number.language != m_nLanguage;
 }
 
 void CQuizDlg::AskNextQuestion() {
     const auto language = static_cast<Language>(m_nLanguage);
     const Question question =
-        practice_ != nullptr ? practice_->Ask(drill_, language) : drill_.Ask(language);
-    questionDue_ = false;
-    if (m_nLanguage != shownLanguage_) {
+        m_practice != nullptr ? m_practice->Ask(m_drill, language) : m_drill.Ask(language);
+    m_questionDue = false;
+    if (m_nLanguage != m_shownLanguage) {
         ShowArrowOf(m_nLanguage);
     }
-    readerTexts_.QuestionAsked();
-    if (learner_ != nullptr) {
-        learner_->QuestionAsked(question.number);
+    m_readerTexts.QuestionAsked();
+    if (m_learner != nullptr) {
+        m_learner->QuestionAsked(question.number);
     }
 }
 
 void CQuizDlg::RedrawQuestion() {
-    keepQuestion_ = true;
+    m_keepQuestion = true;
     Invalidate(false);
 }
 
 void CQuizDlg::OnLButtonDown(QPoint point) {
-    if (learner_ != nullptr && drill_.Current() && QuestionArea().contains(point)) {
-        learner_->QuestionClicked();
+    if (m_learner != nullptr && m_drill.Current() && QuestionArea().contains(point)) {
+        m_learner->QuestionClicked();
     }
 }
 
 void CQuizDlg::ShowArrowOf(int language) {
     HideAllArrows();
     GetDlgItem(IDC_ARROW_ENGLISH + language)->ShowWindow(tk::SW_SHOW);
-    shownLanguage_ = language;
+    m_shownLanguage = language;
 }
 
 void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
@@ -360,10 +347,10 @@ void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
         about.DoModal();
         return;
     }
-    if (learner_ != nullptr && learner_->OnMenuCommand(id & 0xFFF0, *this)) {
+    if (m_learner != nullptr && m_learner->OnMenuCommand(id & 0xFFF0, *this)) {
         return;
     }
-    if (practice_ != nullptr && practice_->OnMenuCommand(id & 0xFFF0, *this)) {
+    if (m_practice != nullptr && m_practice->OnMenuCommand(id & 0xFFF0, *this)) {
         return;
     }
     tk::CDialog::OnSysCommand(id, param);

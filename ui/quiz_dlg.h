@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/drill.h"
+#include "toolkit/button.h"
 #include "toolkit/dialog.h"
 #include "toolkit/resource_module.h"
 #include "ui/focus_button.h"
@@ -12,6 +13,7 @@
 #include "ui/quiz_paint.h"
 #include "ui/shown_words.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -28,7 +30,7 @@ class CQuizDlg : public tk::CDialog {
     // Hides the eight arrows under the flags, English first.
     void HideAllArrows();
 
-    [[nodiscard]] const Drill& GetDrill() const { return drill_; }
+    [[nodiscard]] const Drill& GetDrill() const { return m_drill; }
     // The checked language button as last read, -1 while none is checked.
     [[nodiscard]] int SelectedLanguage() const { return m_nLanguage; }
     // The answer box's text as last read, Windows-1252.
@@ -62,6 +64,14 @@ class CQuizDlg : public tk::CDialog {
         void (CQuizDlg::*handler)();
     };
     static const CommandEntry kCommandMap[];
+
+    struct PictureButton {
+        tk::CBitmapButton& button;
+        int controlId;
+        std::string_view bitmap;
+        std::string_view failure;
+    };
+    std::array<PictureButton, 5> PictureButtons();
 
     void OnLanguageChosen();
     void OnExit();
@@ -97,22 +107,29 @@ class CQuizDlg : public tk::CDialog {
     // The answer box's text, Windows-1252, at most kMaxAnswerLength characters.
     std::string m_strAnswer;
     CFocusButton m_focusButton;
+    // The picture buttons keep their pictures from the initialisation on.
+    std::array<tk::CBitmapButton, kLanguageCount> m_arrowButtons;
+    tk::CBitmapButton m_scoreButton;
+    tk::CBitmapButton m_quitButton;
+    tk::CBitmapButton m_helpButton;
+    tk::CBitmapButton m_lineButton;
+    tk::CBitmapButton m_directionsButton;
     tk::HICON m_hDialogIcon;
 
-    tk::HINSTANCE resourceModule_;
-    LearnerSession* learner_;
-    PracticeSession* practice_;
-    Drill drill_;
+    tk::HINSTANCE m_resourceModule;
+    LearnerSession* m_learner;
+    PracticeSession* m_practice;
+    Drill m_drill;
     // Set until the paint that redraws the question without replacing it.
-    bool keepQuestion_ = false;
+    bool m_keepQuestion = false;
     // While the question is kept: a new one is to be asked at the next paint.
-    bool questionDue_ = true;
+    bool m_questionDue = true;
     // The language whose arrow is showing; -1 at start.
-    int shownLanguage_ = -1;
+    int m_shownLanguage = -1;
     // The flags and fonts, kept from the first paint on.
-    PaintTools paintTools_;
-    ShownWords shownWords_;
-    QuizReaderTexts readerTexts_;
+    PaintTools m_paintTools;
+    ShownWords m_shownWords;
+    QuizReaderTexts m_readerTexts;
 };
 
 } // namespace tavro
