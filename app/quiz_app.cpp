@@ -61,8 +61,8 @@ bool CQuizApp::InitInstance() {
     SetDialogBkColor(tk::RGB(220, 220, 220), tk::RGB(0, 0, 0));
     LearnerSession learner(learn::StoredLearnerOptions(), m_learnerOptions, m_openSpeaker);
     PracticeSession practice(learn::StoredPracticeOptions(), m_practiceOptions, ProgressParts(),
-                             std::random_device{}());
-    CQuizDlg dialog(m_hInstance, &learner, &practice);
+                             m_practiceSeed.value_or(std::random_device{}()));
+    CQuizDlg dialog(m_hInstance, &learner, &practice, m_draws);
     m_pMainWnd = &dialog;
     dialog.DoModal();
     // The dialog is gone with this scope; the program ends.

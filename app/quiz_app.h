@@ -1,6 +1,7 @@
 // The application: runs the quiz dialog once and ends when it closes.
 #pragma once
 
+#include "engine/number_source.h"
 #include "learn/learner_options.h"
 #include "learn/practice_options.h"
 #include "progress/progress_module.h"
@@ -8,6 +9,8 @@
 #include "ui/learner.h"
 #include "ui/practice.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace tavro {
@@ -31,6 +34,13 @@ class CQuizApp : public tk::CWinApp {
     // How the speaker is opened when speaking is turned on; eSpeak NG on
     // the sound output unless replaced.
     void SetSpeakerFactory(SpeakerFactory openSpeaker) { m_openSpeaker = std::move(openSpeaker); }
+    // Where the quiz's numbers come from: the clock-seeded draws and a seed
+    // from the system unless replaced, as the screenshot tour does to show
+    // the same questions at every run.
+    void SetNumberSources(DrawSource draws, std::uint64_t practiceSeed) {
+        m_draws = std::move(draws);
+        m_practiceSeed = practiceSeed;
+    }
 
   private:
     [[nodiscard]] PracticeParts ProgressParts() const;
@@ -39,6 +49,8 @@ class CQuizApp : public tk::CWinApp {
     const progress::ProgressModule* m_progressModule = nullptr;
     learn::PracticeOptions m_practiceOptions;
     SpeakerFactory m_openSpeaker;
+    DrawSource m_draws = ClockSeededDrawSource();
+    std::optional<std::uint64_t> m_practiceSeed;
 };
 
 } // namespace tavro

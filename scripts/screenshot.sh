@@ -16,7 +16,8 @@ if [ "${1:-}" = "--on-display" ]; then
     "$build/app/tavro" &
     program=$!
     sleep 2
-    import -window root png:- | convert png:- -trim +repage "$out/start.png"
+    import -window root png:- |
+        convert png:- -trim +repage -define png:exclude-chunks=date,time "$out/start.png"
     echo "$out/start.png"
     kill "$program"
     wait "$program" 2>/dev/null || true

@@ -9,6 +9,7 @@
 #include "ui/quiz_layout.h"
 
 #include <array>
+#include <utility>
 
 namespace tavro {
 namespace {
@@ -56,9 +57,11 @@ const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
     {tk::EN_CHANGE, IDC_ANSWER, IDC_ANSWER, &CQuizDlg::OnAnswerChanged},
 };
 
-CQuizDlg::CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner, PracticeSession* practice)
+CQuizDlg::CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner, PracticeSession* practice,
+                   DrawSource draws)
     : tk::CDialog(IDD_QUIZ_DIALOG), m_hDialogIcon(tk::AfxGetApp()->LoadIcon(IDI_QUIZ)),
-      m_resourceModule(resourceModule), m_learner(learner), m_practice(practice) {}
+      m_resourceModule(resourceModule), m_learner(learner), m_practice(practice),
+      m_drill(std::move(draws)) {}
 
 CQuizDlg::~CQuizDlg() = default;
 

@@ -22,9 +22,11 @@ namespace tavro {
 class CQuizDlg : public tk::CDialog {
   public:
     // `resourceModule` holds the flag pictures; `learner` and `practice`,
-    // where given, hold the options for this run and outlive the dialog.
+    // where given, hold the options for this run and outlive the dialog;
+    // `draws` gives the raw draws of the drill's numbers.
     explicit CQuizDlg(tk::HINSTANCE resourceModule, LearnerSession* learner = nullptr,
-                      PracticeSession* practice = nullptr);
+                      PracticeSession* practice = nullptr,
+                      DrawSource draws = ClockSeededDrawSource());
     ~CQuizDlg() override;
 
     // Hides the eight arrows under the flags, English first.

@@ -4,6 +4,7 @@
 // and French listened to only, both after a wrong answer, the window menu
 // with the learner's options, then the Practice submenu, numbers up to 100,
 // the question kept until scored after a wrong answer, and My progress.
+// The numbers asked are the same at every tour.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
 #include "app/quiz_app.h"
 #include "progress/progress_module.h"
@@ -24,7 +25,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavro::test {
@@ -202,6 +205,8 @@ int main(int argc, char** argv) {
     }
     tavro::test::shotDirectory = QString::fromLocal8Bit(argv[1]);
     QApplication application(argc, argv);
+    // A caret that does not blink is drawn the same in every picture.
+    QApplication::setCursorFlashTime(0);
     // The options the tour turns on in the menu are stored apart from the user's.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
@@ -211,6 +216,11 @@ int main(int argc, char** argv) {
     tavro::CQuizApp quiz;
     quiz.SetProgressModule(tavro_progress_module());
     quiz.SetSpeakerFactory([] { return std::make_unique<tavro::test::SilentSpeaker>(); });
+    // A clock that stands still: every tour asks the same numbers, so that
+    // two tours' pictures can be compared byte for byte.
+    tavro::DrawSource draws = tavro::ClockSeededDrawSource();
+    draws.clock = [] { return std::time_t{1'000'000'000}; };
+    quiz.SetNumberSources(std::move(draws), 1);
     tavro::test::UiScript script;
     tavro::test::PlanTheTour(script);
     script.Start();
