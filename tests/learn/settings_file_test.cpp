@@ -326,6 +326,64 @@ TEST_F(SettingsFile, ALockLeftBehindIsCleared) {
     }
 }
 
+// A lock of a live writer, dated `age` seconds ago: the lock file Qt writes
+// for a running `sleep`, which holds no lock itself.
+struct LiveLockRow {
+    const char* name;
+    int age;
+    bool keptYoung; // the writer keeps touching it, so it never ages
+    bool cleared;   // the store clears it and stores
+};
+
+void PrintTo(const LiveLockRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LiveLock : public SettingsFile, public testing::WithParamInterface<LiveLockRow> {};
+
+// Past the stale age a lock is cleared even though its process still runs
+// (a hung writer must not hold the choice up); below it the store waits,
+// and gives up with the reason while the writer keeps at work.
+TEST_P(LiveLock, IsClearedOnlyOnceOlderThanTheStaleAge) {
+    QProcess writer;
+    writer.start(QStringLiteral("sleep"), {QStringLiteral("120")});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    const QString lock = File() + QStringLiteral(".lock");
+    // As Qt writes it: process, program, host, machine and boot.
+    const QByteArray content = QByteArray::number(writer.processId()) + "\nsleep\n" +
+                               QSysInfo::machineHostName().toUtf8() + "\n" +
+                               QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
+    Write(lock, content);
+    Age(lock, GetParam().age);
+    auto store = std::async(std::launch::async, [] { return StoreSetting("learner/speak", true); });
+    while (store.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        if (GetParam().keptYoung) {
+            Age(lock, GetParam().age);
+        }
+    }
+    const StoreProblem problem = store.get();
+    writer.kill();
+    writer.waitForFinished(10000);
+    if (GetParam().cleared) {
+        EXPECT_EQ(problem, std::nullopt);
+        EXPECT_TRUE(ReadSetting("learner/speak", false));
+        EXPECT_FALSE(QFileInfo::exists(lock));
+    } else {
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find("is being written by another program"), std::string::npos)
+            << *problem;
+        EXPECT_EQ(Read(lock), content);
+        EXPECT_FALSE(ReadSetting("learner/speak", false));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, LiveLock,
+                         testing::Values(LiveLockRow{"ThreeSecondsOld", 3, false, true},
+                                         LiveLockRow{"OneSecondOldAndKeptSo", 1, true, false}),
+                         [](const testing::TestParamInfo<LiveLockRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Two processes storing different keys over and over: the last choice of
 // each is kept, and the file is always whole.
 TEST_F(SettingsFile, TwoWritersAtOnceKeepEachOthersChoices) {
