@@ -145,7 +145,7 @@ Question PracticeSession::Ask(Drill& drill, Language language) {
     }
     const Question question = number ? drill.AskNumber(language, *number) : drill.Ask(language);
     if (options_.review) {
-        queue_.Asked(language, std::stoi(std::string(question.number.digits)));
+        queue_.Asked(language, question.number.value);
     }
     return question;
 }
@@ -154,8 +154,7 @@ void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
                              CheckOutcome outcome, tk::CWnd& dialog) {
     typed_.Assign(typed);
     if (options_.review) {
-        queue_.Scored(number.language, std::stoi(std::string(number.digits)),
-                      outcome == CheckOutcome::Right);
+        queue_.Scored(number.language, number.value, outcome == CheckOutcome::Right);
     }
     if (store_ != nullptr) {
         StoreAnswer(number, typed, outcome, dialog);
@@ -169,7 +168,7 @@ void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view ty
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - askedAt_;
     const progress::AnswerRecord record{
         .language = number.language,
-        .number = std::stoi(std::string(number.digits)),
+        .number = number.value,
         .typed = tk::DecodeCp1252(typed).toStdString(),
         .right = outcome == CheckOutcome::Right,
         .answeredAtMs = QDateTime::currentMSecsSinceEpoch(),
