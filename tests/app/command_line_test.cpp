@@ -166,7 +166,6 @@ TEST(CommandLine, HelpGivesTheUsageAndEveryOption) {
     }
 }
 
-// A name as roff writes it, every dash escaped.
 struct PracticeRow {
     std::vector<const char*> arguments;
     learn::PracticeOptions expected;
@@ -207,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--up-to", " 10"}, "not ' 10'"}, MistakeRow{{"--up-to"}, "up-to"},
                     MistakeRow{{"--export-progress="}, "--export-progress takes"}));
 
+// A name as roff writes it, every dash escaped.
 std::string RoffDashes(const std::string& name) {
     std::string escaped;
     for (const char c : name) {
