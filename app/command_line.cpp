@@ -1,16 +1,16 @@
 #include "app/command_line.h"
 
+#include "learn/choices.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace tavro {
 namespace {
@@ -20,42 +20,43 @@ constexpr std::string_view kVersion = TAVRO_VERSION;
 constexpr std::string_view kSummary = "Drills the numbers of eight languages: a number is shown "
                                       "in words,\nand you type it in digits.";
 
-enum class OptionKind { Help, Version, Flag, PracticeFlag, UpTo, ExportProgress };
+enum class OptionKind { Help, Version, LearnerChoice, PracticeChoice, ExportProgress };
 
 struct OptionRow {
     OptionKind kind;
-    std::string_view shortName; // empty: none
-    std::string_view longName;
-    std::string_view description;
-    bool StartOptions::*flag = nullptr;                   // set by a Flag option
-    bool learn::PracticeOptions::*practiceFlag = nullptr; // set by a PracticeFlag option
-    std::string_view valueName = {};                      // an option that takes a value
+    OptionEntry entry;
+    const learn::LearnerChoice* learner = nullptr;   // set by a LearnerChoice option
+    const learn::PracticeChoice* practice = nullptr; // set by a PracticeChoice option
 };
 
-// Every option the program takes. An option added here is parsed and is
-// listed by --help; the man page lists the same options.
-constexpr std::array kOptions = {
-    OptionRow{OptionKind::Help, "h", "help", "Show this help and exit."},
-    OptionRow{OptionKind::Version, "v", "version", "Show the version and exit."},
-    OptionRow{OptionKind::Flag, "", "speak", "Say each new number aloud (this run only).",
-              &StartOptions::speak},
-    OptionRow{OptionKind::Flag, "", "standard-spelling",
-              "Show numbers in today's standard spelling (this run only).",
-              &StartOptions::standardSpelling},
-    OptionRow{OptionKind::Flag, "", "listen",
-              "Say each number instead of showing its words (this run only).",
-              &StartOptions::listenOnly},
-    OptionRow{OptionKind::UpTo, "", "up-to",
-              "Ask numbers from 0 up to N, any N from 1 (this run only).", nullptr, nullptr, "N"},
-    OptionRow{OptionKind::PracticeFlag, "", "steady",
-              "Keep each question until it is scored; Enter scores (this run only).", nullptr,
-              &learn::PracticeOptions::steady},
-    OptionRow{OptionKind::PracticeFlag, "", "review",
-              "Ask missed numbers again until answered right twice (this run only).", nullptr,
-              &learn::PracticeOptions::review},
-    OptionRow{OptionKind::ExportProgress, "", "export-progress",
-              "Write the kept progress to a CSV file and exit.", nullptr, nullptr, "FILE"},
-};
+// Every option the program takes: its own, and around them the options of
+// the stored choices, from their rows. An option added here or there is
+// parsed and is listed by --help; the man page lists the same options.
+std::vector<OptionRow> MakeOptions() {
+    std::vector<OptionRow> options = {
+        {OptionKind::Help, {"h", {"help", "", "Show this help and exit."}}},
+        {OptionKind::Version, {"v", {"version", "", "Show the version and exit."}}},
+    };
+    for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
+        if (!choice.option.name.empty()) {
+            options.push_back({OptionKind::LearnerChoice, {"", choice.option}, &choice});
+        }
+    }
+    for (const learn::PracticeChoice& choice : learn::kPracticeChoices) {
+        if (!choice.option.name.empty()) {
+            options.push_back({OptionKind::PracticeChoice, {"", choice.option}, nullptr, &choice});
+        }
+    }
+    options.push_back(
+        {OptionKind::ExportProgress,
+         {"", {"export-progress", "FILE", "Write the kept progress to a CSV file and exit."}}});
+    return options;
+}
+
+const std::vector<OptionRow>& Options() {
+    static const std::vector<OptionRow> options = MakeOptions();
+    return options;
+}
 
 // Above every language's largest number: a larger limit asks the same.
 constexpr int kLargestUpTo = 1'000'000;
@@ -66,13 +67,13 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QCommandLineOption ToQtOption(const OptionRow& option) {
+QCommandLineOption ToQtOption(const OptionEntry& entry) {
     QStringList names;
-    if (!option.shortName.empty()) {
-        names << FromView(option.shortName);
+    if (!entry.shortName.empty()) {
+        names << FromView(entry.shortName);
     }
-    names << FromView(option.longName);
-    return QCommandLineOption(names, FromView(option.description), FromView(option.valueName));
+    names << FromView(entry.option.name);
+    return QCommandLineOption(names, FromView(entry.option.help), FromView(entry.option.valueName));
 }
 
 // A whole number of digits only, 1 or more; a larger one than any language
@@ -94,11 +95,12 @@ std::optional<int> UpToValue(const QString& text) {
     return value >= 1 ? std::optional<int>(value) : std::nullopt;
 }
 
-std::string NamesOf(const OptionRow& option) {
+std::string NamesOf(const OptionEntry& entry) {
     std::string names =
-        option.shortName.empty() ? "    " : "-" + std::string(option.shortName) + ", ";
-    names += "--" + std::string(option.longName);
-    return option.valueName.empty() ? names : names + " " + std::string(option.valueName);
+        entry.shortName.empty() ? "    " : "-" + std::string(entry.shortName) + ", ";
+    names += "--" + std::string(entry.option.name);
+    return entry.option.valueName.empty() ? names
+                                          : names + " " + std::string(entry.option.valueName);
 }
 
 std::string UsageLine() {
@@ -139,8 +141,8 @@ QString Shortened(const QString& argument) {
 QCommandLineParser& ReadInto(QCommandLineParser& parser) {
     // "-platform" is one unknown option, not eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionRow& option : kOptions) {
-        parser.addOption(ToQtOption(option));
+    for (const OptionRow& option : Options()) {
+        parser.addOption(ToQtOption(option.entry));
     }
     return parser;
 }
@@ -168,18 +170,45 @@ std::string MistakeOfShortened(const QStringList& arguments) {
     return MistakeIn(shortened, ReadInto(parser)).value_or("the arguments cannot be read.");
 }
 
+// A choice given on the command line: a flag turns on, a limit takes the
+// number given. The mistake, if the number is none.
+template <class Options>
+std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& options,
+                                 const QCommandLineParser& parser) {
+    if (choice.flag != nullptr) {
+        options.*choice.flag = true;
+        return std::nullopt;
+    }
+    const QString value = parser.value(FromView(choice.option.name));
+    const std::optional<int> limit = UpToValue(value);
+    if (!limit) {
+        return "--" + std::string(choice.option.name) + " takes a whole number from 1, not '" +
+               value.toStdString() + "'.";
+    }
+    options.*choice.limit = *limit;
+    return std::nullopt;
+}
+
 } // namespace
+
+std::vector<OptionEntry> OptionEntries() {
+    std::vector<OptionEntry> entries;
+    for (const OptionRow& option : Options()) {
+        entries.push_back(option.entry);
+    }
+    return entries;
+}
 
 std::string HelpText() {
     std::size_t width = 0;
-    for (const OptionRow& option : kOptions) {
-        width = std::max(width, NamesOf(option).size());
+    for (const OptionEntry& entry : OptionEntries()) {
+        width = std::max(width, NamesOf(entry).size());
     }
     std::string text = UsageLine() + std::string(kSummary) + "\n\nOptions:\n";
-    for (const OptionRow& option : kOptions) {
-        const std::string names = NamesOf(option);
+    for (const OptionEntry& entry : OptionEntries()) {
+        const std::string names = NamesOf(entry);
         text += "  " + names + std::string(width - names.size() + 2, ' ') +
-                std::string(option.description) + "\n";
+                std::string(entry.option.help) + "\n";
     }
     return text;
 }
@@ -201,37 +230,32 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
         return Refuse(MistakeOfShortened(arguments));
     }
     CommandLineOutcome outcome;
-    for (const OptionRow& option : kOptions) {
-        if (!parser.isSet(FromView(option.longName))) {
+    for (const OptionRow& option : Options()) {
+        const QString name = FromView(option.entry.option.name);
+        if (!parser.isSet(name)) {
             continue;
         }
+        std::optional<std::string> mistake;
         switch (option.kind) {
         case OptionKind::Help:
             return Answer(HelpText());
         case OptionKind::Version:
             return Answer(VersionText());
-        case OptionKind::Flag:
-            outcome.options.*option.flag = true;
+        case OptionKind::LearnerChoice:
+            mistake = Apply(*option.learner, outcome.options, parser);
             break;
-        case OptionKind::PracticeFlag:
-            outcome.practice.*option.practiceFlag = true;
+        case OptionKind::PracticeChoice:
+            mistake = Apply(*option.practice, outcome.practice, parser);
             break;
-        case OptionKind::UpTo: {
-            const QString value = parser.value(FromView(option.longName));
-            const std::optional<int> upTo = UpToValue(value);
-            if (!upTo) {
-                return Refuse("--up-to takes a whole number from 1, not '" + value.toStdString() +
-                              "'.");
-            }
-            outcome.practice.upTo = *upTo;
-            break;
-        }
         case OptionKind::ExportProgress:
-            outcome.exportProgress = parser.value(FromView(option.longName)).toStdString();
+            outcome.exportProgress = parser.value(name).toStdString();
             if (outcome.exportProgress.empty()) {
                 return Refuse("--export-progress takes the name of the file to write.");
             }
             break;
+        }
+        if (mistake) {
+            return Refuse(*mistake);
         }
     }
     return outcome;

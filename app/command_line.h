@@ -3,11 +3,13 @@
 // usage, and with no arguments the program starts as usual.
 #pragma once
 
+#include "learn/choices.h"
 #include "learn/learner_options.h"
 #include "learn/practice_options.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavro {
 
@@ -36,6 +38,16 @@ struct CommandLineOutcome {
 inline constexpr int kUsageErrorStatus = 2;
 
 CommandLineOutcome ParseCommandLine(int argc, const char* const* argv);
+
+// An option as --help and the manual page list it.
+struct OptionEntry {
+    std::string_view shortName; // empty: none
+    learn::CommandLineOption option;
+};
+
+// Every option, in the order of --help: the program's own and the stored
+// choices' (learn/choices.h).
+std::vector<OptionEntry> OptionEntries();
 
 // The text --help prints.
 std::string HelpText();

@@ -36,22 +36,28 @@ Drill::Drill(DrawSource source) : source_(std::move(source)) {
     Reset();
 }
 
+// The number source writes only digits, at most five; their value is read
+// here once, where the number is drawn.
 Question Drill::Ask(Language language) {
     LanguageMode = ModeOf(language);
     NextNumber();
-    return SpellAsked(language);
+    const std::string_view digits = NumberText.View();
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return SpellAsked(language, value);
 }
 
 Question Drill::AskNumber(Language language, int number) {
     LanguageMode = ModeOf(language);
+    const int value = std::clamp(number, 0, LargestNumberIn(language));
     std::array<char, 16> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                       std::clamp(number, 0, LargestNumberIn(language)));
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     NumberText.Assign(std::string_view(digits.data(), written.ptr));
-    return SpellAsked(language);
+    return SpellAsked(language, value);
 }
 
-Question Drill::SpellAsked(Language language) {
+Question Drill::SpellAsked(Language language, int value) {
+    askedValue_ = value;
     SpellerInput.Assign(NumberText.View());
     SpellInLanguage(language, words_);
     return *Current();
@@ -61,7 +67,7 @@ std::optional<Question> Drill::Current() const {
     if (LanguageMode < 0) {
         return std::nullopt;
     }
-    return Question{{LanguageOfMode(LanguageMode), NumberText.View()}, words_.View()};
+    return Question{{LanguageOfMode(LanguageMode), NumberText.View(), askedValue_}, words_.View()};
 }
 
 CheckOutcome Drill::Score(std::string_view answer) {
@@ -73,6 +79,7 @@ CheckOutcome Drill::Score(std::string_view answer) {
     if (outcome == CheckOutcome::Wrong) {
         wrongLanguage_ = question->number.language;
         wrongDigits_.Assign(question->number.digits);
+        wrongValue_ = question->number.value;
     }
     return outcome;
 }
@@ -85,7 +92,7 @@ std::optional<AskedNumber> Drill::AnsweredWrongly() const {
     if (!wrongLanguage_) {
         return std::nullopt;
     }
-    return AskedNumber{*wrongLanguage_, wrongDigits_.View()};
+    return AskedNumber{*wrongLanguage_, wrongDigits_.View(), wrongValue_};
 }
 
 const ScoreBook& Drill::Book() const {
@@ -107,6 +114,8 @@ void Drill::Reset() {
     words_.Wipe();
     wrongLanguage_.reset();
     wrongDigits_.Wipe();
+    wrongValue_ = 0;
+    askedValue_ = 0;
 }
 
 } // namespace tavro

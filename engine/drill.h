@@ -14,10 +14,12 @@
 
 namespace tavro {
 
-// A number asked in a language.
+// A number asked in a language: its digits as the spellers read them, and
+// its value for whatever counts or stores numbers.
 struct AskedNumber {
     Language language;
     std::string_view digits;
+    int value = 0;
 };
 
 // The question on the screen: the number and the words of the language's
@@ -64,12 +66,14 @@ class Drill {
     void Reset();
 
   private:
-    Question SpellAsked(Language language);
+    Question SpellAsked(Language language, int value);
 
     DrawSource source_;
+    int askedValue_ = 0;
     SpellerOutput words_;
     std::optional<Language> wrongLanguage_;
     NumberDigits wrongDigits_;
+    int wrongValue_ = 0;
 };
 
 } // namespace tavro

@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LearnerOptions before = StoredLearnerOptions();
     Require(StoredLearnerOptions() == before, "reading twice gives the same");
     const char* const keys[] = {"learner/speak", "learner/standardSpelling", "learner/listenOnly"};
-    const StoreProblem problem = StoreSetting(keys[key], value);
+    const tavro::Status stored = StoreSetting(keys[key], value);
     const QByteArray after = Contents(path);
-    if (problem) {
+    if (!stored) {
         Require(after == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
                 "a refused store leaves the file as it was");
     } else {

@@ -2,7 +2,7 @@
 // run, or in the window menu, which remembers them for the next start.
 #pragma once
 
-#include "learn/settings_file.h"
+#include "engine/result.h"
 
 namespace tavro::learn {
 
@@ -22,7 +22,7 @@ LearnerOptions StoredLearnerOptions();
 // Stores the options onto a fresh read of the file; only a value that
 // differs from what is stored is written, so storing what is already there
 // writes no file. Says why where they cannot be stored.
-StoreProblem StoreLearnerOptions(const LearnerOptions& options);
+Status StoreLearnerOptions(const LearnerOptions& options);
 
 // Whether the notice that no sound output opened was shown at an earlier run
 // for the stored choice to speak; the menu forgets it when that choice

@@ -1,5 +1,8 @@
 #include "learn/settings_file.h"
 
+#include "learn/choices.h"
+#include "learn/log.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,9 +18,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace tavro::learn {
 namespace {
@@ -52,8 +55,22 @@ void SayIgnoredOnce(const std::string& path) {
     static bool said = false;
     if (!said) {
         said = true;
-        std::fprintf(stderr, "tavro: %s is larger than 64 KiB and is ignored.\n", path.c_str());
+        qCWarning(learnLog, "%s is larger than 64 KiB and is ignored.", path.c_str());
     }
+}
+
+// Why a value was not stored, in the learner's words.
+Status Problem(std::string why) {
+    return Failure{std::move(why), {}};
+}
+
+// The text of a stored value: what this process stored is kept as it was
+// given, a flag among it; a list or a byte array is no text of ours.
+std::optional<std::string> TextOf(const QVariant& stored) {
+    if (stored.typeId() != QMetaType::QString && stored.typeId() != QMetaType::Bool) {
+        return std::nullopt;
+    }
+    return stored.toString().toStdString();
 }
 
 bool Exists(const std::string& path) {
@@ -75,24 +92,6 @@ bool Readable(const std::string& path) {
     return true;
 }
 
-std::optional<bool> Strictly(const QVariant& stored) {
-    // What this process stored is kept as it was given.
-    if (stored.typeId() == QMetaType::Bool) {
-        return stored.toBool();
-    }
-    if (stored.typeId() != QMetaType::QString) {
-        return std::nullopt;
-    }
-    const QString text = stored.toString();
-    if (text == QLatin1String("true") || text == QLatin1String("1")) {
-        return true;
-    }
-    if (text == QLatin1String("false") || text == QLatin1String("0")) {
-        return false;
-    }
-    return std::nullopt;
-}
-
 // A file or folder its owner made read-only stays so, also for root, whom
 // access() would let write.
 bool Writable(const std::string& path, const struct stat& info) {
@@ -104,7 +103,7 @@ bool Writable(const std::string& path, const struct stat& info) {
 // value is there to be repaired. `isAbsentValue`: the value is what a
 // missing key stands for.
 bool AlreadyStored(const std::string& path, const QString& name,
-                   const std::function<bool(const QVariant&)>& holdsValue, bool isAbsentValue) {
+                   const std::function<bool(std::string_view)>& holdsValue, bool isAbsentValue) {
     if (!Readable(path)) {
         return !Exists(path) && isAbsentValue;
     }
@@ -112,69 +111,71 @@ bool AlreadyStored(const std::string& path, const QString& name,
     if (!settings.contains(name)) {
         return isAbsentValue;
     }
-    return holdsValue(settings.value(name));
+    const std::optional<std::string> text = TextOf(settings.value(name));
+    return text && holdsValue(*text);
 }
 
 // The folder is made here rather than by QSettings, so that its checks come
 // first; it must be a folder the user can write in.
-StoreProblem FolderProblem(const std::string& folder) {
+Status FolderProblem(const std::string& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
         if (errno != ENOENT || !QDir().mkpath(QString::fromStdString(folder))) {
-            return "the folder " + folder + " cannot be made";
+            return Problem("the folder " + folder + " cannot be made");
         }
         if (::stat(folder.c_str(), &info) != 0) {
-            return "the folder " + folder + " cannot be made";
+            return Problem("the folder " + folder + " cannot be made");
         }
     }
     if (!S_ISDIR(info.st_mode)) {
-        return folder + " is not a folder";
+        return Problem(folder + " is not a folder");
     }
     if (!Writable(folder, info)) {
-        return "the folder " + folder + " is read-only";
+        return Problem("the folder " + folder + " is read-only");
     }
-    return std::nullopt;
+    return {};
 }
 
 // Only a regular file of the user's own is written; QSettings would write
 // through a symbolic link and give another user's file to this one.
-StoreProblem FileProblem(const std::string& path) {
+Status FileProblem(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
-        return errno == ENOENT ? StoreProblem() : path + " cannot be examined";
+        return errno == ENOENT ? Status() : Problem(path + " cannot be examined");
     }
     if (S_ISLNK(info.st_mode)) {
-        return path + " is a symbolic link";
+        return Problem(path + " is a symbolic link");
     }
     if (S_ISDIR(info.st_mode)) {
-        return path + " is a folder";
+        return Problem(path + " is a folder");
     }
     if (!S_ISREG(info.st_mode)) {
-        return path + " is not a regular file";
+        return Problem(path + " is not a regular file");
     }
     if (info.st_uid != ::geteuid()) {
-        return path + " belongs to another user";
+        return Problem(path + " belongs to another user");
     }
     if (!Writable(path, info)) {
-        return path + " is read-only";
+        return Problem(path + " is read-only");
     }
     if (info.st_size > kLargestSettingsFile) {
         SayIgnoredOnce(path);
-        return path + " is larger than 64 KiB";
+        return Problem(path + " is larger than 64 KiB");
     }
-    return std::nullopt;
+    return {};
 }
 
 // QSettings waits up to half a minute for a lock that a killed writer left;
-// such a lock is cleared here first, and a live one waited for a second.
-StoreProblem LockProblem(const std::string& path) {
+// such a lock (or one older than kStaleLock) is cleared here first, and a
+// live writer's younger lock is waited for kLockWait at most.
+Status LockProblem(const std::string& path) {
     QLockFile lock(QString::fromStdString(path) + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLock);
     if (!lock.tryLock(kLockWait)) {
-        return path + " is being written by another program";
+        return Problem(path + " is being written by another program");
     }
     lock.unlock();
-    return std::nullopt;
+    return {};
 }
 
 // Whether a ';' outside double quotes starts a comment in the line, which a
@@ -217,7 +218,7 @@ bool KeptOnRewrite(const QByteArray& line) {
 
 // QSettings drops some lines only when it writes, and says so only then: the
 // store is tried first on a copy of the bytes.
-bool TrialRewriteFails(const QByteArray& content, const QString& name, const QVariant& value) {
+bool TrialRewriteFails(const QByteArray& content, const QString& name, const QString& value) {
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tavro-settings-XXXXXX.conf"));
     if (!copy.open() || copy.write(content) != content.size()) {
         return true;
@@ -231,39 +232,39 @@ bool TrialRewriteFails(const QByteArray& content, const QString& name, const QVa
 
 // QSettings rewrites the whole file and drops what it cannot read (comments,
 // broken groups, stray bytes): such a file is left as it is.
-StoreProblem ContentProblem(const std::string& path, const QString& name, const QVariant& value) {
+Status ContentProblem(const std::string& path, const QString& name, const QString& value) {
     QFile file(QString::fromStdString(path));
     if (!file.exists()) {
-        return std::nullopt;
+        return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return path + " cannot be read";
+        return Problem(path + " cannot be read");
     }
     const QByteArray content = file.read(kLargestSettingsFile + 1);
     for (const QByteArray& line : content.split('\n')) {
         if (!KeptOnRewrite(line)) {
-            return path + " holds lines that are not settings, which storing would lose";
+            return Problem(path + " holds lines that are not settings, which storing would lose");
         }
     }
     if (TrialRewriteFails(content, name, value)) {
-        return path + " holds lines that are not settings, which storing would lose";
+        return Problem(path + " holds lines that are not settings, which storing would lose");
     }
-    return std::nullopt;
+    return {};
 }
 
-StoreProblem WriteProblem(const std::string& path, const QString& name, const QVariant& value) {
+Status WriteProblem(const std::string& path, const QString& name, const QString& value) {
     if (NoHomeFolder()) {
-        return "no home folder is set (HOME is empty)";
+        return Problem("no home folder is set (HOME is empty)");
     }
     const std::string folder = QFileInfo(QString::fromStdString(path)).path().toStdString();
-    if (StoreProblem problem = FolderProblem(folder)) {
-        return problem;
+    if (Status place = FolderProblem(folder); !place) {
+        return place;
     }
-    if (StoreProblem problem = FileProblem(path)) {
-        return problem;
+    if (Status file = FileProblem(path); !file) {
+        return file;
     }
-    if (StoreProblem problem = ContentProblem(path, name, value)) {
-        return problem;
+    if (Status content = ContentProblem(path, name, value); !content) {
+        return content;
     }
     return LockProblem(path);
 }
@@ -279,45 +280,11 @@ std::string SettingsPath() {
 }
 
 bool ReadSetting(std::string_view key, bool fallback) {
-    const std::string path = SettingsPath();
-    if (!Readable(path)) {
+    const std::optional<std::string> text = ReadSettingText(key);
+    if (!text) {
         return fallback;
     }
-    return Strictly(SettingsAt(path).value(FromView(key))).value_or(fallback);
-}
-
-namespace {
-
-// Stores one value after every check; `holdsValue` tells whether the file
-// already holds it.
-StoreProblem Store(std::string_view key, const QVariant& value,
-                   const std::function<bool(const QVariant&)>& holdsValue, bool isAbsentValue) {
-    const std::string path = SettingsPath();
-    const QString name = FromView(key);
-    if (AlreadyStored(path, name, holdsValue, isAbsentValue)) {
-        return std::nullopt;
-    }
-    if (StoreProblem problem = WriteProblem(path, name, value)) {
-        return problem;
-    }
-    QSettings settings = SettingsAt(path);
-    settings.setValue(name, value);
-    settings.sync();
-    if (settings.status() == QSettings::AccessError) {
-        return path + " could not be written";
-    }
-    if (settings.status() == QSettings::FormatError) {
-        return path + " was stored, but without lines that could not be read";
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-StoreProblem StoreSetting(std::string_view key, bool value, bool fallback) {
-    return Store(
-        key, value, [value](const QVariant& stored) { return Strictly(stored) == value; },
-        value == fallback);
+    return StrictValue(ChoiceType::Flag, *text).value_or(fallback) != 0;
 }
 
 std::optional<std::string> ReadSettingText(std::string_view key) {
@@ -325,19 +292,41 @@ std::optional<std::string> ReadSettingText(std::string_view key) {
     if (!Readable(path)) {
         return std::nullopt;
     }
-    const QVariant stored = SettingsAt(path).value(FromView(key));
-    if (!stored.isValid()) {
-        return std::nullopt;
-    }
-    return stored.toString().toStdString();
+    return TextOf(SettingsAt(path).value(FromView(key)));
 }
 
-StoreProblem StoreSettingText(std::string_view key, std::string_view value,
-                              std::string_view absent) {
+Status StoreSettingText(std::string_view key, std::string_view value, std::string_view absent,
+                        const std::function<bool(std::string_view stored)>& holdsValue) {
+    const std::string path = SettingsPath();
+    const QString name = FromView(key);
+    const auto holds = [&](std::string_view stored) {
+        return holdsValue ? holdsValue(stored) : stored == value;
+    };
+    if (AlreadyStored(path, name, holds, value == absent)) {
+        return {};
+    }
     const QString text = FromView(value);
-    return Store(
-        key, text, [&text](const QVariant& stored) { return stored.toString() == text; },
-        value == absent);
+    if (Status writable = WriteProblem(path, name, text); !writable) {
+        return writable;
+    }
+    QSettings settings = SettingsAt(path);
+    settings.setValue(name, text);
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        return Problem(path + " could not be written");
+    }
+    if (settings.status() == QSettings::FormatError) {
+        return Problem(path + " was stored, but without lines that could not be read");
+    }
+    return {};
+}
+
+Status StoreSetting(std::string_view key, bool value, bool fallback) {
+    const auto flagText = [](bool on) { return on ? std::string_view("true") : "false"; };
+    return StoreSettingText(key, flagText(value), flagText(fallback),
+                            [value](std::string_view stored) {
+                                return StrictValue(ChoiceType::Flag, stored) == int{value};
+                            });
 }
 
 } // namespace tavro::learn

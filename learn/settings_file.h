@@ -4,6 +4,9 @@
 // user's own.
 #pragma once
 
+#include "engine/result.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +21,8 @@ std::string SettingsPath();
 
 // The stored value of `key` ("group/name"). Only "true", "false", "1" and
 // "0" count; anything else, a missing key and a file that cannot be read
-// give `fallback`. A file over 64 KiB is ignored, said once on stderr.
+// give `fallback`. A file over 64 KiB is ignored, said once in the log.
 bool ReadSetting(std::string_view key, bool fallback);
-
-// Why a value could not be stored, naming the path; nothing when it was.
-using StoreProblem = std::optional<std::string>;
 
 // Stores one value onto a fresh read of the file, so that what another
 // window stored meanwhile is kept: only `key` is written, and only when its
@@ -30,18 +30,20 @@ using StoreProblem = std::optional<std::string>;
 // is repaired); where there is no file yet, storing `fallback` writes
 // none. Nothing is written through a symbolic link, into a folder,
 // a device, another user's file, a read-only file or folder, a file over
-// 64 KiB, or anywhere at all without a home folder. A lock left behind by
-// a dead writer delays the store by a second at most.
-StoreProblem StoreSetting(std::string_view key, bool value, bool fallback = false);
+// 64 KiB, or anywhere at all without a home folder. A lock left behind by a
+// dead writer, or older than 2 s, is cleared at once; a live writer's
+// younger lock is waited for 5 s at most. Where it did not store, the
+// failure says why, naming the path.
+Status StoreSetting(std::string_view key, bool value, bool fallback = false);
 
-// The stored text of `key`, for values that are not true/false; nothing where
-// the key is missing or the file cannot be read (the same file checks as
-// ReadSetting).
+// The stored text of `key`; nothing where the key is missing, is not text,
+// or the file cannot be read (the same file checks as ReadSetting).
 std::optional<std::string> ReadSettingText(std::string_view key);
 // Stores `value` as the text of `key`, with every check of StoreSetting;
 // `absent` is the text a missing key stands for, which is not written where
-// there is no file yet.
-StoreProblem StoreSettingText(std::string_view key, std::string_view value,
-                              std::string_view absent);
+// there is no file yet. `holdsValue` tells whether a stored text already
+// stands for `value` (by default, only `value` itself does).
+Status StoreSettingText(std::string_view key, std::string_view value, std::string_view absent,
+                        const std::function<bool(std::string_view stored)>& holdsValue = {});
 
 } // namespace tavro::learn

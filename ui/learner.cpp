@@ -1,7 +1,10 @@
 #include "ui/learner.h"
 
+#include "learn/choices.h"
+#include "res/resource.h"
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
+#include "ui/choice_menu.h"
 
 #include <string>
 #include <utility>
@@ -11,16 +14,15 @@ namespace {
 
 constexpr std::string_view kNoSound =
     "No sound output could be opened, so the numbers will not be spoken in this run.";
-constexpr std::string_view kSpeakItem = "&Speak each number";
-constexpr std::string_view kListenItem = "&Listen only";
 // After the items that cannot work without sound.
 constexpr std::string_view kNoSoundReason = " (no sound output)";
 
-constexpr std::string_view kNotRemembered =
-    "Your choice holds for this run, but it cannot be remembered: ";
+static_assert(!learn::IsChoiceCommand(IDM_SAY_AGAIN) && !learn::IsChoiceCommand(IDM_START_SPEECH) &&
+              !learn::IsChoiceCommand(IDM_ABOUT));
 
-tk::UINT CheckOf(bool on) {
-    return on ? tk::MF_CHECKED : tk::MF_UNCHECKED;
+// Speaking and listening only, which cannot work without sound.
+constexpr bool NeedsSound(bool learn::LearnerOptions::*option) {
+    return option == &learn::LearnerOptions::speak || option == &learn::LearnerOptions::listenOnly;
 }
 
 tk::UINT EnabledIf(bool enabled) {
@@ -46,10 +48,12 @@ void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
     redrawQuestion_ = std::move(redrawQuestion);
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
-        menu->AppendMenu(tk::MF_STRING, IDM_SPEAK, kSpeakItem);
-        menu->AppendMenu(tk::MF_STRING, IDM_SAY_AGAIN, "Say it a&gain\tCtrl+R");
-        menu->AppendMenu(tk::MF_STRING, IDM_STANDARD_SPELLING, "S&tandard spelling");
-        menu->AppendMenu(tk::MF_STRING, IDM_LISTEN_ONLY, kListenItem);
+        for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
+            AppendChoiceItem(*menu, choice.menu, choice.stored.type);
+            if (choice.flag == &learn::LearnerOptions::speak) {
+                menu->AppendMenu(tk::MF_STRING, IDM_SAY_AGAIN, "Say it a&gain\tCtrl+R");
+            }
+        }
     }
     // Opening the sound output takes a moment, and its notice belongs over
     // the window: both wait until the window is there.
@@ -60,18 +64,13 @@ void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
 }
 
 bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
-    switch (id) {
-    case IDM_SPEAK:
-        Toggle(&learn::LearnerOptions::speak, dialog);
+    if (const learn::LearnerChoice* choice = learn::ChoiceWithCommand(learn::kLearnerChoices, id)) {
+        Toggle(choice->flag, dialog);
         return true;
+    }
+    switch (id) {
     case IDM_SAY_AGAIN:
         SayAgain();
-        return true;
-    case IDM_STANDARD_SPELLING:
-        Toggle(&learn::LearnerOptions::standardSpelling, dialog);
-        return true;
-    case IDM_LISTEN_ONLY:
-        Toggle(&learn::LearnerOptions::listenOnly, dialog);
         return true;
     case IDM_START_SPEECH:
         if (OpenSpeakerOnce(dialog)) {
@@ -88,7 +87,7 @@ bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
 // what is stored now: another window may have stored a choice since. The
 // question is redrawn at once in the new style, never replaced.
 void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog) {
-    const bool aboutSound = option != &learn::LearnerOptions::standardSpelling;
+    const bool aboutSound = NeedsSound(option);
     if (aboutSound && noSound_) {
         return;
     }
@@ -104,7 +103,7 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
             options->listenOnly = false;
         }
     }
-    const learn::StoreProblem problem = learn::StoreLearnerOptions(stored);
+    const Status remembered = learn::StoreLearnerOptions(stored);
     if (aboutSound) {
         // A new choice: a notice about it would be news again.
         learn::RememberNoSoundNotice(false);
@@ -120,18 +119,7 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     if (redrawQuestion_) {
         redrawQuestion_();
     }
-    TellNotRememberedOnce(problem, dialog, toldNotRemembered_);
-}
-
-// The choice holds for the run all the same; the learner hears why it will
-// be gone at the next start, once, not at every toggle.
-void TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog, bool& told) {
-    if (!problem || told) {
-        return;
-    }
-    told = true;
-    const std::string text = std::string(kNotRemembered) + *problem + ".";
-    dialog.MessageBox(text, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
+    notRemembered_.Tell(remembered, dialog);
 }
 
 void LearnerSession::SayAgain() {
@@ -182,14 +170,18 @@ void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
     if (menu == nullptr) {
         return;
     }
-    menu->SetMenuItemText(IDM_SPEAK, ItemText(kSpeakItem, noSound_));
-    menu->SetMenuItemText(IDM_LISTEN_ONLY, ItemText(kListenItem, noSound_));
-    menu->EnableMenuItem(IDM_SPEAK, EnabledIf(!noSound_));
-    menu->EnableMenuItem(IDM_LISTEN_ONLY, EnabledIf(!noSound_));
+    for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
+        const bool silenced = NeedsSound(choice.flag) && noSound_;
+        if (NeedsSound(choice.flag)) {
+            menu->SetMenuItemText(choice.menu.command, ItemText(choice.menu.text, noSound_));
+            menu->EnableMenuItem(choice.menu.command, EnabledIf(!noSound_));
+        }
+        // Listening only speaks too: speaking shows checked with it.
+        const bool on = choice.flag == &learn::LearnerOptions::speak ? options_.Speaks()
+                                                                     : options_.*choice.flag;
+        CheckChoiceItem(*menu, choice.menu, choice.stored.type, on && !silenced ? 1 : 0);
+    }
     menu->EnableMenuItem(IDM_SAY_AGAIN, EnabledIf(Speaking()));
-    menu->CheckMenuItem(IDM_SPEAK, CheckOf(Speaking()));
-    menu->CheckMenuItem(IDM_STANDARD_SPELLING, CheckOf(options_.standardSpelling));
-    menu->CheckMenuItem(IDM_LISTEN_ONLY, CheckOf(options_.listenOnly && !noSound_));
 }
 
 void LearnerSession::QuestionAsked(const AskedNumber& number) {

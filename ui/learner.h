@@ -7,6 +7,7 @@
 #include "learn/learner_options.h"
 #include "learn/speaker.h"
 #include "toolkit/types.h"
+#include "ui/not_remembered.h"
 #include "ui/shown_words.h"
 
 #include <functional>
@@ -19,20 +20,14 @@ class CMenu;
 class CWnd;
 } // namespace tk
 
-// Window-menu commands; system commands keep their low four bits clear.
-inline constexpr tk::UINT IDM_SPEAK = 0x0020;
+// Window-menu commands beside the options' own (learn/choices.h); system
+// commands keep their low four bits clear.
 inline constexpr tk::UINT IDM_SAY_AGAIN = 0x0030;
-inline constexpr tk::UINT IDM_STANDARD_SPELLING = 0x0040;
-inline constexpr tk::UINT IDM_LISTEN_ONLY = 0x0050;
 // Posted at start-up, not in the menu: opens the sound output once the
 // window has appeared.
 inline constexpr tk::UINT IDM_START_SPEECH = 0x0060;
 
 using SpeakerFactory = std::function<std::unique_ptr<learn::Speaker>()>;
-
-// Tells the learner why a choice made in the menu cannot be remembered: the
-// first time `told` is clear, which it then sets.
-void TellNotRememberedOnce(const learn::StoreProblem& problem, tk::CWnd& dialog, bool& told);
 
 class LearnerSession {
   public:
@@ -78,7 +73,7 @@ class LearnerSession {
     // No sound output opened in this run: speaking cannot be turned on.
     bool noSound_ = false;
     bool noticeShown_ = false;
-    bool toldNotRemembered_ = false;
+    NotRememberedNotice notRemembered_;
     const Drill* drill_ = nullptr;
     std::function<void()> redrawQuestion_;
 };

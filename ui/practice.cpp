@@ -3,36 +3,19 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
-#include "ui/learner.h"
+#include "ui/choice_menu.h"
 
 #include <QDate>
 #include <QDateTime>
 
-#include <array>
 #include <utility>
 
 namespace tavro {
 namespace {
 
-struct UpToItem {
-    tk::UINT id;
-    int upTo;
-    std::string_view text;
-};
-
-constexpr std::array<UpToItem, 5> kUpToItems = {{
-    {IDM_UP_TO_10, 10, "10"},
-    {IDM_UP_TO_100, 100, "100"},
-    {IDM_UP_TO_1000, 1000, "1,000"},
-    {IDM_UP_TO_10000, 10000, "10,000"},
-    {IDM_UP_TO_ALL, 0, "&All"},
-}};
-
-tk::UINT CheckOf(bool on) {
-    return on ? tk::MF_CHECKED : tk::MF_UNCHECKED;
-}
-
 constexpr std::string_view kCaption = "Tavro";
+
+static_assert(!learn::IsChoiceCommand(IDM_MY_PROGRESS));
 
 } // namespace
 
@@ -47,13 +30,9 @@ void PracticeSession::Start(tk::CWnd& dialog) {
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
         tk::CMenu& practice = menu->AppendPopup("&Practice");
-        tk::CMenu& upTo = practice.AppendPopup("&Numbers up to");
-        for (const UpToItem& item : kUpToItems) {
-            upTo.AppendMenu(tk::MF_STRING, item.id, item.text);
+        for (const learn::PracticeChoice& choice : learn::kPracticeChoices) {
+            AppendChoiceItem(practice, choice.menu, choice.stored.type);
         }
-        practice.AppendMenu(tk::MF_STRING, IDM_STEADY, "Keep the &question until it is scored");
-        practice.AppendMenu(tk::MF_STRING, IDM_REVIEW, "Ask my &mistakes again");
-        practice.AppendMenu(tk::MF_STRING, IDM_KEEP_PROGRESS, "&Keep my progress");
         practice.AppendMenu(tk::MF_SEPARATOR);
         practice.AppendMenu(tk::MF_STRING, IDM_MY_PROGRESS, "My p&rogress\x85");
     }
@@ -64,50 +43,31 @@ void PracticeSession::Start(tk::CWnd& dialog) {
 }
 
 bool PracticeSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
-    for (const UpToItem& item : kUpToItems) {
-        if (item.id == id) {
-            ChooseUpTo(item.upTo, dialog);
-            return true;
-        }
-    }
-    switch (id) {
-    case IDM_STEADY:
-        Toggle(&learn::PracticeOptions::steady, learn::PracticeKey::Steady, dialog);
-        return true;
-    case IDM_REVIEW:
-        Toggle(&learn::PracticeOptions::review, learn::PracticeKey::Review, dialog);
-        return true;
-    case IDM_KEEP_PROGRESS:
-        Toggle(&learn::PracticeOptions::keepProgress, learn::PracticeKey::KeepProgress, dialog);
-        return true;
-    case IDM_MY_PROGRESS:
+    if (id == IDM_MY_PROGRESS) {
         if (parts_.showProgress) {
             parts_.showProgress(dialog);
         }
         return true;
-    default:
+    }
+    const learn::PracticeChoice* choice = learn::ChoiceWithCommand(learn::kPracticeChoices, id);
+    if (choice == nullptr) {
         return false;
     }
-}
-
-void PracticeSession::ChooseUpTo(int upTo, tk::CWnd& dialog) {
-    options_.upTo = upTo;
-    stored_.upTo = upTo;
-    TellNotRememberedOnce(learn::StorePracticeOption(learn::PracticeKey::UpTo, stored_), dialog,
-                          toldNotRemembered_);
-    ShowChecks(dialog);
+    // A flag's item turns it over; a limit's item chooses that limit.
+    const int value = choice->flag != nullptr ? static_cast<int>(!(options_.*choice->flag))
+                                              : LimitChosen(choice->menu, id).value_or(0);
+    Choose(*choice, value, dialog);
+    return true;
 }
 
 // Only what the menu changes is stored; the question on the screen stays
 // until the next one is asked.
-void PracticeSession::Toggle(bool learn::PracticeOptions::*option, learn::PracticeKey key,
-                             tk::CWnd& dialog) {
-    const bool on = !(options_.*option);
-    options_.*option = on;
-    stored_.*option = on;
-    TellNotRememberedOnce(learn::StorePracticeOption(key, stored_), dialog, toldNotRemembered_);
-    if (option == &learn::PracticeOptions::keepProgress) {
-        if (on) {
+void PracticeSession::Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog) {
+    learn::SetIn(choice, options_, value);
+    learn::SetIn(choice, stored_, value);
+    notRemembered_.Tell(learn::StoreChoice(choice, stored_), dialog);
+    if (choice.flag == &learn::PracticeOptions::keepProgress) {
+        if (options_.keepProgress) {
             OpenStore(dialog);
         } else {
             store_.reset();
@@ -145,7 +105,7 @@ Question PracticeSession::Ask(Drill& drill, Language language) {
     }
     const Question question = number ? drill.AskNumber(language, *number) : drill.Ask(language);
     if (options_.review) {
-        queue_.Asked(language, std::stoi(std::string(question.number.digits)));
+        queue_.Asked(language, question.number.value);
     }
     return question;
 }
@@ -154,8 +114,7 @@ void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
                              CheckOutcome outcome, tk::CWnd& dialog) {
     typed_.Assign(typed);
     if (options_.review) {
-        queue_.Scored(number.language, std::stoi(std::string(number.digits)),
-                      outcome == CheckOutcome::Right);
+        queue_.Scored(number.language, number.value, outcome == CheckOutcome::Right);
     }
     if (store_ != nullptr) {
         StoreAnswer(number, typed, outcome, dialog);
@@ -169,7 +128,7 @@ void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view ty
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - askedAt_;
     const progress::AnswerRecord record{
         .language = number.language,
-        .number = std::stoi(std::string(number.digits)),
+        .number = number.value,
         .typed = tk::DecodeCp1252(typed).toStdString(),
         .right = outcome == CheckOutcome::Right,
         .answeredAtMs = QDateTime::currentMSecsSinceEpoch(),
@@ -206,12 +165,9 @@ void PracticeSession::ShowChecks(tk::CWnd& dialog) const {
     if (menu == nullptr) {
         return;
     }
-    for (const UpToItem& item : kUpToItems) {
-        menu->CheckMenuItem(item.id, CheckOf(item.upTo == options_.upTo));
+    for (const learn::PracticeChoice& choice : learn::kPracticeChoices) {
+        CheckChoiceItem(*menu, choice.menu, choice.stored.type, learn::ValueIn(choice, options_));
     }
-    menu->CheckMenuItem(IDM_STEADY, CheckOf(options_.steady));
-    menu->CheckMenuItem(IDM_REVIEW, CheckOf(options_.review));
-    menu->CheckMenuItem(IDM_KEEP_PROGRESS, CheckOf(options_.keepProgress));
     const bool progressKept =
         store_ != nullptr || (parts_.progressExists && parts_.progressExists());
     menu->EnableMenuItem(IDM_MY_PROGRESS, progressKept ? tk::MF_ENABLED : tk::MF_GRAYED);

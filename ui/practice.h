@@ -8,9 +8,11 @@
 #include "engine/drill.h"
 #include "engine/review_queue.h"
 #include "engine/up_to_draw.h"
+#include "learn/choices.h"
 #include "learn/practice_options.h"
 #include "progress/progress_store.h"
 #include "toolkit/types.h"
+#include "ui/not_remembered.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,16 +27,8 @@ class CMenu;
 class CWnd;
 } // namespace tk
 
-// Window-menu commands of the practice options, clear of the learner's
-// (0x0020 to 0x0060); system commands keep their low four bits clear.
-inline constexpr tk::UINT IDM_UP_TO_10 = 0x0100;
-inline constexpr tk::UINT IDM_UP_TO_100 = 0x0110;
-inline constexpr tk::UINT IDM_UP_TO_1000 = 0x0120;
-inline constexpr tk::UINT IDM_UP_TO_10000 = 0x0130;
-inline constexpr tk::UINT IDM_UP_TO_ALL = 0x0140;
-inline constexpr tk::UINT IDM_STEADY = 0x0150;
-inline constexpr tk::UINT IDM_REVIEW = 0x0160;
-inline constexpr tk::UINT IDM_KEEP_PROGRESS = 0x0170;
+// The Practice submenu's command beside the options' own (learn/choices.h);
+// system commands keep their low four bits clear.
 inline constexpr tk::UINT IDM_MY_PROGRESS = 0x0180;
 
 // What the practice needs from outside the dialog: the progress file, and
@@ -78,8 +72,7 @@ class PracticeSession {
     [[nodiscard]] const ReviewQueue& Queue() const { return queue_; }
 
   private:
-    void ChooseUpTo(int upTo, tk::CWnd& dialog);
-    void Toggle(bool learn::PracticeOptions::*option, learn::PracticeKey key, tk::CWnd& dialog);
+    void Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog);
     void OpenStore(tk::CWnd& dialog);
     void StoreAnswer(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
                      tk::CWnd& dialog);
@@ -94,7 +87,7 @@ class PracticeSession {
     std::chrono::steady_clock::time_point askedAt_;
     BoundedText<24> typed_;
     mutable BoundedText<64> correctAnswerLine_;
-    bool toldNotRemembered_ = false;
+    NotRememberedNotice notRemembered_;
 };
 
 } // namespace tavro

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -164,7 +166,6 @@ TEST(CommandLine, HelpGivesTheUsageAndEveryOption) {
     }
 }
 
-// A name as roff writes it, every dash escaped.
 struct PracticeRow {
     std::vector<const char*> arguments;
     learn::PracticeOptions expected;
@@ -205,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--up-to", " 10"}, "not ' 10'"}, MistakeRow{{"--up-to"}, "up-to"},
                     MistakeRow{{"--export-progress="}, "--export-progress takes"}));
 
+// A name as roff writes it, every dash escaped.
 std::string RoffDashes(const std::string& name) {
     std::string escaped;
     for (const char c : name) {
@@ -220,35 +222,68 @@ std::string ManPage() {
     return text.str();
 }
 
-// Each option line of --help, as roff writes it: "-h, --help" becomes
-// ".BR \-h ", " \-\-help", "--speak" becomes ".B \-\-speak", and the
-// description follows on the next line.
-TEST(CommandLine, TheManualPageListsTheOptionsOfHelp) {
+// An option as roff writes it: "-h, --help" becomes ".BR \-h ", " \-\-help",
+// "--up-to N" becomes ".B \-\-up\-to N", and its line follows on the next.
+std::string Roff(const OptionEntry& entry) {
+    const std::string longName = "\\-\\-" + RoffDashes(std::string(entry.option.name));
+    std::string names = entry.shortName.empty()
+                            ? ".B " + longName
+                            : ".BR \\-" + std::string(entry.shortName) + " \", \" " + longName;
+    if (!entry.option.valueName.empty()) {
+        names += " " + std::string(entry.option.valueName);
+    }
+    return names + "\n" + std::string(entry.option.help) + "\n";
+}
+
+TEST(CommandLine, TheManualPageListsEveryOption) {
     const std::string page = ManPage();
     ASSERT_FALSE(page.empty()) << TAVRO_MAN_PAGE;
-    std::istringstream help(HelpText());
-    std::string line;
-    int options = 0;
-    while (std::getline(help, line)) {
-        const std::size_t dashes = line.find("--");
-        if (line.rfind("  ", 0) != 0 || dashes == std::string::npos) {
+    const std::vector<OptionEntry> entries = OptionEntries();
+    for (const OptionEntry& entry : entries) {
+        EXPECT_NE(page.find(Roff(entry)), std::string::npos) << Roff(entry);
+    }
+    EXPECT_GE(entries.size(), 5u);
+    EXPECT_NE(page.find(".B tavro\n[\\fIoptions\\fR]"), std::string::npos);
+}
+
+// Each stored choice that has an option is among the options, whose names
+// and lines --help shows and the manual page lists.
+template <class Options, std::size_t N>
+void ExpectOptionsOf(const std::array<learn::Choice<Options>, N>& choices,
+                     const std::vector<OptionEntry>& entries, const std::string& help) {
+    for (const learn::Choice<Options>& choice : choices) {
+        if (choice.option.name.empty()) {
             continue;
         }
-        ++options;
-        const std::size_t gap = line.find("  ", dashes);
-        const std::string longName = RoffDashes(line.substr(dashes + 2, gap - dashes - 2));
-        const std::string description = line.substr(line.find_first_not_of(' ', gap));
-        const std::size_t shortDash = line.find('-');
-        const std::string names =
-            shortDash < dashes
-                ? ".BR \\-" + line.substr(shortDash + 1, line.find(',') - shortDash - 1) +
-                      " \", \" \\-\\-" + longName
-                : ".B \\-\\-" + longName;
-        const std::string roff = names + "\n" + description + "\n";
-        EXPECT_NE(page.find(roff), std::string::npos) << roff;
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const OptionEntry& e) {
+            return e.option.name == choice.option.name;
+        });
+        ASSERT_NE(entry, entries.end()) << choice.option.name;
+        EXPECT_EQ(entry->option.help, choice.option.help);
+        EXPECT_EQ(entry->option.valueName, choice.option.valueName);
+        std::string names = "    --" + std::string(choice.option.name);
+        if (!choice.option.valueName.empty()) {
+            names += " " + std::string(choice.option.valueName);
+        }
+        const std::size_t line = help.find(names);
+        ASSERT_NE(line, std::string::npos) << names;
+        EXPECT_NE(help.find(std::string(choice.option.help) + "\n", line), std::string::npos)
+            << choice.option.help;
     }
-    EXPECT_GE(options, 5);
-    EXPECT_NE(page.find(".B tavro\n[\\fIoptions\\fR]"), std::string::npos);
+}
+
+TEST(CommandLine, EveryStoredChoiceWithAnOptionIsAnOption) {
+    const std::vector<OptionEntry> entries = OptionEntries();
+    const std::string help = HelpText();
+    ExpectOptionsOf(learn::kLearnerChoices, entries, help);
+    ExpectOptionsOf(learn::kPracticeChoices, entries, help);
+    // And the help lists the options in order, each once.
+    std::size_t from = 0;
+    for (const OptionEntry& entry : entries) {
+        const std::size_t at = help.find("--" + std::string(entry.option.name) + " ", from);
+        ASSERT_NE(at, std::string::npos) << entry.option.name;
+        from = at + 1;
+    }
 }
 
 } // namespace

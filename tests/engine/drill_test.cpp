@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,55 @@ TEST(Drill, ScoresTheQuestionOnTheScreen) {
                                       "   1 :   0  Dutch 100.00%\n\n"
                                       "[1 : 2]  (Overall: 50.00%)\n");
 }
+
+// Drawn numbers, chosen ones between them: each question's value is the
+// number its digits write, in the question, the current one and the wrong
+// answer's number.
+TEST(Drill, TheAskedValueIsTheNumberOfItsDigits) {
+    Drill drill(ScriptedDraws());
+    for (int round = 0; round < 40; ++round) {
+        const auto language = static_cast<Language>(round % kLanguageCount);
+        const Question question =
+            round % 3 == 0 ? drill.AskNumber(language, round * 97) : drill.Ask(language);
+        const std::string digits(question.number.digits);
+        EXPECT_EQ(question.number.value, std::stoi(digits)) << digits;
+        EXPECT_EQ(drill.Current()->number.value, question.number.value) << digits;
+        drill.Score("x");
+        ASSERT_TRUE(drill.AnsweredWrongly().has_value());
+        EXPECT_EQ(drill.AnsweredWrongly()->value, question.number.value) << digits;
+    }
+}
+
+struct ChosenRow {
+    Language language;
+    int asked;
+    const char* digits;
+    int value;
+};
+
+void PrintTo(const ChosenRow& row, std::ostream* out) {
+    *out << "language " << row.language << ", " << row.asked;
+}
+
+class ChosenNumbers : public testing::TestWithParam<ChosenRow> {};
+
+// A chosen number outside the language's range is asked at the nearest end;
+// its value is what is asked, not what was chosen.
+TEST_P(ChosenNumbers, CarryTheValueOfTheDigitsAsked) {
+    Drill drill(ScriptedDraws());
+    drill.Ask(kEnglish);
+    const Question question = drill.AskNumber(GetParam().language, GetParam().asked);
+    EXPECT_EQ(question.number.digits, GetParam().digits);
+    EXPECT_EQ(question.number.value, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ChosenNumbers,
+                         testing::Values(ChosenRow{kGerman, 47, "47", 47},
+                                         ChosenRow{kEnglish, 0, "0", 0},
+                                         ChosenRow{kEnglish, 32767, "32767", 32767},
+                                         ChosenRow{kSpanish, 10000, "9999", 9999},
+                                         ChosenRow{kItalian, 5000, "999", 999},
+                                         ChosenRow{kDutch, -3, "0", 0}));
 
 TEST(Drill, BeforeTheFirstQuestionNothingIsScored) {
     Drill drill(ScriptedDraws());

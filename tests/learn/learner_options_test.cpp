@@ -22,16 +22,16 @@ class StoredOptions : public testing::Test {
 
 TEST_F(StoredOptions, ReadingAndStoringWhatIsAlreadyThereWritesNoFile) {
     EXPECT_EQ(StoredLearnerOptions(), LearnerOptions{});
-    StoreLearnerOptions({});
+    EXPECT_TRUE(StoreLearnerOptions({}).Ok());
     EXPECT_TRUE(Empty());
 }
 
 TEST_F(StoredOptions, AStoredOptionIsReadBack) {
     const LearnerOptions chosen{.standardSpelling = true, .listenOnly = true};
-    StoreLearnerOptions(chosen);
+    EXPECT_TRUE(StoreLearnerOptions(chosen).Ok());
     EXPECT_FALSE(Empty());
     EXPECT_EQ(StoredLearnerOptions(), chosen);
-    StoreLearnerOptions({});
+    EXPECT_TRUE(StoreLearnerOptions({}).Ok());
     EXPECT_EQ(StoredLearnerOptions(), LearnerOptions{});
 }
 

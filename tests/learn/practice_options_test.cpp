@@ -1,6 +1,8 @@
 // The practice options as the window menu stores them: read strictly, and
 // only the key the menu changed written, after a fresh read of the file.
+#include "learn/choices.h"
 #include "learn/practice_options.h"
+#include "learn/settings_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +33,12 @@ struct StoredText {
 class StrictValues : public testing::TestWithParam<StoredText> {};
 
 TEST_P(StrictValues, OnlyTheMenusOwnValuesCount) {
-    EXPECT_EQ(StrictFlag(GetParam().text), GetParam().flag) << GetParam().text;
-    EXPECT_EQ(StrictUpTo(GetParam().text), GetParam().upTo) << GetParam().text;
+    const std::optional<int> flag = StrictValue(ChoiceType::Flag, GetParam().text);
+    EXPECT_EQ(flag.has_value(), GetParam().flag.has_value()) << GetParam().text;
+    if (flag && GetParam().flag) {
+        EXPECT_EQ(*flag != 0, *GetParam().flag) << GetParam().text;
+    }
+    EXPECT_EQ(StrictValue(ChoiceType::Limit, GetParam().text), GetParam().upTo) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrictValues,
@@ -61,7 +67,7 @@ TEST_F(StoredPractice, StoringOneOptionWritesOnlyThatKey) {
     PracticeOptions mine = StoredPracticeOptions();
     File().setValue(QStringLiteral("practice/review"), QStringLiteral("true"));
     mine.upTo = 100;
-    EXPECT_EQ(StorePracticeOption(PracticeKey::UpTo, mine), std::nullopt);
+    EXPECT_TRUE(StoreChoice(ChoiceOf(kPracticeChoices, &PracticeOptions::upTo), mine).Ok());
     const QSettings file = File();
     EXPECT_EQ(file.allKeys(),
               (QStringList{QStringLiteral("practice/review"), QStringLiteral("practice/upTo")}));
@@ -79,19 +85,20 @@ TEST_F(StoredPractice, NeverWritesThroughALink) {
     ASSERT_TRUE(QDir().mkpath(directory.filePath(QStringLiteral("tavro"))));
     ASSERT_TRUE(QFile::link(target.fileName(), QString::fromStdString(SettingsPath())));
 
-    const StoreProblem problem = StorePracticeOption(PracticeKey::Review, {.review = true});
+    const Status stored =
+        StoreChoice(ChoiceOf(kPracticeChoices, &PracticeOptions::review), {.review = true});
 
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find(SettingsPath()), std::string::npos) << *problem;
+    ASSERT_FALSE(stored.Ok());
+    EXPECT_NE(stored.Error().message.find(SettingsPath()), std::string::npos)
+        << stored.Error().message;
     ASSERT_TRUE(target.open(QIODevice::ReadOnly));
     EXPECT_EQ(target.readAll(), QByteArray("someone else's\nlines\n"));
 }
 
 // Storing what a missing key already stands for makes no file.
 TEST_F(StoredPractice, StoringTheDefaultsWritesNoFile) {
-    for (const PracticeKey key :
-         {PracticeKey::UpTo, PracticeKey::Steady, PracticeKey::Review, PracticeKey::KeepProgress}) {
-        EXPECT_EQ(StorePracticeOption(key, {}), std::nullopt);
+    for (const PracticeChoice& choice : kPracticeChoices) {
+        EXPECT_TRUE(StoreChoice(choice, {}).Ok()) << choice.stored.key;
     }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(SettingsPath())));
 }

@@ -35,6 +35,11 @@
 namespace tavro::learn {
 namespace {
 
+// Why a store failed, if it did.
+std::optional<std::string> ProblemOf(const Status& stored) {
+    return stored ? std::nullopt : std::optional<std::string>(stored.Error().message);
+}
+
 const QByteArray kOtherUsersText = "root:x:0:0:root:/root:/bin/bash\n# not key=value\n";
 
 // A private XDG_CONFIG_HOME, HOME beside it, for each test.
@@ -72,9 +77,13 @@ TEST_F(SettingsFile, PathFollowsXdgConfigHome) {
     EXPECT_EQ(SettingsPath(), File().toStdString());
 }
 
+// Dates the file `seconds` before now, to the nanosecond: a lock kept just
+// below an age stays below it.
 void Age(const QString& path, int seconds) {
-    const std::time_t then = std::time(nullptr) - seconds;
-    const struct timespec times[2] = {{then, 0}, {then, 0}};
+    struct timespec then {};
+    ::clock_gettime(CLOCK_REALTIME, &then);
+    then.tv_sec -= seconds;
+    const struct timespec times[2] = {then, then};
     ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0);
 }
 
@@ -117,7 +126,7 @@ TEST_F(SettingsFile, OnlyTrueFalseOneAndZeroAreRead) {
 TEST_F(SettingsFile, AMisreadValueIsRepairedByTheNextWriteAndOtherKeysKept) {
     Write(File(), "[learner]\nspeak=banana\nlistenOnly=1\n[practice]\nsteady=true\n");
     EXPECT_EQ(StoredLearnerOptions(), (LearnerOptions{.listenOnly = true}));
-    EXPECT_EQ(StoreSetting("learner/speak", false), std::nullopt);
+    EXPECT_EQ(ProblemOf(StoreSetting("learner/speak", false)), std::nullopt);
     const QByteArray after = Read(File());
     EXPECT_TRUE(after.contains("speak=false")) << after.constData();
     EXPECT_TRUE(after.contains("listenOnly=1")) << after.constData();
@@ -264,7 +273,8 @@ TEST_P(HostilePlace, NothingIsWrittenAndTheProblemNamesThePath) {
     const Snapshot folder = Take(Folder());
     const Snapshot target = Take(home.path() + QStringLiteral("/config/passwd"));
 
-    const StoreProblem problem = StoreLearnerOptions({.speak = true, .standardSpelling = true});
+    const std::optional<std::string> problem =
+        ProblemOf(StoreLearnerOptions({.speak = true, .standardSpelling = true}));
 
     ASSERT_TRUE(problem.has_value());
     EXPECT_NE(problem->find(GetParam().why), std::string::npos) << *problem;
@@ -284,6 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Places, HostilePlace, testing::ValuesIn(kHostile),
 
 TEST_F(SettingsFile, AFileOver64KiBIsNotReadAndSaidOnceOnStandardError) {
     Write(File(), "[learner]\nspeak=true\n" + QByteArray(70 * 1024, ';'));
+    const std::string line =
+        "tavro: " + File().toStdString() + " is larger than 64 KiB and is ignored.\n";
     testing::internal::CaptureStderr();
     const LearnerOptions first = StoredLearnerOptions();
     const LearnerOptions second = StoredLearnerOptions();
@@ -291,14 +303,25 @@ TEST_F(SettingsFile, AFileOver64KiBIsNotReadAndSaidOnceOnStandardError) {
     EXPECT_EQ(first, LearnerOptions{});
     EXPECT_EQ(second, LearnerOptions{});
     // Said at most once for the whole run: another test may have said it.
-    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.empty() || said == line) << said;
+
+    // A run of its own, which reads the file and then refuses to write it,
+    // says it once.
+    QProcess writer;
+    writer.start(QStringLiteral(TAVRO_STORE_SETTING_TOOL),
+                 {QStringLiteral("learner/listenOnly"), QStringLiteral("1")});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(writer.exitCode(), 1);
+    const std::string written = writer.readAllStandardError().toStdString();
+    EXPECT_EQ(written.find(line), 0U) << written;
+    EXPECT_EQ(written.find(line, 1), std::string::npos) << written;
 }
 
 TEST_F(SettingsFile, WithoutAHomeFolderNothingIsWritten) {
     qunsetenv("HOME");
     qunsetenv("XDG_CONFIG_HOME");
     const bool rootConfigBefore = QFileInfo::exists(QStringLiteral("/.config/tavro"));
-    const StoreProblem problem = StoreSetting("learner/speak", true);
+    const std::optional<std::string> problem = ProblemOf(StoreSetting("learner/speak", true));
     ASSERT_TRUE(problem.has_value());
     EXPECT_NE(problem->find("no home folder"), std::string::npos) << *problem;
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.config/tavro")), rootConfigBefore);
@@ -317,14 +340,73 @@ TEST_F(SettingsFile, ALockLeftBehindIsCleared) {
         QFile::remove(File());
         Write(lock, content);
         Age(lock, content.isEmpty() ? 60 : 0);
-        auto store =
-            std::async(std::launch::async, [] { return StoreSetting("learner/speak", true); });
+        auto store = std::async(std::launch::async,
+                                [] { return ProblemOf(StoreSetting("learner/speak", true)); });
         ASSERT_EQ(store.wait_for(std::chrono::seconds(15)), std::future_status::ready) << name;
         EXPECT_EQ(store.get(), std::nullopt) << name;
         EXPECT_TRUE(ReadSetting("learner/speak", false)) << name;
         EXPECT_FALSE(QFileInfo::exists(lock)) << name;
     }
 }
+
+// A lock of a live writer, dated `age` seconds ago: the lock file Qt writes
+// for a running `sleep`, which holds no lock itself.
+struct LiveLockRow {
+    const char* name;
+    int age;
+    bool keptYoung; // the writer keeps touching it, so it never ages
+    bool cleared;   // the store clears it and stores
+};
+
+void PrintTo(const LiveLockRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LiveLock : public SettingsFile, public testing::WithParamInterface<LiveLockRow> {};
+
+// Past the stale age a lock is cleared even though its process still runs
+// (a hung writer must not hold the choice up); below it the store waits,
+// and gives up with the reason while the writer keeps at work.
+TEST_P(LiveLock, IsClearedOnlyOnceOlderThanTheStaleAge) {
+    QProcess writer;
+    writer.start(QStringLiteral("sleep"), {QStringLiteral("120")});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    const QString lock = File() + QStringLiteral(".lock");
+    // As Qt writes it: process, program, host, machine and boot.
+    const QByteArray content = QByteArray::number(writer.processId()) + "\nsleep\n" +
+                               QSysInfo::machineHostName().toUtf8() + "\n" +
+                               QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
+    Write(lock, content);
+    Age(lock, GetParam().age);
+    auto store = std::async(std::launch::async,
+                            [] { return ProblemOf(StoreSetting("learner/speak", true)); });
+    while (store.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        if (GetParam().keptYoung) {
+            Age(lock, GetParam().age);
+        }
+    }
+    const std::optional<std::string> problem = store.get();
+    writer.kill();
+    writer.waitForFinished(10000);
+    if (GetParam().cleared) {
+        EXPECT_EQ(problem, std::nullopt);
+        EXPECT_TRUE(ReadSetting("learner/speak", false));
+        EXPECT_FALSE(QFileInfo::exists(lock));
+    } else {
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find("is being written by another program"), std::string::npos)
+            << *problem;
+        EXPECT_EQ(Read(lock), content);
+        EXPECT_FALSE(ReadSetting("learner/speak", false));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, LiveLock,
+                         testing::Values(LiveLockRow{"ThreeSecondsOld", 3, false, true},
+                                         LiveLockRow{"OneSecondOldAndKeptSo", 1, true, false}),
+                         [](const testing::TestParamInfo<LiveLockRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Two processes storing different keys over and over: the last choice of
 // each is kept, and the file is always whole.
@@ -344,7 +426,7 @@ TEST_F(SettingsFile, TwoWritersAtOnceKeepEachOthersChoices) {
 // Killed at any moment while storing, a writer leaves the old file or the
 // new, never an empty or broken one, and its lock holds up no one.
 TEST_F(SettingsFile, AWriterKilledWhileStoringLeavesAWholeFile) {
-    ASSERT_EQ(StoreSetting("learner/listenOnly", true), std::nullopt);
+    ASSERT_EQ(ProblemOf(StoreSetting("learner/listenOnly", true)), std::nullopt);
     const QString tool = QStringLiteral(TAVRO_STORE_SETTING_TOOL);
     for (int round = 0; round < 12; ++round) {
         QProcess writer;
@@ -357,7 +439,7 @@ TEST_F(SettingsFile, AWriterKilledWhileStoringLeavesAWholeFile) {
         ASSERT_TRUE(bytes.startsWith("[learner]\n")) << "round " << round << ": " << bytes.data();
         ASSERT_TRUE(ReadSetting("learner/listenOnly", false)) << "round " << round;
     }
-    EXPECT_EQ(StoreSetting("learner/standardSpelling", true), std::nullopt);
+    EXPECT_EQ(ProblemOf(StoreSetting("learner/standardSpelling", true)), std::nullopt);
     EXPECT_TRUE(StoredLearnerOptions().listenOnly);
 }
 

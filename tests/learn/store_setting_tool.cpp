@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     const std::string key = argv[1];
     const int times = std::atoi(argv[2]);
     for (int index = times - 1; index >= 0; --index) {
-        if (const auto problem = tavro::learn::StoreSetting(key, index % 2 == 0)) {
-            std::fprintf(stderr, "%s\n", problem->c_str());
+        if (const tavro::Status stored = tavro::learn::StoreSetting(key, index % 2 == 0); !stored) {
+            std::fprintf(stderr, "%s\n", stored.Error().message.c_str());
             return 1;
         }
     }

@@ -62,7 +62,7 @@ TEST_F(LearnerStore, AChoiceStoredByAnotherWindowMeanwhileIsKept) {
     ThenChooseItem(kStandardItem);
     script.Then("the quiz", ActiveQuizWindow, [] {
         // The other window turns speaking on.
-        EXPECT_EQ(learn::StoreSetting("learner/speak", true), std::nullopt);
+        EXPECT_TRUE(learn::StoreSetting("learner/speak", true).Ok());
     });
     ThenChooseItem(kStandardItem);
     ThenChooseItem(kStandardItem);

@@ -239,7 +239,7 @@ TEST_F(Learner, EachNewQuestionAndSayItAgainReachTheSpeaker) {
 // cannot work, and the stored choice stays for a machine with sound.
 TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheMenuTellsTheTruth) {
     soundOutput = false;
-    learn::StoreLearnerOptions({.listenOnly = true});
+    ASSERT_TRUE(learn::StoreLearnerOptions({.listenOnly = true}).Ok());
     ShownBox shown;
     bool overTheWindow = false;
     script.Then("the box", ActiveMessageBox, [&shown, &overTheWindow] {
@@ -277,7 +277,7 @@ TEST_F(Learner, WithoutSoundTheDialogSaysSoOnceAndTheMenuTellsTheTruth) {
 // sound, the next start without sound says it again.
 TEST_F(Learner, TheNoticeForAStoredChoiceComesOnceUntilTheChoiceChanges) {
     soundOutput = false;
-    learn::StoreLearnerOptions({.speak = true});
+    ASSERT_TRUE(learn::StoreLearnerOptions({.speak = true}).Ok());
     int boxes = 0;
     const auto runWithoutSound = [this, &boxes](bool expectBox) {
         UiScript run;

@@ -1,0 +1,89 @@
+#include "learn/choices.h"
+
+#include "learn/settings_file.h"
+
+#include <string>
+#include <vector>
+
+namespace tavro::learn {
+namespace {
+
+// A row's type, field and default agree with the options' own start.
+template <class Options, std::size_t N>
+consteval bool RowsAgree(const std::array<Choice<Options>, N>& choices) {
+    for (const Choice<Options>& choice : choices) {
+        const bool isFlag = choice.stored.type == ChoiceType::Flag;
+        if (isFlag != (choice.flag != nullptr) || isFlag == (choice.limit != nullptr)) {
+            return false;
+        }
+        if (!StrictValue(choice.stored.type, choice.stored.byDefault) ||
+            DefaultValue(choice.stored) != ValueIn(choice, Options{})) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsAgree(kLearnerChoices) && RowsAgree(kPracticeChoices));
+
+// Every menu command of the choices, limits' items included.
+consteval std::vector<unsigned> ChoiceCommands() {
+    std::vector<unsigned> commands;
+    const auto add = [&commands](const auto& choices) {
+        for (const auto& choice : choices) {
+            const std::size_t items = choice.flag != nullptr ? 1 : kUpToLimits.size();
+            for (std::size_t index = 0; index < items && choice.menu.command != 0; ++index) {
+                commands.push_back(LimitCommand(choice.menu, index));
+            }
+        }
+    };
+    add(kLearnerChoices);
+    add(kPracticeChoices);
+    return commands;
+}
+
+// Two items with one command would be one choice to the menu; the window
+// manager's commands start at 0xF000 and leave the low four bits clear.
+consteval bool CommandsApart() {
+    const std::vector<unsigned> commands = ChoiceCommands();
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        if ((commands[index] & 0xFU) != 0 || commands[index] >= 0xF000U) {
+            return false;
+        }
+        for (std::size_t other = index + 1; other < commands.size(); ++other) {
+            if (commands[index] == commands[other]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(CommandsApart());
+
+std::string StoredText(ChoiceType type, int value) {
+    if (type == ChoiceType::Flag) {
+        return value != 0 ? "true" : "false";
+    }
+    for (const Limit& limit : kUpToLimits) {
+        if (limit.value == value) {
+            return std::string(limit.storedText);
+        }
+    }
+    return std::to_string(value);
+}
+
+} // namespace
+
+int ReadStored(const StoredAt& stored) {
+    const std::optional<std::string> text = ReadSettingText(stored.Path());
+    const std::optional<int> value = text ? StrictValue(stored.type, *text) : std::nullopt;
+    return value.value_or(DefaultValue(stored));
+}
+
+Status StoreValue(const StoredAt& stored, int value) {
+    return StoreSettingText(stored.Path(), StoredText(stored.type, value), stored.byDefault,
+                            [&stored, value](std::string_view text) {
+                                return StrictValue(stored.type, text) == value;
+                            });
+}
+
+} // namespace tavro::learn

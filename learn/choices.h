@@ -1,0 +1,252 @@
+// The choices the program remembers, one row each, as KConfigXT keeps a
+// program's settings: where a choice is stored and as what, the value a
+// missing key stands for, the field of the run's options it fills, its
+// window-menu item, and its command-line option with the line --help and
+// the manual page give it. The settings file, the window menus and the
+// command line read these rows; a new choice is one row here, its field in
+// its options, and what it does.
+#pragma once
+
+#include "engine/result.h"
+#include "learn/learner_options.h"
+#include "learn/practice_options.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace tavro::learn {
+
+enum class ChoiceType {
+    Flag,  // stored "true" or "false"; "1" and "0" are read too
+    Limit, // one of kUpToLimits, stored as its number or "all"
+};
+
+// Where and how a choice is kept in the settings file.
+struct StoredAt {
+    std::string_view group;
+    std::string_view key;
+    ChoiceType type;
+    std::string_view byDefault; // the stored text a missing key stands for
+
+    [[nodiscard]] std::string Path() const { return std::string(group) + "/" + std::string(key); }
+};
+
+// A limit the menu offers, 0 standing for all numbers.
+struct Limit {
+    int value;
+    std::string_view storedText;
+    std::string_view menuText;
+};
+
+inline constexpr std::array<Limit, 5> kUpToLimits = {{
+    {10, "10", "10"},
+    {100, "100", "100"},
+    {1000, "1000", "1,000"},
+    {10000, "10000", "10,000"},
+    {0, "all", "&All"},
+}};
+
+// A window-menu item; a Limit is a submenu with one item per limit, whose
+// commands follow the row's command in steps of 0x10.
+struct MenuItem {
+    unsigned command = 0; // 0: not in the menu; system commands keep their low four bits clear
+    std::string_view text = {};
+};
+
+// A command-line option; a Limit takes a whole number from 1 as its value.
+struct CommandLineOption {
+    std::string_view name = {}; // the long name, without "--"; empty: none
+    std::string_view valueName = {};
+    std::string_view help = {}; // the line of --help and of the manual page
+};
+
+template <class Options> struct Choice {
+    StoredAt stored;
+    bool Options::*flag = nullptr; // a Flag's field
+    int Options::*limit = nullptr; // a Limit's field
+    MenuItem menu = {};
+    CommandLineOption option = {};
+};
+
+using LearnerChoice = Choice<LearnerOptions>;
+using PracticeChoice = Choice<PracticeOptions>;
+
+// In the window menu's order, which is also that of --help.
+inline constexpr std::array kLearnerChoices = {
+    LearnerChoice{.stored = {"learner", "speak", ChoiceType::Flag, "false"},
+                  .flag = &LearnerOptions::speak,
+                  .menu = {0x0020, "&Speak each number"},
+                  .option = {"speak", "", "Say each new number aloud (this run only)."}},
+    LearnerChoice{.stored = {"learner", "standardSpelling", ChoiceType::Flag, "false"},
+                  .flag = &LearnerOptions::standardSpelling,
+                  .menu = {0x0040, "S&tandard spelling"},
+                  .option = {"standard-spelling", "",
+                             "Show numbers in today's standard spelling (this run only)."}},
+    LearnerChoice{
+        .stored = {"learner", "listenOnly", ChoiceType::Flag, "false"},
+        .flag = &LearnerOptions::listenOnly,
+        .menu = {0x0050, "&Listen only"},
+        .option = {"listen", "", "Say each number instead of showing its words (this run only)."}},
+};
+
+inline constexpr std::array kPracticeChoices = {
+    PracticeChoice{
+        .stored = {"practice", "upTo", ChoiceType::Limit, "all"},
+        .limit = &PracticeOptions::upTo,
+        .menu = {0x0100, "&Numbers up to"},
+        .option = {"up-to", "N", "Ask numbers from 0 up to N, any N from 1 (this run only)."}},
+    PracticeChoice{
+        .stored = {"practice", "steady", ChoiceType::Flag, "false"},
+        .flag = &PracticeOptions::steady,
+        .menu = {0x0150, "Keep the &question until it is scored"},
+        .option = {"steady", "",
+                   "Keep each question until it is scored; Enter scores (this run only)."}},
+    PracticeChoice{
+        .stored = {"practice", "review", ChoiceType::Flag, "false"},
+        .flag = &PracticeOptions::review,
+        .menu = {0x0160, "Ask my &mistakes again"},
+        .option = {"review", "",
+                   "Ask missed numbers again until answered right twice (this run only)."}},
+    PracticeChoice{.stored = {"practice", "keepProgress", ChoiceType::Flag, "false"},
+                   .flag = &PracticeOptions::keepProgress,
+                   .menu = {0x0170, "&Keep my progress"}},
+};
+
+// Not a choice but a note about one: whether the notice that no sound
+// output opened was shown for the stored choice to speak.
+inline constexpr StoredAt kNoSoundNoticeShown = {"learner", "noSoundNoticeShown", ChoiceType::Flag,
+                                                 "false"};
+
+// The command of the item of `kUpToLimits[index]`.
+constexpr unsigned LimitCommand(const MenuItem& menu, std::size_t index) {
+    return menu.command + 0x10U * static_cast<unsigned>(index);
+}
+
+// The stored text read strictly: a flag's four spellings, or one of the
+// limits; anything else is nothing.
+constexpr std::optional<int> StrictValue(ChoiceType type, std::string_view text) {
+    if (type == ChoiceType::Flag) {
+        if (text == "true" || text == "1") {
+            return 1;
+        }
+        if (text == "false" || text == "0") {
+            return 0;
+        }
+        return std::nullopt;
+    }
+    for (const Limit& limit : kUpToLimits) {
+        if (text == limit.storedText) {
+            return limit.value;
+        }
+    }
+    return std::nullopt;
+}
+
+// What a missing or misspelt key reads as.
+constexpr int DefaultValue(const StoredAt& stored) {
+    return StrictValue(stored.type, stored.byDefault).value_or(0);
+}
+
+// The stored value, read afresh; the default where the key is missing, not
+// strictly a value, or the file cannot be read. Reading writes nothing.
+int ReadStored(const StoredAt& stored);
+// Stores `value` onto a fresh read of the file, through every check of the
+// settings file: only this key is written, and only where it does not
+// already hold the value; the default is not written where there is no file.
+Status StoreValue(const StoredAt& stored, int value);
+
+template <class Options>
+constexpr int ValueIn(const Choice<Options>& choice, const Options& options) {
+    return choice.flag != nullptr ? static_cast<int>(options.*choice.flag) : options.*choice.limit;
+}
+
+// GCC takes the write of a limit into options that have no limit (whose
+// rows hold none) for a write past their end.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+template <class Options>
+constexpr void SetIn(const Choice<Options>& choice, Options& options, int value) {
+    if (choice.limit != nullptr) {
+        options.*choice.limit = value;
+    } else if (choice.flag != nullptr) {
+        options.*choice.flag = value != 0;
+    }
+}
+#pragma GCC diagnostic pop
+
+// The options as the rows store them.
+template <class Options, std::size_t N>
+Options ReadChoices(const std::array<Choice<Options>, N>& choices) {
+    Options options;
+    for (const Choice<Options>& choice : choices) {
+        SetIn(choice, options, ReadStored(choice.stored));
+    }
+    return options;
+}
+
+// Stores the one choice's value in `options`.
+template <class Options> Status StoreChoice(const Choice<Options>& choice, const Options& options) {
+    return StoreValue(choice.stored, ValueIn(choice, options));
+}
+
+// One run's options: a flag is on where either turns it on; a limit given
+// for the run holds over the stored one.
+template <class Options, std::size_t N>
+constexpr Options CombinedChoices(const std::array<Choice<Options>, N>& choices,
+                                  const Options& stored, const Options& forRun) {
+    Options options = stored;
+    for (const Choice<Options>& choice : choices) {
+        const int run = ValueIn(choice, forRun);
+        const int kept = ValueIn(choice, stored);
+        SetIn(choice, options,
+              choice.flag != nullptr ? (run != 0 || kept != 0 ? 1 : 0) : (run != 0 ? run : kept));
+    }
+    return options;
+}
+
+// The row of a field, for the code that gives a choice its behaviour.
+template <class Options, std::size_t N, class Field>
+consteval const Choice<Options>& ChoiceOf(const std::array<Choice<Options>, N>& choices,
+                                          Field Options::*field) {
+    for (const Choice<Options>& choice : choices) {
+        if constexpr (std::is_same_v<Field, bool>) {
+            if (choice.flag == field) {
+                return choice;
+            }
+        } else {
+            if (choice.limit == field) {
+                return choice;
+            }
+        }
+    }
+    throw "a field without a row"; // a compile error
+}
+
+// The row whose menu item (or one of whose limits' items) has `command`.
+template <class Options, std::size_t N>
+constexpr const Choice<Options>* ChoiceWithCommand(const std::array<Choice<Options>, N>& choices,
+                                                   unsigned command) {
+    for (const Choice<Options>& choice : choices) {
+        if (choice.menu.command == 0) {
+            continue;
+        }
+        const std::size_t items = choice.flag != nullptr ? 1 : kUpToLimits.size();
+        for (std::size_t index = 0; index < items; ++index) {
+            if (LimitCommand(choice.menu, index) == command) {
+                return &choice;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Whether `command` belongs to any choice's menu item.
+constexpr bool IsChoiceCommand(unsigned command) {
+    return ChoiceWithCommand(kLearnerChoices, command) != nullptr ||
+           ChoiceWithCommand(kPracticeChoices, command) != nullptr;
+}
+
+} // namespace tavro::learn
