@@ -334,9 +334,9 @@ TEST_F(Practice, KeptProgressStoresEveryScoredAnswerAndTheQueue) {
     EXPECT_FALSE(answers[0].right);
     EXPECT_EQ(answers[1].number, std::stoi(asked[1]));
     EXPECT_TRUE(answers[1].right);
-    progress::OpenedStore opened = progress::OpenProgressStore(ProgressPath());
-    ASSERT_NE(opened.store, nullptr);
-    const std::vector<ReviewItem> queue = opened.store->StoredReviewQueue();
+    auto opened = progress::OpenProgressStore(ProgressPath());
+    ASSERT_TRUE(opened);
+    const std::vector<ReviewItem> queue = (*opened)->StoredReviewQueue().Value();
     ASSERT_EQ(queue.size(), 1U);
     EXPECT_EQ(queue[0].number, std::stoi(asked[0]));
 }
@@ -344,13 +344,13 @@ TEST_F(Practice, KeptProgressStoresEveryScoredAnswerAndTheQueue) {
 // The queue kept by an earlier run: its due number is the first question.
 TEST_F(Practice, TheQueueCarriesAcrossRuns) {
     {
-        progress::OpenedStore opened = progress::OpenProgressStore(ProgressPath());
-        ASSERT_NE(opened.store, nullptr);
+        auto opened = progress::OpenProgressStore(ProgressPath());
+        ASSERT_TRUE(opened);
         progress::AnswerRecord answer;
         answer.language = kSwedish;
         answer.number = 123;
         answer.typed = "132";
-        ASSERT_TRUE(opened.store->Record(
+        ASSERT_TRUE((*opened)->Record(
             answer,
             {{.language = kSwedish, .number = 123, .questionsToWait = 0, .rightInARow = 0}}));
     }
