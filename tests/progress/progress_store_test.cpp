@@ -281,6 +281,133 @@ TEST_F(ProgressStoreTest, KillingTheWriterNeverLosesACommittedAnswerNorDamagesTh
     std::printf("%d kills, %d answers committed, none lost, file whole\n", kKills, committedInAll);
 }
 
+// A queue that the file refuses (a trigger raises on one number) fails the
+// answer's transaction between the answer's insert and the queue's: neither
+// the answer nor the emptied queue is kept, and the store goes on.
+TEST_F(ProgressStoreTest, AnAnswerIsStoredWithItsQueueOrNotAtAll) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    const ReviewItem kept{.language = kGerman, .number = 5, .questionsToWait = 3, .rightInARow = 0};
+    ASSERT_TRUE((*opened)->Record(Answer(kGerman, 5, false), {kept}));
+    {
+        Sql sql(Path());
+        ASSERT_TRUE(sql.Exec(QStringLiteral(
+            "CREATE TRIGGER refuse_13 BEFORE INSERT ON review_queue WHEN NEW.number = 13"
+            " BEGIN SELECT RAISE(ABORT, 'the queue refuses 13'); END")));
+    }
+    const ReviewItem refused{
+        .language = kGerman, .number = 13, .questionsToWait = 3, .rightInARow = 0};
+    const Status recorded = (*opened)->Record(
+        Answer(kGerman, 13, false),
+        {{.language = kGerman, .number = 5, .questionsToWait = 2, .rightInARow = 0}, refused});
+    ASSERT_FALSE(recorded);
+    EXPECT_EQ(recorded.Error().message.rfind("Your answer could not be stored: ", 0), 0U)
+        << recorded.Error().message;
+    EXPECT_NE(recorded.Error().detail.find("the queue refuses 13"), std::string::npos)
+        << recorded.Error().detail;
+    {
+        Sql sql(Path());
+        EXPECT_EQ(sql.Value(QStringLiteral("SELECT group_concat(number) FROM answers"))
+                      .toString()
+                      .toStdString(),
+                  "5");
+        EXPECT_EQ(sql.Value(QStringLiteral("SELECT group_concat(number || ':' || questions_to_wait)"
+                                           " FROM review_queue"))
+                      .toString()
+                      .toStdString(),
+                  "5:3");
+    }
+    // The failed transaction was ended: the next answer is stored.
+    ASSERT_TRUE((*opened)->Record(Answer(kGerman, 6, true), {kept}));
+    EXPECT_EQ(Sql(Path()).Value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 2);
+}
+
+// The answers' table lacks a column the reads need, or a row cannot be read
+// after others were (a view whose third row overflows).
+struct BrokenFile {
+    const char* name;
+    std::vector<const char*> breaking;
+    const char* driverSays;
+};
+
+void PrintTo(const BrokenFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class BrokenFiles : public ProgressStoreTest, public testing::WithParamInterface<BrokenFile> {
+  protected:
+    void SetUp() override {
+        {
+            auto opened = OpenProgressStore(Path());
+            ASSERT_TRUE(opened) << opened.Error().message;
+            for (int number = 1; number <= 4; ++number) {
+                ASSERT_TRUE((*opened)->Record(Answer(kSpanish, number, number % 2 == 0), {}));
+            }
+        }
+        Sql sql(Path());
+        for (const char* statement : GetParam().breaking) {
+            ASSERT_TRUE(sql.Exec(QString::fromLatin1(statement))) << statement;
+        }
+    }
+
+    void ExpectCannotBeRead(const Failure& failure) const {
+        EXPECT_EQ(failure.message,
+                  QDir::toNativeSeparators(Path()).toStdString() + " cannot be read.");
+        EXPECT_NE(failure.detail.find(GetParam().driverSays), std::string::npos) << failure.detail;
+    }
+};
+
+// Nothing that passes for the export is left: no file where there was none,
+// the older file as it was, and no temporary file beside them.
+TEST_P(BrokenFiles, FailTheExportAndLeaveNoFile) {
+    const QDir out(folder.filePath(QStringLiteral("out")));
+    ASSERT_TRUE(out.mkpath(QStringLiteral(".")));
+    Write(out.filePath(QStringLiteral("older.csv")), "an older export\n");
+    for (const char* target : {"new.csv", "older.csv"}) {
+        const Status exported =
+            ExportProgressCsv(Path(), out.filePath(QString::fromLatin1(target)));
+        ASSERT_FALSE(exported) << target;
+        ExpectCannotBeRead(exported.Error());
+        EXPECT_EQ(out.entryList(QDir::Files), QStringList{QStringLiteral("older.csv")}) << target;
+        EXPECT_EQ(Bytes(out.filePath(QStringLiteral("older.csv"))), "an older export\n");
+    }
+}
+
+TEST_P(BrokenFiles, FailTheFigures) {
+    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(Path());
+    ASSERT_FALSE(figures);
+    ExpectCannotBeRead(figures.Error());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFiles,
+    testing::Values(
+        BrokenFile{"noRightColumn",
+                   {"DROP INDEX answers_by_day", "DROP INDEX answers_missed",
+                    "ALTER TABLE answers DROP COLUMN right"},
+                   "no such column: right"},
+        BrokenFile{"thirdRowUnreadable",
+                   {"ALTER TABLE answers RENAME TO kept_answers",
+                    "CREATE VIEW answers AS SELECT id, answered_at_ms, language, number, typed,"
+                    " seconds, up_to, steady, review, local_day,"
+                    " CASE WHEN id < 3 THEN right ELSE abs(-9223372036854775807 - 1) END AS right"
+                    " FROM kept_answers"},
+                   "integer overflow"}),
+    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+// A file without its queue's table cannot give the queue back.
+TEST_F(ProgressStoreTest, AQueueThatCannotBeReadIsAFailure) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE(Sql(Path()).Exec(QStringLiteral("DROP TABLE review_queue")));
+    const Result<std::vector<ReviewItem>> queue = (*opened)->StoredReviewQueue();
+    ASSERT_FALSE(queue);
+    EXPECT_NE(queue.Error().message.find("cannot be read"), std::string::npos)
+        << queue.Error().message;
+    EXPECT_NE(queue.Error().detail.find("no such table: review_queue"), std::string::npos)
+        << queue.Error().detail;
+}
+
 TEST_F(ProgressStoreTest, FiguresArePerLanguageAndDayWithTheTenMostMissed) {
     {
         auto opened = OpenProgressStore(Path());
