@@ -12,10 +12,21 @@
 
 namespace tavro {
 
+namespace {
+
+// The sound output's speaker, or none: the learner's session then says that
+// there is no sound, and why went to the speech log.
+std::unique_ptr<learn::Speaker> OpenSoundSpeaker() {
+    Result<std::unique_ptr<learn::Speaker>> speaker = learn::OpenEspeakSpeaker();
+    return speaker ? std::move(*speaker) : nullptr;
+}
+
+} // namespace
+
 CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
 
 CQuizApp::CQuizApp(const tk::ResourceModule& resources)
-    : tk::CWinApp(resources), openSpeaker_([] { return learn::OpenEspeakSpeaker(); }) {}
+    : tk::CWinApp(resources), openSpeaker_(OpenSoundSpeaker) {}
 
 CQuizApp::~CQuizApp() = default;
 
