@@ -442,5 +442,35 @@ TEST_F(Practice, ADamagedProgressFileIsReportedOnceAndKeptAside) {
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
 }
 
+// A file whose queue cannot be read is not written either: one message, and
+// the quiz goes on without storing.
+TEST_F(Practice, AProgressFileWhoseQueueCannotBeReadIsReportedOnce) {
+    ASSERT_TRUE(progress::OpenProgressStore(ProgressPath()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "break");
+        db.setDatabaseName(ProgressPath());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DROP TABLE review_queue")));
+    }
+    QSqlDatabase::removeDatabase("break");
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("true"));
+    QString said;
+    script.Then("the message", ActiveMessageBox, [&said] {
+        said = ActiveMessageBox()->text();
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ThenChoose(kDutch);
+    ThenAnswer(CurrentNumber);
+    ThenAnswer(WrongAnswer);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Your progress cannot be kept in this run: ")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot be read (no such table: review_queue")))
+        << said.toStdString();
+    EXPECT_EQ(Scores.totalAttempts, 2);
+    EXPECT_TRUE(StoredAnswers(ProgressPath()).empty());
+    EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
+}
+
 } // namespace
 } // namespace tavro::test
