@@ -449,9 +449,11 @@ LanguageFigures& FiguresOf(std::vector<LanguageFigures>& languages, int language
 
 Status ReadDays(Connection& connection, std::vector<LanguageFigures>& languages) {
     QSqlQuery days(connection.Db());
-    if (!days.exec(QStringLiteral("SELECT language, local_day, COUNT(*), SUM(right) FROM answers"
-                                  " WHERE language BETWEEN 0 AND 7"
-                                  " GROUP BY language, local_day ORDER BY language, local_day"))) {
+    days.exec(QStringLiteral("SELECT language, local_day, COUNT(*), SUM(right) FROM answers"
+                             " WHERE language BETWEEN 0 AND 7"
+                             " GROUP BY language, local_day ORDER BY language, local_day"));
+    // Active only where the statement ran.
+    if (!days.isActive()) {
         return DriverFailure(days.lastError());
     }
     return EachRow(days, [&languages](const QSqlQuery& row) {
