@@ -2,26 +2,31 @@
 
 #include "app/progress_loader.h"
 
-#include <QStandardPaths>
-
 #include <QCoreApplication>
 
 #include <cstdio>
 
 namespace tavro {
+namespace {
+
+Status Export(const std::string& csvFile) {
+    const Result<const progress::ProgressModule*> module = LoadProgressModule();
+    if (!module) {
+        return module.Error();
+    }
+    return (*module)->exportCsv(ProgressPath(), QString::fromLocal8Bit(csvFile.c_str()));
+}
+
+} // namespace
 
 int ExportProgress(int argc, char** argv, const std::string& csvFile) {
     // Qt SQL finds its SQLite driver through the application object.
     const QCoreApplication application(argc, argv);
-    std::string problem;
-    if (const progress::ProgressModule* module = LoadProgressModule(&problem)) {
-        problem = module->exportCsv(
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                QStringLiteral("/tavro/progress.sqlite"),
-            QString::fromLocal8Bit(csvFile.c_str()));
-    }
-    if (!problem.empty()) {
-        std::fprintf(stderr, "tavro: %s\n", problem.c_str());
+    const Status exported = Export(csvFile);
+    if (!exported) {
+        // The command's own output, as any command line tool words it; the
+        // detail behind it went to the log.
+        std::fprintf(stderr, "tavro: %s\n", exported.Error().message.c_str());
         return 1;
     }
     return 0;

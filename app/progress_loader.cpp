@@ -1,24 +1,32 @@
 #include "app/progress_loader.h"
 
+#include "progress/progress_log.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QStandardPaths>
 
 namespace tavro {
 
-const progress::ProgressModule* LoadProgressModule(std::string* problem) {
+QString ProgressPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/tavro/progress.sqlite");
+}
+
+Result<const progress::ProgressModule*> LoadProgressModule() {
     static QLibrary library;
     static const progress::ProgressModule* module = nullptr;
     if (module != nullptr) {
         return module;
     }
     library.setFileName(QCoreApplication::applicationDirPath() +
-                        QStringLiteral("/../lib/tavro/libtavro-progress.so"));
+                        QStringLiteral("/" TAVRO_PRIVATE_LIB_FROM_BINDIR "/libtavro-progress.so"));
     using Entry = const progress::ProgressModule* (*)();
     const auto entry = reinterpret_cast<Entry>(library.resolve(progress::kProgressModuleEntry));
     if (entry == nullptr) {
-        *problem =
-            "Your progress cannot be kept or shown: " + library.errorString().toStdString() + ".";
-        return nullptr;
+        const std::string reason = library.errorString().toStdString();
+        return progress::Logged<const progress::ProgressModule*>(Failure{
+            .message = "Your progress cannot be kept or shown: " + reason + ".", .detail = reason});
     }
     module = entry();
     return module;

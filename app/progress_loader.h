@@ -1,15 +1,21 @@
-// Finds the progress module (libtavro-progress.so) the first time the
-// learner asks for the progress: in <bin>/../lib/tavro/, where both the
-// build tree and the installed package keep it.
+// Where the progress is kept, and the progress module (libtavro-progress.so)
+// found the first time the learner asks for the progress: in the program's
+// private library folder, where both the build tree and the installed
+// package keep it.
 #pragma once
 
+#include "engine/result.h"
 #include "progress/progress_module.h"
 
-#include <string>
+#include <QString>
 
 namespace tavro {
 
-// The module, or nullptr with the reason in `problem`.
-const progress::ProgressModule* LoadProgressModule(std::string* problem);
+// The progress file: ~/.local/share/tavro/progress.sqlite, or under
+// $XDG_DATA_HOME.
+QString ProgressPath();
+
+// The module's table, loaded once; never unloaded.
+Result<const progress::ProgressModule*> LoadProgressModule();
 
 } // namespace tavro

@@ -7,51 +7,52 @@
 #include "ui/quiz_dlg.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <random>
 
 namespace tavro {
 
-CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
-
-CQuizApp::CQuizApp(const tk::ResourceModule& resources)
-    : tk::CWinApp(resources), m_openSpeaker([] { return learn::OpenEspeakSpeaker(); }) {}
-
-CQuizApp::~CQuizApp() = default;
-
 namespace {
 
-// ~/.local/share/tavro/progress.sqlite, or under $XDG_DATA_HOME.
-QString ProgressPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tavro/progress.sqlite");
+// The sound output's speaker, or none: the learner's session then says that
+// there is no sound, and why went to the speech log.
+std::unique_ptr<learn::Speaker> OpenSoundSpeaker() {
+    Result<std::unique_ptr<learn::Speaker>> speaker = learn::OpenEspeakSpeaker();
+    return speaker ? std::move(*speaker) : nullptr;
 }
 
 } // namespace
 
+CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
+
+CQuizApp::CQuizApp(const tk::ResourceModule& resources)
+    : tk::CWinApp(resources), m_openSpeaker(OpenSoundSpeaker) {}
+
+CQuizApp::~CQuizApp() = default;
+
 // The progress module is loaded only when the progress is kept or shown.
 PracticeParts CQuizApp::ProgressParts() const {
     const progress::ProgressModule* given = m_progressModule;
-    const auto module = [given](std::string* problem) {
-        return given != nullptr ? given : LoadProgressModule(problem);
+    const auto module = [given]() -> Result<const progress::ProgressModule*> {
+        return given != nullptr ? given : LoadProgressModule();
     };
     return {
-        .openStore =
-            [module] {
-                std::string problem;
-                const progress::ProgressModule* loaded = module(&problem);
-                return loaded != nullptr ? loaded->open(ProgressPath())
-                                         : progress::OpenedStore{nullptr, problem};
-            },
+        .openStore = [module]() -> Result<std::unique_ptr<progress::ProgressStore>> {
+            const Result<const progress::ProgressModule*> loaded = module();
+            if (!loaded) {
+                return loaded.Error();
+            }
+            return (*loaded)->open(ProgressPath());
+        },
         .progressExists = [] { return QFileInfo(ProgressPath()).size() > 0; },
         .showProgress =
             [module](tk::CWnd& dialog) {
-                std::string problem;
-                if (const progress::ProgressModule* loaded = module(&problem)) {
-                    loaded->showWindow(dialog.GetSafeHwnd(), ProgressPath());
+                const Result<const progress::ProgressModule*> loaded = module();
+                if (loaded) {
+                    (*loaded)->showWindow(dialog.GetSafeHwnd(), ProgressPath());
                 } else {
-                    dialog.MessageBox(problem, "Tavro", tk::MB_OK | tk::MB_ICONEXCLAMATION);
+                    dialog.MessageBox(loaded.Error().message, "Tavro",
+                                      tk::MB_OK | tk::MB_ICONEXCLAMATION);
                 }
             },
     };

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -25,7 +26,10 @@ constexpr int kDays = 120;
 // The answers go in as one transaction: the store commits each answer on
 // its own, which is right for a learner and far too slow for 100,000.
 void FillAnswers(const QString& path) {
-    tavro::progress::OpenProgressStore(path);
+    // The store makes the file and its schema; the answers go in below.
+    if (!tavro::progress::OpenProgressStore(path)) {
+        std::abort();
+    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
         db.setDatabaseName(path);
@@ -66,8 +70,8 @@ const QString& GeneratedProgress() {
 void ProgressFigures(benchmark::State& state) {
     const QString& path = GeneratedProgress();
     for (auto _ : state) {
-        const tavro::progress::ReadFigures figures = tavro::progress::ReadProgressFigures(path);
-        benchmark::DoNotOptimize(figures.languages.size());
+        const auto figures = tavro::progress::ReadProgressFigures(path);
+        benchmark::DoNotOptimize(figures.Value().size());
     }
 }
 BENCHMARK(ProgressFigures)->Unit(benchmark::kMillisecond);

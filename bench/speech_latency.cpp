@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,14 @@ constexpr int kRuns = 20;
 } // namespace
 
 int main() {
-    const std::unique_ptr<tavro::learn::Speaker> speaker = tavro::learn::OpenEspeakSpeaker();
+    tavro::Result<std::unique_ptr<tavro::learn::Speaker>> opened =
+        tavro::learn::OpenEspeakSpeaker();
     SinkRecording recording;
-    if (speaker == nullptr || !recording.Start()) {
+    if (!opened || !recording.Start()) {
         std::printf("speech latency: no sound output or no recording\n");
         return EXIT_FAILURE;
     }
+    const std::unique_ptr<tavro::learn::Speaker> speaker = std::move(*opened);
     // The speaker gets its output going as it opens, as it does while the
     // window appears.
     recording.ReadFor(1500ms);

@@ -20,9 +20,9 @@ constexpr int kTrailingSlices = 25;
 
 class EspeakVoice final : public Voice {
   public:
-    EspeakVoice(const TavroSpeechApi& api, void* output, int sampleRate)
+    EspeakVoice(SpeechApi api, void* output, int sampleRate)
         : api_(api), output_(output), slice_(std::max(1, sampleRate / kSlicesPerSecond)) {}
-    ~EspeakVoice() override { api_.closeOutput(output_); }
+    ~EspeakVoice() override { api_.CloseOutput(output_); }
     EspeakVoice(const EspeakVoice&) = delete;
     EspeakVoice& operator=(const EspeakVoice&) = delete;
 
@@ -32,7 +32,10 @@ class EspeakVoice final : public Voice {
         Playing playing{*this, cutOff};
         {
             const std::lock_guard lock(EngineLock());
-            api_.synthesize(voice.c_str(), text.c_str(), &EspeakVoice::Play, &playing);
+            const Status said = api_.Synthesize(voice, text, &EspeakVoice::Play, &playing);
+            if (!said && !playing.cut) {
+                LoggedSpeechFailure(said.Error());
+            }
         }
         const std::vector<short> silence(static_cast<std::size_t>(slice_), 0);
         for (int slice = 0; slice < kTrailingSlices && !playing.cut; ++slice) {
@@ -43,13 +46,15 @@ class EspeakVoice final : public Voice {
         }
     }
 
-    void Silence() override { api_.flush(output_); }
+    void Silence() override { api_.Flush(output_); }
 
     // A sound server's stream starts with its first samples, which can take
     // a second: a slice of silence takes that wait before any question.
     void Prepare() override {
         const std::vector<short> silence(slice_, 0);
-        api_.write(output_, silence.data(), static_cast<int>(silence.size()));
+        if (const Status written = api_.Write(output_, silence); !written) {
+            LoggedSpeechFailure(written.Error());
+        }
     }
 
   private:
@@ -58,7 +63,8 @@ class EspeakVoice final : public Voice {
         const std::function<bool()>& cutOff;
         bool cut = false;
 
-        // Plays the samples a slice at a time while no newer request came.
+        // Plays the samples a slice at a time while no newer request came;
+        // an output that refuses them ends the number there.
         void PlaySlices(std::span<const short> samples) {
             while (!samples.empty()) {
                 cut = cutOff();
@@ -66,7 +72,12 @@ class EspeakVoice final : public Voice {
                     return;
                 }
                 const std::size_t size = std::min(samples.size(), voice.slice_);
-                voice.api_.write(voice.output_, samples.data(), static_cast<int>(size));
+                if (const Status written = voice.api_.Write(voice.output_, samples.first(size));
+                    !written) {
+                    LoggedSpeechFailure(written.Error());
+                    cut = true;
+                    return;
+                }
                 samples = samples.subspan(size);
             }
         }
@@ -78,7 +89,7 @@ class EspeakVoice final : public Voice {
         return playing->cut ? 1 : 0;
     }
 
-    const TavroSpeechApi& api_;
+    SpeechApi api_;
     void* output_;
     std::size_t slice_;
 };
@@ -91,57 +102,67 @@ int KeepSamples(const short* samples, int count, void* context) {
 
 } // namespace
 
-std::unique_ptr<Speaker> OpenEspeakSpeaker() {
-    const TavroSpeechApi* api = SpeechModule();
-    if (api == nullptr) {
-        return nullptr;
+Result<std::unique_ptr<Speaker>> OpenEspeakSpeaker() {
+    const Result<SpeechApi>& api = SpeechModule();
+    if (!api) {
+        return api.Error();
     }
-    int sampleRate = 0;
-    {
+    Result<int> sampleRate = [&api] {
         const std::lock_guard lock(EngineLock());
-        sampleRate = api->startEngine();
+        return api->StartEngine();
+    }();
+    if (!sampleRate) {
+        return LoggedSpeechFailure(sampleRate.Error());
     }
-    void* output = sampleRate != 0 ? api->openOutput(sampleRate) : nullptr;
-    if (output == nullptr) {
-        return nullptr;
+    const Result<void*> output = api->OpenOutput(*sampleRate);
+    if (!output) {
+        return LoggedSpeechFailure(output.Error());
     }
-    return std::make_unique<SpeechWorker>(std::make_unique<EspeakVoice>(*api, output, sampleRate));
+    return std::unique_ptr<Speaker>(
+        std::make_unique<SpeechWorker>(std::make_unique<EspeakVoice>(*api, *output, *sampleRate)));
 }
 
-std::optional<SpokenAudio> RenderSpeech(int language, std::string_view digits) {
-    const TavroSpeechApi* api = SpeechModule();
+Result<SpokenAudio> RenderSpeech(int language, std::string_view digits) {
+    const Result<SpeechApi>& api = SpeechModule();
     const std::string_view voice = VoiceName(language);
-    if (api == nullptr || voice.empty()) {
-        return std::nullopt;
+    if (!api) {
+        return api.Error();
+    }
+    if (voice.empty()) {
+        return Failure{.message = "Speech is not available.",
+                       .detail = "no voice for language " + std::to_string(language)};
     }
     const std::lock_guard lock(EngineLock());
-    SpokenAudio audio;
-    audio.sampleRate = api->startEngine();
-    if (audio.sampleRate == 0 ||
-        api->synthesize(std::string(voice).c_str(), std::string(digits).c_str(), KeepSamples,
-                        &audio) != 0) {
-        return std::nullopt;
+    const Result<int> sampleRate = api->StartEngine();
+    if (!sampleRate) {
+        return LoggedSpeechFailure(sampleRate.Error());
+    }
+    SpokenAudio audio{.samples = {}, .sampleRate = *sampleRate};
+    const Status said =
+        api->Synthesize(std::string(voice), std::string(digits), KeepSamples, &audio);
+    if (!said) {
+        return LoggedSpeechFailure(said.Error());
     }
     return audio;
 }
 
 std::string SpokenVoiceName(int language) {
-    const TavroSpeechApi* api = SpeechModule();
+    const Result<SpeechApi>& api = SpeechModule();
     const std::string_view voice = VoiceName(language);
-    if (api == nullptr || voice.empty()) {
+    if (!api || voice.empty()) {
         return {};
     }
     const std::lock_guard lock(EngineLock());
-    return api->voiceName(std::string(voice).c_str());
+    return api->VoiceName(std::string(voice));
 }
 
 std::string PhonemesInVoice(std::string_view voice, std::string_view text) {
-    const TavroSpeechApi* api = SpeechModule();
-    if (api == nullptr) {
+    const Result<SpeechApi>& api = SpeechModule();
+    if (!api) {
         return {};
     }
     const std::lock_guard lock(EngineLock());
-    return api->phonemes(std::string(voice).c_str(), std::string(text).c_str());
+    return api->Phonemes(std::string(voice), std::string(text));
 }
 
 std::string SpokenPhonemes(int language, std::string_view digits) {

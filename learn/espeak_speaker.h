@@ -3,11 +3,11 @@
 // loaded only when speech is first wanted.
 #pragma once
 
+#include "engine/result.h"
 #include "learn/speaker.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +15,9 @@
 namespace tavro::learn {
 
 // The speaker of the sound output, speaking on a worker of its own with the
-// output kept open; nullptr where the speech module is missing, the engine
+// output kept open; a failure where the speech module is missing, the engine
 // cannot start or no sound output opens.
-std::unique_ptr<Speaker> OpenEspeakSpeaker();
+Result<std::unique_ptr<Speaker>> OpenEspeakSpeaker();
 
 struct SpokenAudio {
     std::vector<std::int16_t> samples; // mono
@@ -25,9 +25,9 @@ struct SpokenAudio {
 };
 
 // The digit text spoken in the language's voice, rendered into memory
-// without any sound device; nothing for an unknown language or where the
+// without any sound device; a failure for an unknown language or where the
 // engine cannot start.
-std::optional<SpokenAudio> RenderSpeech(int language, std::string_view digits);
+Result<SpokenAudio> RenderSpeech(int language, std::string_view digits);
 
 // The engine's name of the language's voice ("English_(America)"); empty
 // where the engine cannot start.

@@ -4,20 +4,21 @@
 // without that option loads neither.
 #pragma once
 
+#include "engine/result.h"
 #include "progress/progress_store.h"
 
 #include <QString>
 
-#include <string>
+#include <memory>
 
 class QWidget;
 
 namespace tavro::progress {
 
 struct ProgressModule {
-    OpenedStore (*open)(const QString& path);
+    Result<std::unique_ptr<ProgressStore>> (*open)(const QString& path);
     void (*showWindow)(QWidget* parent, const QString& databasePath);
-    std::string (*exportCsv)(const QString& databasePath, const QString& csvPath);
+    Status (*exportCsv)(const QString& databasePath, const QString& csvPath);
 };
 
 // The name the program looks the module's table up by.

@@ -4,11 +4,11 @@
 // learner asked for the progress to be kept.
 #pragma once
 
+#include "engine/result.h"
 #include "engine/review_queue.h"
 #include "speller/speller.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,19 +33,11 @@ class ProgressStore {
     virtual ~ProgressStore() = default;
 
     // Stores the answer and the review queue as it now stands, both or
-    // neither. On failure nothing of the two is stored and Problem() says why.
-    virtual bool Record(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) = 0;
+    // neither: on failure nothing of the two is stored.
+    virtual Status Record(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) = 0;
     // The review queue as the last run left it.
-    [[nodiscard]] virtual std::vector<ReviewItem> StoredReviewQueue() = 0;
-    [[nodiscard]] virtual bool HasAnswers() = 0;
-    // What went wrong last, for the learner to read.
-    [[nodiscard]] virtual std::string Problem() const = 0;
-};
-
-// An opened store, or why there is none.
-struct OpenedStore {
-    std::unique_ptr<ProgressStore> store;
-    std::string problem;
+    virtual Result<std::vector<ReviewItem>> StoredReviewQueue() = 0;
+    virtual Result<bool> HasAnswers() = 0;
 };
 
 } // namespace tavro::progress

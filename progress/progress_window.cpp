@@ -186,9 +186,10 @@ void ExportCsv(QWidget* window, const QString& databasePath) {
     if (file.isEmpty()) {
         return;
     }
-    const std::string problem = ExportProgressCsv(databasePath, file);
-    if (!problem.empty()) {
-        QMessageBox::warning(window, QStringLiteral("Tavro"), QString::fromStdString(problem));
+    const Status exported = ExportProgressCsv(databasePath, file);
+    if (!exported) {
+        QMessageBox::warning(window, QStringLiteral("Tavro"),
+                             QString::fromStdString(exported.Error().message));
     }
 }
 
@@ -199,19 +200,20 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
     window->setWindowTitle(QStringLiteral("My progress"));
     window->resize(760, 720);
     auto* layout = new QVBoxLayout(window.get());
-    const ReadFigures figures = ReadProgressFigures(databasePath);
-    if (figures.languages.empty()) {
-        layout->addWidget(new QLabel(figures.problem.empty()
-                                         ? QStringLiteral("No progress has been kept yet.")
-                                         : QString::fromStdString(figures.problem)));
+    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(databasePath);
+    const bool anyAnswers = figures && !figures->empty();
+    if (!figures) {
+        layout->addWidget(new QLabel(QString::fromStdString(figures.Error().message)));
+    } else if (!anyAnswers) {
+        layout->addWidget(new QLabel(QStringLiteral("No progress has been kept yet.")));
     } else {
-        QTabWidget* languages = LanguageTabs(figures.languages);
+        QTabWidget* languages = LanguageTabs(*figures);
         layout->addWidget(languages);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton* exportButton =
         buttons->addButton(QStringLiteral("Export CSV\u2026"), QDialogButtonBox::ActionRole);
-    exportButton->setEnabled(!figures.languages.empty());
+    exportButton->setEnabled(anyAnswers);
     QDialog* shown = window.get();
     QObject::connect(exportButton, &QPushButton::clicked,
                      [shown, databasePath] { ExportCsv(shown, databasePath); });

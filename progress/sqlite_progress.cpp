@@ -1,6 +1,7 @@
 #include "progress/sqlite_progress.h"
 
 #include "engine/answer_check.h"
+#include "progress/progress_log.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,6 +43,39 @@ const std::array<Migration, 1>& Migrations() {
     return migrations;
 }
 
+// The driver's words for what failed, for the log.
+Failure DriverFailure(const QSqlError& error) {
+    return {.message = {}, .detail = error.text().toStdString()};
+}
+
+// Steps through the query's rows; a step that fails is a failure, not the
+// end of the rows.
+template <class TakeRow> Status EachRow(QSqlQuery& query, TakeRow takeRow) {
+    while (query.next()) {
+        takeRow(query);
+    }
+    if (query.lastError().isValid()) {
+        return DriverFailure(query.lastError());
+    }
+    return {};
+}
+
+// Runs a prepared query once its values are bound.
+Status Run(QSqlQuery& query) {
+    if (!query.exec()) {
+        return DriverFailure(query.lastError());
+    }
+    return {};
+}
+
+// Prepares the statement on the query.
+Status Prepare(QSqlQuery& query, const QString& statement) {
+    if (!query.prepare(statement)) {
+        return DriverFailure(query.lastError());
+    }
+    return {};
+}
+
 // One Qt SQL connection of its own name, closed and removed with the object.
 class Connection {
   public:
@@ -61,23 +95,46 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool Open() { return db_.open(); }
+    Status Open() {
+        if (!db_.open()) {
+            return DriverFailure(db_.lastError());
+        }
+        return {};
+    }
     QSqlDatabase& Db() { return db_; }
-    [[nodiscard]] QString Error() const { return db_.lastError().text(); }
 
-    // Runs one statement; the first row's first value, if any, goes to `value`.
-    bool Exec(const QString& statement, QVariant* value = nullptr, QString* error = nullptr) {
+    // Runs one statement.
+    Status Run(const QString& statement) {
         QSqlQuery query(db_);
         if (!query.exec(statement)) {
-            if (error != nullptr) {
-                *error = query.lastError().text();
-            }
-            return false;
+            return DriverFailure(query.lastError());
         }
-        if (value != nullptr) {
-            *value = query.next() ? query.value(0) : QVariant();
+        return {};
+    }
+
+    // Runs one statement that gives one value: its first row's first, or an
+    // invalid QVariant where it gives no row.
+    Result<QVariant> Value(const QString& statement) {
+        QSqlQuery query(db_);
+        if (!query.exec(statement)) {
+            return DriverFailure(query.lastError());
         }
-        return true;
+        if (query.next()) {
+            return query.value(0);
+        }
+        if (query.lastError().isValid()) {
+            return DriverFailure(query.lastError());
+        }
+        return QVariant();
+    }
+
+    // Ends a transaction that failed; where the rollback fails too, its
+    // words join the failure's.
+    Failure RolledBack(Failure failure) {
+        if (const Status rolledBack = Run(QStringLiteral("ROLLBACK")); !rolledBack) {
+            failure.detail += "; the rollback failed too: " + rolledBack.Error().detail;
+        }
+        return failure;
     }
 
   private:
@@ -90,10 +147,21 @@ std::string Text(const QString& text) {
     return text.toStdString();
 }
 
-std::string CannotKeep(const QString& path, const QString& reason) {
-    return Text(QStringLiteral("Your progress cannot be kept in this run: %1 %2.\n"
-                               "The quiz goes on without storing it.")
-                    .arg(QDir::toNativeSeparators(path), reason));
+QString Detail(const Failure& failure) {
+    return QString::fromStdString(failure.detail);
+}
+
+Failure CannotKeep(const QString& path, const QString& reason, std::string detail = {}) {
+    return {.message = Text(QStringLiteral("Your progress cannot be kept in this run: %1 %2.\n"
+                                           "The quiz goes on without storing it.")
+                                .arg(QDir::toNativeSeparators(path), reason)),
+            .detail = std::move(detail)};
+}
+
+Failure CannotRead(const QString& path, std::string detail = {}) {
+    return {.message =
+                Text(QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path))),
+            .detail = std::move(detail)};
 }
 
 // A damaged file is moved aside with its journal, never overwritten, so that
@@ -113,101 +181,140 @@ QString KeepAside(const QString& path) {
     return aside;
 }
 
-// The file's schema version, or nothing where it is not an SQLite file.
-std::optional<int> SchemaVersion(Connection& connection) {
-    QVariant version;
-    if (!connection.Exec(QStringLiteral("PRAGMA user_version"), &version) || !version.isValid()) {
-        return std::nullopt;
+// The file's schema version; a failure where it is not an SQLite file.
+Result<int> SchemaVersion(Connection& connection) {
+    const Result<QVariant> version = connection.Value(QStringLiteral("PRAGMA user_version"));
+    if (!version) {
+        return version.Error();
     }
-    return version.toInt();
+    if (!version->isValid()) {
+        return Failure{.message = {}, .detail = "PRAGMA user_version gave no row"};
+    }
+    return version->toInt();
 }
 
-bool Intact(Connection& connection) {
-    QVariant check;
-    return connection.Exec(QStringLiteral("PRAGMA quick_check"), &check) &&
-           check.toString() == QStringLiteral("ok");
+Status Intact(Connection& connection) {
+    const Result<QVariant> check = connection.Value(QStringLiteral("PRAGMA quick_check"));
+    if (!check) {
+        return check.Error();
+    }
+    if (check->toString() != QStringLiteral("ok")) {
+        return Failure{.message = {}, .detail = Text(check->toString())};
+    }
+    return {};
 }
 
-bool Migrate(Connection& connection, int fromVersion, QString* error) {
-    if (!connection.Exec(QStringLiteral("BEGIN IMMEDIATE"), nullptr, error)) {
-        return false;
-    }
+Status MigrateInTransaction(Connection& connection, int fromVersion) {
     for (const Migration& migration : Migrations()) {
         if (migration.toVersion <= fromVersion) {
             continue;
         }
         for (const char* statement : migration.statements) {
-            if (!connection.Exec(QString::fromLatin1(statement), nullptr, error)) {
-                connection.Exec(QStringLiteral("ROLLBACK"));
-                return false;
+            if (Status done = connection.Run(QString::fromLatin1(statement)); !done) {
+                return done;
             }
         }
     }
-    const bool done =
-        connection.Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), nullptr,
-                        error) &&
-        connection.Exec(QStringLiteral("COMMIT"), nullptr, error);
-    if (!done) {
-        connection.Exec(QStringLiteral("ROLLBACK"));
+    if (Status done =
+            connection.Run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        !done) {
+        return done;
     }
-    return done;
+    return connection.Run(QStringLiteral("COMMIT"));
+}
+
+Status Migrate(Connection& connection, int fromVersion) {
+    if (Status begun = connection.Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+        return begun;
+    }
+    if (Status done = MigrateInTransaction(connection, fromVersion); !done) {
+        return connection.RolledBack(done.Error());
+    }
+    return {};
 }
 
 class SqliteProgressStore : public ProgressStore {
   public:
-    explicit SqliteProgressStore(std::unique_ptr<Connection> connection)
-        : connection_(std::move(connection)) {}
+    SqliteProgressStore(std::unique_ptr<Connection> connection, QString path)
+        : connection_(std::move(connection)), path_(std::move(path)) {}
 
-    bool Record(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) override {
-        QString error;
-        if (!connection_->Exec(QStringLiteral("BEGIN IMMEDIATE"), nullptr, &error)) {
-            return Failed(error);
+    Status Record(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) override {
+        if (Status begun = connection_->Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+            return Logged<void>(NotStored(begun.Error()));
         }
-        if (!InsertAnswer(answer, &error) || !ReplaceQueue(queue, &error) ||
-            !connection_->Exec(QStringLiteral("COMMIT"), nullptr, &error)) {
-            connection_->Exec(QStringLiteral("ROLLBACK"));
-            return Failed(error);
+        if (Status written = WriteBoth(answer, queue); !written) {
+            return Logged<void>(connection_->RolledBack(NotStored(written.Error())));
         }
-        return true;
+        return {};
     }
 
-    std::vector<ReviewItem> StoredReviewQueue() override {
+    Result<std::vector<ReviewItem>> StoredReviewQueue() override {
         std::vector<ReviewItem> items;
         QSqlQuery query(connection_->Db());
-        query.exec(QStringLiteral("SELECT language, number, questions_to_wait, right_in_a_row "
-                                  "FROM review_queue ORDER BY rowid"));
-        while (query.next()) {
-            const int language = query.value(0).toInt();
+        if (!query.exec(QStringLiteral("SELECT language, number, questions_to_wait, right_in_a_row "
+                                       "FROM review_queue ORDER BY rowid"))) {
+            return Logged(
+                Result<std::vector<ReviewItem>>(NotRead(DriverFailure(query.lastError()))));
+        }
+        const Status read = EachRow(query, [&items](const QSqlQuery& row) {
+            const int language = row.value(0).toInt();
             if (language < 0 || language >= kLanguageCount) {
-                continue;
+                return;
             }
             items.push_back({.language = static_cast<Language>(language),
-                             .number = query.value(1).toInt(),
-                             .questionsToWait = query.value(2).toInt(),
-                             .rightInARow = query.value(3).toInt()});
+                             .number = row.value(1).toInt(),
+                             .questionsToWait = row.value(2).toInt(),
+                             .rightInARow = row.value(3).toInt()});
+        });
+        if (!read) {
+            return Logged(Result<std::vector<ReviewItem>>(NotRead(read.Error())));
         }
         return items;
     }
 
-    bool HasAnswers() override {
-        QVariant any;
-        return connection_->Exec(QStringLiteral("SELECT EXISTS(SELECT 1 FROM answers)"), &any) &&
-               any.toBool();
+    Result<bool> HasAnswers() override {
+        const Result<QVariant> any =
+            connection_->Value(QStringLiteral("SELECT EXISTS(SELECT 1 FROM answers)"));
+        if (!any) {
+            return Logged(Result<bool>(NotRead(any.Error())));
+        }
+        return any->toBool();
     }
-
-    [[nodiscard]] std::string Problem() const override { return problem_; }
 
   private:
-    bool Failed(const QString& error) {
-        problem_ = Text(QStringLiteral("Your answer could not be stored: %1.").arg(error));
-        return false;
+    static Failure NotStored(const Failure& failure) {
+        return {.message = Text(
+                    QStringLiteral("Your answer could not be stored: %1.").arg(Detail(failure))),
+                .detail = failure.detail};
     }
 
-    bool InsertAnswer(const AnswerRecord& answer, QString* error) {
+    [[nodiscard]] Failure NotRead(const Failure& failure) const {
+        return CannotKeep(path_, QStringLiteral("cannot be read (%1)").arg(Detail(failure)),
+                          failure.detail);
+    }
+
+    // The answer, the queue and the commit: the commit is the one moment
+    // both are kept.
+    Status WriteBoth(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) {
+        if (Status inserted = InsertAnswer(answer); !inserted) {
+            return inserted;
+        }
+        if (Status replaced = ReplaceQueue(queue); !replaced) {
+            return replaced;
+        }
+        return connection_->Run(QStringLiteral("COMMIT"));
+    }
+
+    Status InsertAnswer(const AnswerRecord& answer) {
         QSqlQuery insert(connection_->Db());
-        insert.prepare(QStringLiteral(
-            "INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
-            " seconds, up_to, steady, review) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        if (Status prepared = Prepare(
+                insert,
+                QStringLiteral(
+                    "INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
+                    " seconds, up_to, steady, review) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            !prepared) {
+            return prepared;
+        }
         for (const QVariant& value :
              {QVariant(static_cast<int>(answer.language)), QVariant(answer.number),
               QVariant(QString::fromStdString(answer.typed)), QVariant(answer.right ? 1 : 0),
@@ -217,35 +324,35 @@ class SqliteProgressStore : public ProgressStore {
               QVariant(answer.review ? 1 : 0)}) {
             insert.addBindValue(value);
         }
-        if (!insert.exec()) {
-            *error = insert.lastError().text();
-            return false;
-        }
-        return true;
+        return Run(insert);
     }
 
-    bool ReplaceQueue(const std::vector<ReviewItem>& queue, QString* error) {
-        if (!connection_->Exec(QStringLiteral("DELETE FROM review_queue"), nullptr, error)) {
-            return false;
+    Status ReplaceQueue(const std::vector<ReviewItem>& queue) {
+        if (Status emptied = connection_->Run(QStringLiteral("DELETE FROM review_queue"));
+            !emptied) {
+            return emptied;
         }
         QSqlQuery insert(connection_->Db());
-        insert.prepare(QStringLiteral("INSERT OR REPLACE INTO review_queue(language, number,"
-                                      " questions_to_wait, right_in_a_row) VALUES (?, ?, ?, ?)"));
+        if (Status prepared = Prepare(
+                insert, QStringLiteral("INSERT OR REPLACE INTO review_queue(language, number,"
+                                       " questions_to_wait, right_in_a_row) VALUES (?, ?, ?, ?)"));
+            !prepared) {
+            return prepared;
+        }
         for (const ReviewItem& item : queue) {
             insert.addBindValue(static_cast<int>(item.language));
             insert.addBindValue(item.number);
             insert.addBindValue(item.questionsToWait);
             insert.addBindValue(item.rightInARow);
-            if (!insert.exec()) {
-                *error = insert.lastError().text();
-                return false;
+            if (Status inserted = Run(insert); !inserted) {
+                return inserted;
             }
         }
-        return true;
+        return {};
     }
 
     std::unique_ptr<Connection> connection_;
-    std::string problem_;
+    QString path_;
 };
 
 bool Writable(const QString& path) {
@@ -254,61 +361,80 @@ bool Writable(const QString& path) {
     return folder.isWritable() && (!file.exists() || file.isWritable());
 }
 
-// A connection that only reads a file of this program's schema, or nothing.
-std::unique_ptr<Connection> OpenToRead(const QString& path, std::string* problem) {
+// A connection that only reads a file of this program's schema.
+Result<std::unique_ptr<Connection>> OpenToRead(const QString& path) {
     if (!QFileInfo(path).isFile()) {
-        *problem = Text(QStringLiteral("No progress has been kept yet."));
-        return nullptr;
+        return Failure{.message = Text(QStringLiteral("No progress has been kept yet.")),
+                       .detail = {}};
     }
     auto connection = std::make_unique<Connection>(path, true);
-    const std::optional<int> version =
-        connection->Open() ? SchemaVersion(*connection) : std::nullopt;
-    if (!version || *version != kSchemaVersion) {
-        *problem = Text(QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
-        return nullptr;
+    if (Status opened = connection->Open(); !opened) {
+        return CannotRead(path, opened.Error().detail);
+    }
+    const Result<int> version = SchemaVersion(*connection);
+    if (!version) {
+        return CannotRead(path, version.Error().detail);
+    }
+    if (*version != kSchemaVersion) {
+        return CannotRead(path, "schema version " + std::to_string(*version));
     }
     return connection;
 }
 
-} // namespace
+Failure Damaged(std::unique_ptr<Connection> connection, const QString& path, std::string detail) {
+    connection.reset();
+    const QString aside = KeepAside(path);
+    return CannotKeep(
+        path,
+        aside.isEmpty()
+            ? QStringLiteral("is damaged")
+            : QStringLiteral("is damaged; it was kept as %1").arg(QDir::toNativeSeparators(aside)),
+        std::move(detail));
+}
 
-OpenedStore OpenProgressStore(const QString& path) {
+Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return {nullptr, CannotKeep(path, QStringLiteral("cannot be made (no folder for it)"))};
+        return CannotKeep(path, QStringLiteral("cannot be made (no folder for it)"));
     }
     if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-        return {nullptr, CannotKeep(path, QStringLiteral("is not a file"))};
+        return CannotKeep(path, QStringLiteral("is not a file"));
     }
     if (!Writable(path)) {
-        return {nullptr, CannotKeep(path, QStringLiteral("cannot be written"))};
+        return CannotKeep(path, QStringLiteral("cannot be written"));
     }
     auto connection = std::make_unique<Connection>(path, false);
-    if (!connection->Open()) {
-        return {nullptr,
-                CannotKeep(path, QStringLiteral("cannot be opened (%1)").arg(connection->Error()))};
+    if (Status opened = connection->Open(); !opened) {
+        return CannotKeep(path, QStringLiteral("cannot be opened (%1)").arg(Detail(opened.Error())),
+                          opened.Error().detail);
     }
     // Nothing is written before the file is known to be ours and whole.
-    const std::optional<int> version = SchemaVersion(*connection);
+    const Result<int> version = SchemaVersion(*connection);
     if (version && *version > kSchemaVersion) {
-        return {nullptr, CannotKeep(path, QStringLiteral("was written by a newer Tavro"))};
+        return CannotKeep(path, QStringLiteral("was written by a newer Tavro"));
     }
-    if (!version || !Intact(*connection)) {
-        connection.reset();
-        const QString aside = KeepAside(path);
-        return {nullptr,
-                CannotKeep(path, aside.isEmpty() ? QStringLiteral("is damaged")
-                                                 : QStringLiteral("is damaged; it was kept as %1")
-                                                       .arg(QDir::toNativeSeparators(aside)))};
+    const Status intact = version ? Intact(*connection) : Status(version.Error());
+    if (!intact) {
+        return Damaged(std::move(connection), path, intact.Error().detail);
     }
-    QString error;
-    const bool ready =
-        connection->Exec(QStringLiteral("PRAGMA journal_mode = WAL"), nullptr, &error) &&
-        connection->Exec(QStringLiteral("PRAGMA synchronous = FULL"), nullptr, &error) &&
-        Migrate(*connection, *version, &error);
+    Status ready = connection->Run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (ready) {
+        ready = connection->Run(QStringLiteral("PRAGMA synchronous = FULL"));
+    }
+    if (ready) {
+        ready = Migrate(*connection, *version);
+    }
     if (!ready) {
-        return {nullptr, CannotKeep(path, QStringLiteral("cannot be written (%1)").arg(error))};
+        return CannotKeep(path, QStringLiteral("cannot be written (%1)").arg(Detail(ready.Error())),
+                          ready.Error().detail);
     }
-    return {std::make_unique<SqliteProgressStore>(std::move(connection)), {}};
+    return std::unique_ptr<ProgressStore>(
+        std::make_unique<SqliteProgressStore>(std::move(connection), path));
+}
+
+} // namespace
+
+Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path) {
+    return Logged(OpenToWrite(path));
 }
 
 namespace {
@@ -321,30 +447,68 @@ LanguageFigures& FiguresOf(std::vector<LanguageFigures>& languages, int language
     return languages.back();
 }
 
-void ReadDays(Connection& connection, std::vector<LanguageFigures>& languages) {
+Status ReadDays(Connection& connection, std::vector<LanguageFigures>& languages) {
     QSqlQuery days(connection.Db());
     days.exec(QStringLiteral("SELECT language, local_day, COUNT(*), SUM(right) FROM answers"
                              " WHERE language BETWEEN 0 AND 7"
                              " GROUP BY language, local_day ORDER BY language, local_day"));
-    while (days.next()) {
-        FiguresOf(languages, days.value(0).toInt())
-            .days.push_back({.day = days.value(1).toString().toStdString(),
-                             .answers = days.value(2).toInt(),
-                             .right = days.value(3).toInt()});
+    // Active only where the statement ran.
+    if (!days.isActive()) {
+        return DriverFailure(days.lastError());
     }
+    return EachRow(days, [&languages](const QSqlQuery& row) {
+        FiguresOf(languages, row.value(0).toInt())
+            .days.push_back({.day = row.value(1).toString().toStdString(),
+                             .answers = row.value(2).toInt(),
+                             .right = row.value(3).toInt()});
+    });
 }
 
-void ReadMostMissed(Connection& connection, LanguageFigures& figures) {
+Status ReadMostMissed(Connection& connection, LanguageFigures& figures) {
     QSqlQuery missed(connection.Db());
-    missed.prepare(QStringLiteral("SELECT number, COUNT(*) AS misses FROM answers"
-                                  " WHERE language = ? AND right = 0 GROUP BY number"
-                                  " ORDER BY misses DESC, number LIMIT 10"));
-    missed.addBindValue(static_cast<int>(figures.language));
-    missed.exec();
-    while (missed.next()) {
-        figures.mostMissed.push_back(
-            {.number = missed.value(0).toInt(), .misses = missed.value(1).toInt()});
+    if (Status prepared =
+            Prepare(missed, QStringLiteral("SELECT number, COUNT(*) AS misses FROM answers"
+                                           " WHERE language = ? AND right = 0 GROUP BY number"
+                                           " ORDER BY misses DESC, number LIMIT 10"));
+        !prepared) {
+        return prepared;
     }
+    missed.addBindValue(static_cast<int>(figures.language));
+    if (Status ran = Run(missed); !ran) {
+        return ran;
+    }
+    return EachRow(missed, [&figures](const QSqlQuery& row) {
+        figures.mostMissed.push_back(
+            {.number = row.value(0).toInt(), .misses = row.value(1).toInt()});
+    });
+}
+
+// Both reads see the same moment of the file.
+Status ReadAll(Connection& connection, std::vector<LanguageFigures>& languages) {
+    if (Status read = ReadDays(connection, languages); !read) {
+        return read;
+    }
+    for (LanguageFigures& language : languages) {
+        if (Status read = ReadMostMissed(connection, language); !read) {
+            return read;
+        }
+    }
+    return connection.Run(QStringLiteral("COMMIT"));
+}
+
+Result<std::vector<LanguageFigures>> FiguresIn(const QString& path) {
+    Result<std::unique_ptr<Connection>> connection = OpenToRead(path);
+    if (!connection) {
+        return connection.Error();
+    }
+    if (Status begun = (*connection)->Run(QStringLiteral("BEGIN")); !begun) {
+        return CannotRead(path, begun.Error().detail);
+    }
+    std::vector<LanguageFigures> languages;
+    if (Status read = ReadAll(**connection, languages); !read) {
+        return (*connection)->RolledBack(CannotRead(path, read.Error().detail));
+    }
+    return languages;
 }
 
 // A cell as CSV quotes it; a cell that a spreadsheet would take for a
@@ -357,61 +521,73 @@ QString CsvCell(QString text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-} // namespace
-
-ReadFigures ReadProgressFigures(const QString& path) {
-    ReadFigures figures;
-    const std::unique_ptr<Connection> connection = OpenToRead(path, &figures.problem);
-    if (connection == nullptr) {
-        return figures;
-    }
-    connection->Exec(QStringLiteral("BEGIN"));
-    ReadDays(*connection, figures.languages);
-    for (LanguageFigures& language : figures.languages) {
-        ReadMostMissed(*connection, language);
-    }
-    connection->Exec(QStringLiteral("COMMIT"));
-    return figures;
+// One stored answer as a line of the CSV file.
+QByteArray CsvLine(const QSqlQuery& answer) {
+    const QString answeredAt = QDateTime::fromMSecsSinceEpoch(answer.value(0).toLongLong(), Qt::UTC)
+                                   .toString(Qt::ISODateWithMs);
+    const QStringList cells = {
+        answeredAt,
+        QString::fromUtf8(LanguageName(answer.value(1).toInt())),
+        answer.value(2).toString(),
+        CsvCell(answer.value(3).toString()),
+        answer.value(4).toInt() != 0 ? QStringLiteral("right") : QStringLiteral("wrong"),
+        QString::number(answer.value(5).toDouble(), 'f', 3),
+        answer.value(6).toInt() == 0 ? QStringLiteral("all") : answer.value(6).toString(),
+        answer.value(7).toString(),
+        answer.value(8).toString(),
+    };
+    return (cells.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8();
 }
 
-std::string ExportProgressCsv(const QString& databasePath, const QString& csvPath) {
-    std::string problem;
-    const std::unique_ptr<Connection> connection = OpenToRead(databasePath, &problem);
-    if (connection == nullptr) {
-        return problem;
+// Every answer under the header line; a read that fails midway fails the
+// whole, so that no file passes a part for the whole.
+Status WriteAnswers(Connection& connection, QIODevice& csv) {
+    csv.write("answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n");
+    QSqlQuery answers(connection.Db());
+    answers.setForwardOnly(true);
+    if (!answers.exec(
+            QStringLiteral("SELECT answered_at_ms, language, number, typed, right, seconds,"
+                           " up_to, steady, review FROM answers ORDER BY id"))) {
+        return DriverFailure(answers.lastError());
     }
+    return EachRow(answers, [&csv](const QSqlQuery& answer) { csv.write(CsvLine(answer)); });
+}
+
+Failure CannotWrite(const QString& csvPath, const QSaveFile& csv) {
+    return {.message = Text(QStringLiteral("%1 cannot be written: %2.")
+                                .arg(QDir::toNativeSeparators(csvPath), csv.errorString())),
+            .detail = {}};
+}
+
+Status ExportCsv(const QString& databasePath, const QString& csvPath) {
+    const Result<std::unique_ptr<Connection>> connection = OpenToRead(databasePath);
+    if (!connection) {
+        return connection.Error();
+    }
+    // Written aside and put in place only when whole: a failed export leaves
+    // no file, and a file that was there as it was.
     QSaveFile csv(csvPath);
     if (!csv.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return Text(QStringLiteral("%1 cannot be written: %2.")
-                        .arg(QDir::toNativeSeparators(csvPath), csv.errorString()));
+        return CannotWrite(csvPath, csv);
     }
-    csv.write("answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n");
-    QSqlQuery answers(connection->Db());
-    answers.setForwardOnly(true);
-    answers.exec(QStringLiteral("SELECT answered_at_ms, language, number, typed, right, seconds,"
-                                " up_to, steady, review FROM answers ORDER BY id"));
-    while (answers.next()) {
-        const QString answeredAt =
-            QDateTime::fromMSecsSinceEpoch(answers.value(0).toLongLong(), Qt::UTC)
-                .toString(Qt::ISODateWithMs);
-        const QStringList cells = {
-            answeredAt,
-            QString::fromUtf8(LanguageName(answers.value(1).toInt())),
-            answers.value(2).toString(),
-            CsvCell(answers.value(3).toString()),
-            answers.value(4).toInt() != 0 ? QStringLiteral("right") : QStringLiteral("wrong"),
-            QString::number(answers.value(5).toDouble(), 'f', 3),
-            answers.value(6).toInt() == 0 ? QStringLiteral("all") : answers.value(6).toString(),
-            answers.value(7).toString(),
-            answers.value(8).toString(),
-        };
-        csv.write((cells.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
+    if (Status written = WriteAnswers(**connection, csv); !written) {
+        csv.cancelWriting();
+        return CannotRead(databasePath, written.Error().detail);
     }
     if (!csv.commit()) {
-        return Text(QStringLiteral("%1 cannot be written: %2.")
-                        .arg(QDir::toNativeSeparators(csvPath), csv.errorString()));
+        return CannotWrite(csvPath, csv);
     }
     return {};
+}
+
+} // namespace
+
+Result<std::vector<LanguageFigures>> ReadProgressFigures(const QString& path) {
+    return Logged(FiguresIn(path));
+}
+
+Status ExportProgressCsv(const QString& databasePath, const QString& csvPath) {
+    return Logged(ExportCsv(databasePath, csvPath));
 }
 
 } // namespace tavro::progress

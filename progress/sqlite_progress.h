@@ -5,10 +5,12 @@
 // goes on without storing, and a damaged file is kept aside.
 #pragma once
 
+#include "engine/result.h"
 #include "progress/progress_store.h"
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ inline constexpr int kSchemaVersion = 1;
 
 // Opens the file, creating it and its folder where there is none, and
 // brings an older schema up to this program's.
-OpenedStore OpenProgressStore(const QString& path);
+Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path);
 
 // The figures the progress window draws, per language.
 struct DayFigures {
@@ -37,16 +39,12 @@ struct LanguageFigures {
     std::vector<MissedNumber> mostMissed; // at most ten, most missed first
 };
 
-struct ReadFigures {
-    std::vector<LanguageFigures> languages; // only languages with answers
-    std::string problem;                    // why none could be read
-};
-
-// Reads the file without writing it.
-ReadFigures ReadProgressFigures(const QString& path);
+// Reads the file without writing it: only the languages with answers.
+Result<std::vector<LanguageFigures>> ReadProgressFigures(const QString& path);
 
 // Writes every stored answer to a CSV file, one line each under a header
-// line; returns the problem, or an empty text on success.
-std::string ExportProgressCsv(const QString& databasePath, const QString& csvPath);
+// line. Where the answers cannot all be read, no file is written and one
+// that was there is left as it was.
+Status ExportProgressCsv(const QString& databasePath, const QString& csvPath);
 
 } // namespace tavro::progress

@@ -1,10 +1,13 @@
 #!/bin/sh
 # Installs the program into a scratch prefix and checks what a desktop finds
-# there: the program, the desktop entry and the AppStream metainfo (each passed
-# by its validator), the theme icons at their sizes and the manual page.
-# Usage: installed_files_test.sh <build directory>
+# there: the program and its modules in its one private folder, where the
+# installed program finds them, the desktop entry and the AppStream metainfo
+# (each passed by its validator), the theme icons at their sizes and the
+# manual page.
+# Usage: installed_files_test.sh <build directory> <private folder under the prefix>
 set -u
 build=$1
+private=$2
 id=io.github.tavro.Tavro
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -18,7 +21,18 @@ done
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 [ -x "$prefix/bin/tavro" ] || fail "no bin/tavro"
-[ -f "$prefix/lib/tavro/libtavro-progress.so" ] || fail "no lib/tavro/libtavro-progress.so"
+for module in libtavro-progress.so tavro_speech.so; do
+    [ -f "$prefix/$private/$module" ] || fail "no $private/$module"
+done
+[ "$(find "$prefix" -name '*.so' | wc -l)" -eq 2 ] ||
+    fail "modules outside $private: $(find "$prefix" -name '*.so')"
+# The installed program loads its progress module from there: without a
+# progress file it says that none was kept, not that the module is missing.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$prefix/data" \
+    "$prefix/bin/tavro" --export-progress "$prefix/progress.csv" 2>"$prefix/said" || status=$?
+[ "$status" -eq 1 ] && grep -qx "tavro: No progress has been kept yet." "$prefix/said" ||
+    fail "the installed program did not find its progress module: $(cat "$prefix/said")"
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop"

@@ -82,15 +82,17 @@ void PracticeSession::OpenStore(tk::CWnd& dialog) {
     if (store_ != nullptr || !parts_.openStore) {
         return;
     }
-    progress::OpenedStore opened = parts_.openStore();
-    if (opened.store == nullptr) {
+    Result<std::unique_ptr<progress::ProgressStore>> opened = parts_.openStore();
+    Result<std::vector<ReviewItem>> stored =
+        opened ? (*opened)->StoredReviewQueue() : Result<std::vector<ReviewItem>>(opened.Error());
+    if (!stored) {
         options_.keepProgress = false;
-        dialog.MessageBox(opened.problem, kCaption, tk::MB_OK | tk::MB_ICONEXCLAMATION);
+        dialog.MessageBox(stored.Error().message, kCaption, tk::MB_OK | tk::MB_ICONEXCLAMATION);
         return;
     }
-    store_ = std::move(opened.store);
+    store_ = std::move(*opened);
     if (queue_.Items().empty()) {
-        queue_.Restore(store_->StoredReviewQueue());
+        queue_.Restore(std::move(*stored));
     }
 }
 
@@ -138,8 +140,8 @@ void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view ty
         .steady = options_.steady,
         .review = options_.review,
     };
-    if (!store_->Record(record, queue_.Items())) {
-        const std::string problem = store_->Problem();
+    if (const Status recorded = store_->Record(record, queue_.Items()); !recorded) {
+        const std::string problem = recorded.Error().message;
         store_.reset();
         options_.keepProgress = false;
         ShowChecks(dialog);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/drill.h"
+#include "engine/result.h"
 #include "engine/review_queue.h"
 #include "engine/up_to_draw.h"
 #include "learn/choices.h"
@@ -34,7 +35,7 @@ inline constexpr tk::UINT IDM_MY_PROGRESS = 0x0180;
 // What the practice needs from outside the dialog: the progress file, and
 // the window that shows it. The application gives the real ones.
 struct PracticeParts {
-    std::function<progress::OpenedStore()> openStore;
+    std::function<Result<std::unique_ptr<progress::ProgressStore>>()> openStore;
     // Whether progress was kept, without opening anything.
     std::function<bool()> progressExists;
     std::function<void(tk::CWnd& dialog)> showProgress;

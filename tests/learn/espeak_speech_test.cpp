@@ -41,8 +41,8 @@ class EachVoice : public testing::TestWithParam<int> {};
 // "47" is a few words in every language: somewhere between half a second and
 // three seconds, mostly voiced, clearly audible.
 TEST_P(EachVoice, SaysANumberAsAudibleSpeechOfAPlausibleLength) {
-    const std::optional<SpokenAudio> audio = RenderSpeech(GetParam(), "47");
-    ASSERT_TRUE(audio.has_value());
+    const Result<SpokenAudio> audio = RenderSpeech(GetParam(), "47");
+    ASSERT_TRUE(audio) << audio.Error().detail;
     ASSERT_GT(audio->sampleRate, 8000);
     EXPECT_GT(Seconds(*audio), 0.5);
     EXPECT_LT(Seconds(*audio), 3.0);
@@ -52,9 +52,9 @@ TEST_P(EachVoice, SaysANumberAsAudibleSpeechOfAPlausibleLength) {
 
 // The voice reads the digits as a number: five digits take far longer than one.
 TEST_P(EachVoice, SaysTheWholeNumberNotJustADigit) {
-    const std::optional<SpokenAudio> one = RenderSpeech(GetParam(), "7");
-    const std::optional<SpokenAudio> many = RenderSpeech(GetParam(), "9876");
-    ASSERT_TRUE(one.has_value() && many.has_value());
+    const Result<SpokenAudio> one = RenderSpeech(GetParam(), "7");
+    const Result<SpokenAudio> many = RenderSpeech(GetParam(), "9876");
+    ASSERT_TRUE(one && many);
     EXPECT_GT(Seconds(*many), 2 * Seconds(*one));
 }
 
@@ -105,11 +105,16 @@ TEST(Voices, FrenchCountsInTwentiesAsTheTablesDo) {
 // The module is found beside a program of the build tree; a path that holds
 // no module gives nothing, and speech then reports no speaker.
 TEST(SpeechModule, IsFoundInTheBuildTreeAndNothingElseLoadsAsIt) {
-    const TavroSpeechApi* module = SpeechModule();
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->abiVersion, kTavroSpeechAbiVersion);
-    EXPECT_EQ(LoadSpeechModule("/nonexistent/tavro_speech.so"), nullptr);
-    EXPECT_EQ(LoadSpeechModule("libc.so.6"), nullptr);
+    const Result<SpeechApi>& module = SpeechModule();
+    ASSERT_TRUE(module) << module.Error().detail;
+    EXPECT_EQ(module->AbiVersion(), kTavroSpeechAbiVersion);
+    const Result<SpeechApi> missing = LoadSpeechModule("/nonexistent/tavro_speech.so");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().detail.find("/nonexistent/tavro_speech.so"), std::string::npos)
+        << missing.Error().detail;
+    const Result<SpeechApi> other = LoadSpeechModule("libc.so.6");
+    ASSERT_FALSE(other);
+    EXPECT_EQ(other.Error().detail, "libc.so.6 has no speech table");
 }
 
 // The table's words of a number, as UTF-8 for the voice.
@@ -147,8 +152,8 @@ TEST(Voices, SayTheDigitsInAboutTheTimeOfTheShownWords) {
         {kDutch, "47"},      {kDutch, "815"},    {kPortuguese, "16"}, {kPortuguese, "1086"}};
     for (const SpokenNumber& number : numbers) {
         const std::string words = ShownWords(number.language, number.digits);
-        const std::optional<SpokenAudio> fromDigits = RenderSpeech(number.language, number.digits);
-        const std::optional<SpokenAudio> fromWords = RenderSpeech(number.language, words);
+        const Result<SpokenAudio> fromDigits = RenderSpeech(number.language, number.digits);
+        const Result<SpokenAudio> fromWords = RenderSpeech(number.language, words);
         ASSERT_TRUE(fromDigits && fromWords) << number.digits;
         const double ratio = Seconds(*fromDigits) / Seconds(*fromWords);
         EXPECT_GT(ratio, 0.7) << number.language << " " << number.digits << ": " << words;
@@ -157,8 +162,8 @@ TEST(Voices, SayTheDigitsInAboutTheTimeOfTheShownWords) {
 }
 
 TEST(RenderSpeech, GivesNothingForAnUnknownLanguage) {
-    EXPECT_FALSE(RenderSpeech(8, "47").has_value());
-    EXPECT_FALSE(RenderSpeech(-1, "47").has_value());
+    EXPECT_FALSE(RenderSpeech(8, "47"));
+    EXPECT_FALSE(RenderSpeech(-1, "47"));
 }
 
 } // namespace

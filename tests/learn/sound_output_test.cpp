@@ -21,8 +21,10 @@ constexpr std::string_view kLong = "27777";
 class SoundOutput : public testing::Test {
   protected:
     void SetUp() override {
-        speaker = OpenEspeakSpeaker();
-        ASSERT_NE(speaker, nullptr) << "no sound output opened beside the sound server";
+        Result<std::unique_ptr<Speaker>> opened = OpenEspeakSpeaker();
+        ASSERT_TRUE(opened) << "no sound output opened beside the sound server: "
+                            << opened.Error().detail;
+        speaker = std::move(*opened);
         ASSERT_TRUE(recording.Start());
         recording.ReadFor(300ms);
         ASSERT_EQ(recording.SoundingSeconds(), 0.0) << "the sink plays something already";

@@ -86,14 +86,14 @@ class ProgressStoreTest : public testing::Test {
 
 TEST_F(ProgressStoreTest, ANewFileHoldsEachAnswerAndTheQueueInTheCurrentSchema) {
     {
-        OpenedStore opened = OpenProgressStore(Path());
-        ASSERT_NE(opened.store, nullptr) << opened.problem;
-        EXPECT_FALSE(opened.store->HasAnswers());
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        EXPECT_FALSE((*opened)->HasAnswers().Value());
         const std::vector<ReviewItem> queue = {
             {.language = kDutch, .number = 17, .questionsToWait = 2, .rightInARow = 1}};
-        ASSERT_TRUE(opened.store->Record(Answer(kDutch, 17, false, "2026-12-16", "=1+1"), queue));
-        ASSERT_TRUE(opened.store->Record(Answer(kDutch, 18, true), queue));
-        EXPECT_TRUE(opened.store->HasAnswers());
+        ASSERT_TRUE((*opened)->Record(Answer(kDutch, 17, false, "2026-12-16", "=1+1"), queue));
+        ASSERT_TRUE((*opened)->Record(Answer(kDutch, 18, true), queue));
+        EXPECT_TRUE((*opened)->HasAnswers().Value());
     }
     Sql sql(Path());
     EXPECT_EQ(sql.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
@@ -101,9 +101,9 @@ TEST_F(ProgressStoreTest, ANewFileHoldsEachAnswerAndTheQueueInTheCurrentSchema) 
     EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 2);
     EXPECT_EQ(sql.Value(QStringLiteral("SELECT typed FROM answers WHERE number = 17")).toString(),
               "=1+1");
-    OpenedStore again = OpenProgressStore(Path());
-    ASSERT_NE(again.store, nullptr) << again.problem;
-    const std::vector<ReviewItem> queue = again.store->StoredReviewQueue();
+    auto again = OpenProgressStore(Path());
+    ASSERT_TRUE(again) << again.Error().message;
+    const std::vector<ReviewItem> queue = (*again)->StoredReviewQueue().Value();
     ASSERT_EQ(queue.size(), 1U);
     EXPECT_EQ(queue[0].language, kDutch);
     EXPECT_EQ(queue[0].number, 17);
@@ -120,10 +120,10 @@ TEST_F(ProgressStoreTest, AnOlderFileIsMigratedAndKeepsItsData) {
         ASSERT_TRUE(sql.Exec(QStringLiteral("CREATE TABLE notes(text TEXT)")));
         ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO notes VALUES ('kept')")));
     }
-    OpenedStore opened = OpenProgressStore(Path());
-    ASSERT_NE(opened.store, nullptr) << opened.problem;
-    ASSERT_TRUE(opened.store->Record(Answer(kEnglish, 5, true), {}));
-    opened.store.reset();
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kEnglish, 5, true), {}));
+    opened->reset();
     Sql sql(Path());
     EXPECT_EQ(sql.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
     EXPECT_EQ(sql.Value(QStringLiteral("SELECT text FROM notes")).toString(), "kept");
@@ -151,18 +151,19 @@ TEST_P(UnusableFiles, AreReportedAndNeverWritten) {
         Write(Path(), unusable.bytes);
     }
     const QByteArray before = Bytes(Path());
-    const OpenedStore opened = OpenProgressStore(Path());
-    EXPECT_EQ(opened.store, nullptr);
-    EXPECT_NE(opened.problem.find(unusable.says), std::string::npos) << opened.problem;
-    EXPECT_NE(opened.problem.find("goes on without storing"), std::string::npos);
+    auto opened = OpenProgressStore(Path());
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.Error().message.find(unusable.says), std::string::npos)
+        << opened.Error().message;
+    EXPECT_NE(opened.Error().message.find("goes on without storing"), std::string::npos);
     const QStringList aside = QDir(QFileInfo(Path()).absolutePath())
                                   .entryList({QStringLiteral("progress.sqlite.damaged-*")});
     if (unusable.keptAside) {
         EXPECT_FALSE(QFile::exists(Path()));
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(Bytes(QFileInfo(Path()).absolutePath() + "/" + aside.front()), before);
-        EXPECT_NE(opened.problem.find(aside.front().toStdString()), std::string::npos);
-        EXPECT_NE(OpenProgressStore(Path()).store, nullptr);
+        EXPECT_NE(opened.Error().message.find(aside.front().toStdString()), std::string::npos);
+        EXPECT_TRUE(OpenProgressStore(Path()));
     } else {
         EXPECT_EQ(Bytes(Path()), before);
         EXPECT_TRUE(aside.isEmpty());
@@ -173,9 +174,9 @@ QByteArray DamagedDatabase() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("whole.sqlite"));
     {
-        OpenedStore opened = OpenProgressStore(path);
+        auto opened = OpenProgressStore(path);
         for (int number = 0; number < 200; ++number) {
-            opened.store->Record(Answer(kItalian, number, number % 2 == 0), {});
+            EXPECT_TRUE((*opened)->Record(Answer(kItalian, number, number % 2 == 0), {}));
         }
     }
     {
@@ -216,8 +217,8 @@ QStringList AsAnUnprivilegedUser(const QStringList& command) {
 
 TEST_F(ProgressStoreTest, AReadOnlyFileIsReportedAndLeftAsItIs) {
     {
-        OpenedStore opened = OpenProgressStore(Path());
-        ASSERT_TRUE(opened.store->Record(Answer(kSwedish, 3, true), {}));
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE((*opened)->Record(Answer(kSwedish, 3, true), {}));
     }
     const QByteArray before = Bytes(Path());
     const QString tavroFolder = QFileInfo(Path()).absolutePath();
@@ -280,25 +281,152 @@ TEST_F(ProgressStoreTest, KillingTheWriterNeverLosesACommittedAnswerNorDamagesTh
     std::printf("%d kills, %d answers committed, none lost, file whole\n", kKills, committedInAll);
 }
 
+// A queue that the file refuses (a trigger raises on one number) fails the
+// answer's transaction between the answer's insert and the queue's: neither
+// the answer nor the emptied queue is kept, and the store goes on.
+TEST_F(ProgressStoreTest, AnAnswerIsStoredWithItsQueueOrNotAtAll) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    const ReviewItem kept{.language = kGerman, .number = 5, .questionsToWait = 3, .rightInARow = 0};
+    ASSERT_TRUE((*opened)->Record(Answer(kGerman, 5, false), {kept}));
+    {
+        Sql sql(Path());
+        ASSERT_TRUE(sql.Exec(QStringLiteral(
+            "CREATE TRIGGER refuse_13 BEFORE INSERT ON review_queue WHEN NEW.number = 13"
+            " BEGIN SELECT RAISE(ABORT, 'the queue refuses 13'); END")));
+    }
+    const ReviewItem refused{
+        .language = kGerman, .number = 13, .questionsToWait = 3, .rightInARow = 0};
+    const Status recorded = (*opened)->Record(
+        Answer(kGerman, 13, false),
+        {{.language = kGerman, .number = 5, .questionsToWait = 2, .rightInARow = 0}, refused});
+    ASSERT_FALSE(recorded);
+    EXPECT_EQ(recorded.Error().message.rfind("Your answer could not be stored: ", 0), 0U)
+        << recorded.Error().message;
+    EXPECT_NE(recorded.Error().detail.find("the queue refuses 13"), std::string::npos)
+        << recorded.Error().detail;
+    {
+        Sql sql(Path());
+        EXPECT_EQ(sql.Value(QStringLiteral("SELECT group_concat(number) FROM answers"))
+                      .toString()
+                      .toStdString(),
+                  "5");
+        EXPECT_EQ(sql.Value(QStringLiteral("SELECT group_concat(number || ':' || questions_to_wait)"
+                                           " FROM review_queue"))
+                      .toString()
+                      .toStdString(),
+                  "5:3");
+    }
+    // The failed transaction was ended: the next answer is stored.
+    ASSERT_TRUE((*opened)->Record(Answer(kGerman, 6, true), {kept}));
+    EXPECT_EQ(Sql(Path()).Value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 2);
+}
+
+// The answers' table lacks a column the reads need, or a row cannot be read
+// after others were (a view whose third row overflows).
+struct BrokenFile {
+    const char* name;
+    std::vector<const char*> breaking;
+    const char* driverSays;
+};
+
+void PrintTo(const BrokenFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class BrokenFiles : public ProgressStoreTest, public testing::WithParamInterface<BrokenFile> {
+  protected:
+    void SetUp() override {
+        {
+            auto opened = OpenProgressStore(Path());
+            ASSERT_TRUE(opened) << opened.Error().message;
+            for (int number = 1; number <= 4; ++number) {
+                ASSERT_TRUE((*opened)->Record(Answer(kSpanish, number, number % 2 == 0), {}));
+            }
+        }
+        Sql sql(Path());
+        for (const char* statement : GetParam().breaking) {
+            ASSERT_TRUE(sql.Exec(QString::fromLatin1(statement))) << statement;
+        }
+    }
+
+    void ExpectCannotBeRead(const Failure& failure) const {
+        EXPECT_EQ(failure.message,
+                  QDir::toNativeSeparators(Path()).toStdString() + " cannot be read.");
+        EXPECT_NE(failure.detail.find(GetParam().driverSays), std::string::npos) << failure.detail;
+    }
+};
+
+// Nothing that passes for the export is left: no file where there was none,
+// the older file as it was, and no temporary file beside them.
+TEST_P(BrokenFiles, FailTheExportAndLeaveNoFile) {
+    const QDir out(folder.filePath(QStringLiteral("out")));
+    ASSERT_TRUE(out.mkpath(QStringLiteral(".")));
+    Write(out.filePath(QStringLiteral("older.csv")), "an older export\n");
+    for (const char* target : {"new.csv", "older.csv"}) {
+        const Status exported =
+            ExportProgressCsv(Path(), out.filePath(QString::fromLatin1(target)));
+        ASSERT_FALSE(exported) << target;
+        ExpectCannotBeRead(exported.Error());
+        EXPECT_EQ(out.entryList(QDir::Files), QStringList{QStringLiteral("older.csv")}) << target;
+        EXPECT_EQ(Bytes(out.filePath(QStringLiteral("older.csv"))), "an older export\n");
+    }
+}
+
+TEST_P(BrokenFiles, FailTheFigures) {
+    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(Path());
+    ASSERT_FALSE(figures);
+    ExpectCannotBeRead(figures.Error());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFiles,
+    testing::Values(
+        BrokenFile{"noRightColumn",
+                   {"DROP INDEX answers_by_day", "DROP INDEX answers_missed",
+                    "ALTER TABLE answers DROP COLUMN right"},
+                   "no such column: right"},
+        BrokenFile{"thirdRowUnreadable",
+                   {"ALTER TABLE answers RENAME TO kept_answers",
+                    "CREATE VIEW answers AS SELECT id, answered_at_ms, language, number, typed,"
+                    " seconds, up_to, steady, review, local_day,"
+                    " CASE WHEN id < 3 THEN right ELSE abs(-9223372036854775807 - 1) END AS right"
+                    " FROM kept_answers"},
+                   "integer overflow"}),
+    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+// A file without its queue's table cannot give the queue back.
+TEST_F(ProgressStoreTest, AQueueThatCannotBeReadIsAFailure) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE(Sql(Path()).Exec(QStringLiteral("DROP TABLE review_queue")));
+    const Result<std::vector<ReviewItem>> queue = (*opened)->StoredReviewQueue();
+    ASSERT_FALSE(queue);
+    EXPECT_NE(queue.Error().message.find("cannot be read"), std::string::npos)
+        << queue.Error().message;
+    EXPECT_NE(queue.Error().detail.find("no such table: review_queue"), std::string::npos)
+        << queue.Error().detail;
+}
+
 TEST_F(ProgressStoreTest, FiguresArePerLanguageAndDayWithTheTenMostMissed) {
     {
-        OpenedStore opened = OpenProgressStore(Path());
-        ASSERT_NE(opened.store, nullptr);
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened);
         for (int number = 0; number < 12; ++number) {
             // Number n is missed n times: 11 most, then 10, ...
             for (int miss = 0; miss < number; ++miss) {
-                ASSERT_TRUE(opened.store->Record(Answer(kGerman, number, false, "2026-12-14"), {}));
+                ASSERT_TRUE((*opened)->Record(Answer(kGerman, number, false, "2026-12-14"), {}));
             }
         }
-        ASSERT_TRUE(opened.store->Record(Answer(kGerman, 1, true, "2026-12-15"), {}));
-        ASSERT_TRUE(opened.store->Record(Answer(kGerman, 2, true, "2026-12-15"), {}));
-        ASSERT_TRUE(opened.store->Record(Answer(kGerman, 3, false, "2026-12-15"), {}));
-        ASSERT_TRUE(opened.store->Record(Answer(kSpanish, 40, true, "2026-12-15"), {}));
+        ASSERT_TRUE((*opened)->Record(Answer(kGerman, 1, true, "2026-12-15"), {}));
+        ASSERT_TRUE((*opened)->Record(Answer(kGerman, 2, true, "2026-12-15"), {}));
+        ASSERT_TRUE((*opened)->Record(Answer(kGerman, 3, false, "2026-12-15"), {}));
+        ASSERT_TRUE((*opened)->Record(Answer(kSpanish, 40, true, "2026-12-15"), {}));
     }
-    const ReadFigures figures = ReadProgressFigures(Path());
-    ASSERT_TRUE(figures.problem.empty()) << figures.problem;
-    ASSERT_EQ(figures.languages.size(), 2U);
-    const LanguageFigures& german = figures.languages[0];
+    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(Path());
+    ASSERT_TRUE(figures) << figures.Error().message;
+    ASSERT_EQ(figures->size(), 2U);
+    const LanguageFigures& german = (*figures)[0];
     EXPECT_EQ(german.language, kGerman);
     ASSERT_EQ(german.days.size(), 2U);
     EXPECT_EQ(german.days[0].day, "2026-12-14");
@@ -310,27 +438,28 @@ TEST_F(ProgressStoreTest, FiguresArePerLanguageAndDayWithTheTenMostMissed) {
     EXPECT_EQ(german.mostMissed[0].number, 11);
     EXPECT_EQ(german.mostMissed[0].misses, 11);
     EXPECT_EQ(german.mostMissed[9].number, 2);
-    const LanguageFigures& spanish = figures.languages[1];
+    const LanguageFigures& spanish = (*figures)[1];
     EXPECT_EQ(spanish.language, kSpanish);
     EXPECT_TRUE(spanish.mostMissed.empty());
 }
 
 TEST_F(ProgressStoreTest, TheCsvHasEveryAnswerAndKeepsTypedTextAsText) {
     {
-        OpenedStore opened = OpenProgressStore(Path());
-        ASSERT_NE(opened.store, nullptr);
-        ASSERT_TRUE(opened.store->Record(Answer(kPortuguese, 12, true), {}));
-        ASSERT_TRUE(opened.store->Record(
-            Answer(kFrench, 80, false, "2026-12-16", "=HYPERLINK(\"x\")"), {}));
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE((*opened)->Record(Answer(kPortuguese, 12, true), {}));
+        ASSERT_TRUE(
+            (*opened)->Record(Answer(kFrench, 80, false, "2026-12-16", "=HYPERLINK(\"x\")"), {}));
     }
     const QString csv = folder.filePath(QStringLiteral("progress.csv"));
-    ASSERT_EQ(ExportProgressCsv(Path(), csv), "");
+    const Status exported = ExportProgressCsv(Path(), csv);
+    ASSERT_TRUE(exported) << exported.Error().message;
     EXPECT_EQ(
         Bytes(csv).toStdString(),
         "answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n"
         "2025-12-16T00:00:00.000Z,Portuguese,12,\"12\",right,2.250,100,1,1\n"
         "2025-12-16T00:00:00.000Z,French,80,\"'=HYPERLINK(\"\"x\"\")\",wrong,2.250,100,1,1\n");
-    EXPECT_NE(ExportProgressCsv(folder.filePath(QStringLiteral("none.sqlite")), csv), "");
+    EXPECT_FALSE(ExportProgressCsv(folder.filePath(QStringLiteral("none.sqlite")), csv));
 }
 
 } // namespace

@@ -35,8 +35,8 @@ constexpr DayPlan kGermanDays[] = {
 class ProgressWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        OpenedStore opened = OpenProgressStore(Path());
-        ASSERT_NE(opened.store, nullptr) << opened.problem;
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
         for (const DayPlan& day : kGermanDays) {
             for (int index = 0; index < day.right + day.wrong; ++index) {
                 const bool right = index < day.right;
@@ -47,7 +47,7 @@ class ProgressWindowTest : public testing::Test {
                 answer.typed = right ? std::to_string(number) : "17";
                 answer.right = right;
                 answer.localDay = day.day;
-                ASSERT_TRUE(opened.store->Record(answer, {}));
+                ASSERT_TRUE((*opened)->Record(answer, {}));
             }
         }
         AnswerRecord spanish;
@@ -55,7 +55,7 @@ class ProgressWindowTest : public testing::Test {
         spanish.number = 9999;
         spanish.right = true;
         spanish.localDay = "2026-12-14";
-        ASSERT_TRUE(opened.store->Record(spanish, {}));
+        ASSERT_TRUE((*opened)->Record(spanish, {}));
     }
 
     [[nodiscard]] QString Path() const {

@@ -3,32 +3,41 @@
 // tavro_progress_writer FILE write: stores answers one after the other and
 // prints the number of each once its transaction has committed, until killed.
 // tavro_progress_writer FILE write N: stores N answers and ends.
+// tavro_progress_writer FILE sql STATEMENT...: runs the statements on the
+// file, each on its own, as another program could (the tests break files
+// with it).
 #include "progress/sqlite_progress.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fputs("usage: tavro_progress_writer FILE open|write [N]\n", stderr);
-        return 2;
-    }
-    tavro::progress::OpenedStore opened =
-        tavro::progress::OpenProgressStore(QString::fromLocal8Bit(argv[1]));
-    if (opened.store == nullptr) {
-        std::printf("%s\n", opened.problem.c_str());
+namespace {
+
+int RunStatements(const QString& path, int count, char** statements) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        std::printf("%s\n", db.lastError().text().toLocal8Bit().constData());
         return 1;
     }
-    std::printf("opened\n");
-    std::fflush(stdout);
-    if (std::strcmp(argv[2], "write") != 0) {
-        return 0;
+    for (int at = 0; at < count; ++at) {
+        QSqlQuery query(db);
+        if (!query.exec(QString::fromLocal8Bit(statements[at]))) {
+            std::printf("%s: %s\n", statements[at],
+                        query.lastError().text().toLocal8Bit().constData());
+            return 1;
+        }
     }
-    const int count = argc == 4 ? std::atoi(argv[3]) : -1;
+    return 0;
+}
+
+int Write(tavro::progress::ProgressStore& store, int count) {
     for (int number = 0; number != count; ++number) {
         const tavro::progress::AnswerRecord answer{.language = tavro::kFrench,
                                                    .number = number,
@@ -42,12 +51,38 @@ int main(int argc, char** argv) {
                                                    .review = false};
         const std::vector<tavro::ReviewItem> queue = {
             {.language = tavro::kFrench, .number = number, .questionsToWait = 3, .rightInARow = 0}};
-        if (!opened.store->Record(answer, queue)) {
-            std::printf("%s\n", opened.store->Problem().c_str());
+        if (const tavro::Status recorded = store.Record(answer, queue); !recorded) {
+            std::printf("%s\n", recorded.Error().message.c_str());
             return 1;
         }
         std::printf("%d\n", number);
         std::fflush(stdout);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const bool sql = argc >= 3 && std::strcmp(argv[2], "sql") == 0;
+    if (argc != 3 && argc != 4 && !sql) {
+        std::fputs("usage: tavro_progress_writer FILE open|write [N] | sql STATEMENT...\n", stderr);
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    if (sql) {
+        return RunStatements(path, argc - 3, argv + 3);
+    }
+    auto opened = tavro::progress::OpenProgressStore(path);
+    if (!opened) {
+        std::printf("%s\n", opened.Error().message.c_str());
+        return 1;
+    }
+    std::printf("opened\n");
+    std::fflush(stdout);
+    if (std::strcmp(argv[2], "write") != 0) {
+        return 0;
+    }
+    return Write(**opened, argc == 4 ? std::atoi(argv[3]) : -1);
 }

@@ -334,9 +334,9 @@ TEST_F(Practice, KeptProgressStoresEveryScoredAnswerAndTheQueue) {
     EXPECT_FALSE(answers[0].right);
     EXPECT_EQ(answers[1].number, std::stoi(asked[1]));
     EXPECT_TRUE(answers[1].right);
-    progress::OpenedStore opened = progress::OpenProgressStore(ProgressPath());
-    ASSERT_NE(opened.store, nullptr);
-    const std::vector<ReviewItem> queue = opened.store->StoredReviewQueue();
+    auto opened = progress::OpenProgressStore(ProgressPath());
+    ASSERT_TRUE(opened);
+    const std::vector<ReviewItem> queue = (*opened)->StoredReviewQueue().Value();
     ASSERT_EQ(queue.size(), 1U);
     EXPECT_EQ(queue[0].number, std::stoi(asked[0]));
 }
@@ -344,13 +344,13 @@ TEST_F(Practice, KeptProgressStoresEveryScoredAnswerAndTheQueue) {
 // The queue kept by an earlier run: its due number is the first question.
 TEST_F(Practice, TheQueueCarriesAcrossRuns) {
     {
-        progress::OpenedStore opened = progress::OpenProgressStore(ProgressPath());
-        ASSERT_NE(opened.store, nullptr);
+        auto opened = progress::OpenProgressStore(ProgressPath());
+        ASSERT_TRUE(opened);
         progress::AnswerRecord answer;
         answer.language = kSwedish;
         answer.number = 123;
         answer.typed = "132";
-        ASSERT_TRUE(opened.store->Record(
+        ASSERT_TRUE((*opened)->Record(
             answer,
             {{.language = kSwedish, .number = 123, .questionsToWait = 0, .rightInARow = 0}}));
     }
@@ -439,6 +439,36 @@ TEST_F(Practice, ADamagedProgressFileIsReportedOnceAndKeptAside) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("not a database, but the learner's"));
     EXPECT_FALSE(QFile::exists(ProgressPath()));
+    EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
+}
+
+// A file whose queue cannot be read is not written either: one message, and
+// the quiz goes on without storing.
+TEST_F(Practice, AProgressFileWhoseQueueCannotBeReadIsReportedOnce) {
+    ASSERT_TRUE(progress::OpenProgressStore(ProgressPath()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "break");
+        db.setDatabaseName(ProgressPath());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DROP TABLE review_queue")));
+    }
+    QSqlDatabase::removeDatabase("break");
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("true"));
+    QString said;
+    script.Then("the message", ActiveMessageBox, [&said] {
+        said = ActiveMessageBox()->text();
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ThenChoose(kDutch);
+    ThenAnswer(CurrentNumber);
+    ThenAnswer(WrongAnswer);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Your progress cannot be kept in this run: ")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot be read (no such table: review_queue")))
+        << said.toStdString();
+    EXPECT_EQ(Scores.totalAttempts, 2);
+    EXPECT_TRUE(StoredAnswers(ProgressPath()).empty());
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
 }
 
