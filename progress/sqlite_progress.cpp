@@ -1,6 +1,7 @@
 #include "progress/sqlite_progress.h"
 
 #include "engine/answer_check.h"
+#include "speller/languages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,10 +11,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 namespace tavro::progress {
@@ -177,11 +180,11 @@ class SqliteProgressStore : public ProgressStore {
         query.exec(QStringLiteral("SELECT language, number, questions_to_wait, right_in_a_row "
                                   "FROM review_queue ORDER BY rowid"));
         while (query.next()) {
-            const int language = query.value(0).toInt();
-            if (language < 0 || language >= kLanguageCount) {
+            const std::optional<Language> language = LanguageOfStoredCode(query.value(0).toInt());
+            if (!language) {
                 continue;
             }
-            items.push_back({.language = static_cast<Language>(language),
+            items.push_back({.language = *language,
                              .number = query.value(1).toInt(),
                              .questionsToWait = query.value(2).toInt(),
                              .rightInARow = query.value(3).toInt()});
@@ -209,7 +212,7 @@ class SqliteProgressStore : public ProgressStore {
             "INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
             " seconds, up_to, steady, review) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const QVariant& value :
-             {QVariant(static_cast<int>(answer.language)), QVariant(answer.number),
+             {QVariant(StoredCodeOf(answer.language)), QVariant(answer.number),
               QVariant(QString::fromStdString(answer.typed)), QVariant(answer.right ? 1 : 0),
               QVariant(static_cast<qint64>(answer.answeredAtMs)),
               QVariant(QString::fromStdString(answer.localDay)), QVariant(answer.seconds),
@@ -232,7 +235,7 @@ class SqliteProgressStore : public ProgressStore {
         insert.prepare(QStringLiteral("INSERT OR REPLACE INTO review_queue(language, number,"
                                       " questions_to_wait, right_in_a_row) VALUES (?, ?, ?, ?)"));
         for (const ReviewItem& item : queue) {
-            insert.addBindValue(static_cast<int>(item.language));
+            insert.addBindValue(StoredCodeOf(item.language));
             insert.addBindValue(item.number);
             insert.addBindValue(item.questionsToWait);
             insert.addBindValue(item.rightInARow);
@@ -313,21 +316,41 @@ OpenedStore OpenProgressStore(const QString& path) {
 
 namespace {
 
-LanguageFigures& FiguresOf(std::vector<LanguageFigures>& languages, int language) {
+LanguageFigures& FiguresOf(std::vector<LanguageFigures>& languages, Language language) {
     if (languages.empty() || languages.back().language != language) {
-        languages.push_back(
-            {.language = static_cast<Language>(language), .days = {}, .mostMissed = {}});
+        languages.push_back({.language = language, .days = {}, .mostMissed = {}});
     }
     return languages.back();
+}
+
+// The stored codes of the program's languages, for an SQL IN list: answers
+// under any other code are not figured.
+QString StoredCodesList() {
+    QStringList codes;
+    for (const LanguageFacts& language : kLanguages) {
+        codes.append(QString::number(language.storedCode));
+    }
+    return codes.join(QStringLiteral(", "));
+}
+
+// The name of the language stored under `code`, or an empty name.
+QString NameOfStoredCode(int code) {
+    const std::optional<Language> language = LanguageOfStoredCode(code);
+    return language ? QString::fromUtf8(LanguageName(*language)) : QString();
 }
 
 void ReadDays(Connection& connection, std::vector<LanguageFigures>& languages) {
     QSqlQuery days(connection.Db());
     days.exec(QStringLiteral("SELECT language, local_day, COUNT(*), SUM(right) FROM answers"
-                             " WHERE language BETWEEN 0 AND 7"
-                             " GROUP BY language, local_day ORDER BY language, local_day"));
+                             " WHERE language IN (%1)"
+                             " GROUP BY language, local_day ORDER BY language, local_day")
+                  .arg(StoredCodesList()));
     while (days.next()) {
-        FiguresOf(languages, days.value(0).toInt())
+        const std::optional<Language> language = LanguageOfStoredCode(days.value(0).toInt());
+        if (!language) {
+            continue;
+        }
+        FiguresOf(languages, *language)
             .days.push_back({.day = days.value(1).toString().toStdString(),
                              .answers = days.value(2).toInt(),
                              .right = days.value(3).toInt()});
@@ -339,7 +362,7 @@ void ReadMostMissed(Connection& connection, LanguageFigures& figures) {
     missed.prepare(QStringLiteral("SELECT number, COUNT(*) AS misses FROM answers"
                                   " WHERE language = ? AND right = 0 GROUP BY number"
                                   " ORDER BY misses DESC, number LIMIT 10"));
-    missed.addBindValue(static_cast<int>(figures.language));
+    missed.addBindValue(StoredCodeOf(figures.language));
     missed.exec();
     while (missed.next()) {
         figures.mostMissed.push_back(
@@ -396,7 +419,7 @@ std::string ExportProgressCsv(const QString& databasePath, const QString& csvPat
                 .toString(Qt::ISODateWithMs);
         const QStringList cells = {
             answeredAt,
-            QString::fromUtf8(LanguageName(answers.value(1).toInt())),
+            NameOfStoredCode(answers.value(1).toInt()),
             answers.value(2).toString(),
             CsvCell(answers.value(3).toString()),
             answers.value(4).toInt() != 0 ? QStringLiteral("right") : QStringLiteral("wrong"),

@@ -5,7 +5,7 @@
 
 #include "res/pictures/embedded.h"
 #include "res/resource.h"
-#include "speller/speller.h"
+#include "speller/languages.h"
 
 #include <QByteArray>
 
@@ -16,7 +16,19 @@ namespace tavro::res {
 namespace {
 
 static_assert(std::size(kPictureScales) == embedded::kScaleCount);
-// One flag for each language of the quiz, in its order.
+// One flag for each language of the quiz, in its order: the flag of a
+// language is the picture its row names, IDB_FIRST_FLAG + its place.
+constexpr bool EveryLanguageHasAFlag() {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const int index =
+            kLanguages[static_cast<std::size_t>(language)].flagPicture - IDB_FIRST_FLAG;
+        if (index != language || static_cast<std::size_t>(index) >= embedded::kFlagCount) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryLanguageHasAFlag(), "a language has no flag among the built-in pictures");
 static_assert(embedded::kFlagCount == kLanguageCount);
 
 qsizetype RowBytes(const embedded::Picture& picture) {

@@ -72,6 +72,19 @@ bool LoadSamePicture(tk::CBitmapButton& button, std::string_view bitmap) {
 
 } // namespace
 
+// A click on any language button chooses its language: the buttons' ids
+// run from English's to Portuguese's, one for each language.
+static_assert(
+    [] {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            if (LanguageButtonOf(language) != IDC_LANG_ENGLISH + language) {
+                return false;
+            }
+        }
+        return LanguageButtonOf(kLanguageCount - 1) == IDC_LANG_PORTUGUESE;
+    }(),
+    "the language buttons' ids are not one run, one id for each language");
+
 const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
     {tk::BN_CLICKED, IDC_LANG_ENGLISH, IDC_LANG_PORTUGUESE, &CQuizDlg::OnLanguageChosen},
     {tk::BN_CLICKED, IDC_QUIT, IDC_QUIT, &CQuizDlg::OnExit},
@@ -133,7 +146,7 @@ void CQuizDlg::AppendAboutItem() {
     }
 }
 
-// All eight pictures are loaded before any arrow is attached.
+// Every arrow's picture is loaded before any arrow is attached.
 void CQuizDlg::AttachArrows() {
     for (tk::CBitmapButton& arrow : ArrowButtons) {
         if (!LoadSamePicture(arrow, "UP")) {
@@ -141,7 +154,7 @@ void CQuizDlg::AttachArrows() {
         }
     }
     for (int language = 0; language < kLanguageCount; ++language) {
-        ArrowButtons[language].SubclassDlgItem(IDC_ARROW_ENGLISH + language, this);
+        ArrowButtons[language].SubclassDlgItem(ArrowOf(language), this);
         ArrowButtons[language].SizeToContent();
     }
     HideAllArrows();
@@ -163,8 +176,8 @@ void CQuizDlg::StopInitialisation(std::string_view message) {
 }
 
 void CQuizDlg::HideAllArrows() {
-    for (int id = IDC_ARROW_ENGLISH; id <= IDC_ARROW_PORTUGUESE; ++id) {
-        if (tk::CWnd* arrow = GetDlgItem(id)) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (tk::CWnd* arrow = GetDlgItem(ArrowOf(language))) {
             arrow->ShowWindow(tk::SW_HIDE);
         }
     }
@@ -350,7 +363,7 @@ void CQuizDlg::OnLButtonDown(QPoint point) {
 
 void CQuizDlg::ShowArrowOf(int language) {
     HideAllArrows();
-    GetDlgItem(IDC_ARROW_ENGLISH + language)->ShowWindow(tk::SW_SHOW);
+    GetDlgItem(ArrowOf(language))->ShowWindow(tk::SW_SHOW);
     shownLanguage_ = language;
 }
 
