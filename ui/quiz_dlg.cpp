@@ -73,7 +73,7 @@ bool LoadSamePicture(tk::CBitmapButton& button, std::string_view bitmap) {
 } // namespace
 
 // A click on any language button chooses its language: the buttons' ids
-// run from English's to Portuguese's, one for each language.
+// are one run from English's, in the languages' order.
 static_assert(
     [] {
         for (int language = 0; language < kLanguageCount; ++language) {
@@ -81,12 +81,13 @@ static_assert(
                 return false;
             }
         }
-        return LanguageButtonOf(kLanguageCount - 1) == IDC_LANG_PORTUGUESE;
+        return true;
     }(),
     "the language buttons' ids are not one run, one id for each language");
 
 const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
-    {tk::BN_CLICKED, IDC_LANG_ENGLISH, IDC_LANG_PORTUGUESE, &CQuizDlg::OnLanguageChosen},
+    {tk::BN_CLICKED, IDC_LANG_ENGLISH, LanguageButtonOf(kLanguageCount - 1),
+     &CQuizDlg::OnLanguageChosen},
     {tk::BN_CLICKED, IDC_QUIT, IDC_QUIT, &CQuizDlg::OnExit},
     {tk::BN_CLICKED, IDC_GENERAL_HELP, IDC_GENERAL_HELP, &CQuizDlg::OnGeneralHelp},
     {tk::BN_CLICKED, IDC_SCORE, IDC_SCORE, &CQuizDlg::OnScore},
