@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "learn/choices.h"
+#include "speller/languages.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@ constexpr std::string_view kProgramName = "tavro";
 constexpr std::string_view kVersion = TAVRO_VERSION;
 constexpr std::string_view kSummary = "Drills the numbers of eight languages: a number is shown "
                                       "in words,\nand you type it in digits.";
+static_assert(kLanguageCount == 8, "the summary names the number of languages: eight");
 
 enum class OptionKind { Help, Version, LearnerChoice, PracticeChoice, ExportProgress };
 

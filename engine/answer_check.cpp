@@ -11,10 +11,6 @@ FeedbackState Feedback;
 
 namespace {
 
-constexpr std::array<std::string_view, kLanguageCount> kLanguageNames = {
-    "English", "German", "Spanish", "French", "Italian", "Swedish", "Dutch", "Portuguese",
-};
-
 // Formatted printing into a bounded text: what does not fit is cut off.
 template <std::size_t N>
 __attribute__((format(printf, 2, 3))) void AppendFormat(BoundedText<N>& text, const char* format,
@@ -80,11 +76,12 @@ void RecordRight(int language) {
 } // namespace
 
 std::string_view LanguageName(int language) {
-    return (language >= 0 && language < kLanguageCount) ? kLanguageNames[language] : "";
+    const LanguageFacts* facts = FactsOf(language);
+    return facts != nullptr ? facts->name : std::string_view();
 }
 
 CheckOutcome CheckAnswer(std::string_view answerText, int language) {
-    if (language < 0 || language >= kLanguageCount) {
+    if (FactsOf(language) == nullptr) {
         return CheckOutcome::Wrong;
     }
     ++Scores.totalAttempts;
@@ -107,8 +104,8 @@ SummaryBuffer SummaryText() {
         if (attempts <= 0) {
             continue;
         }
-        AppendFormat(summary, "%4d :%4d  %s", Scores.right[language], Scores.wrong[language],
-                     kLanguageNames[language].data());
+        AppendFormat(summary, "%4d :%4d  ", Scores.right[language], Scores.wrong[language]);
+        summary.Append(LanguageName(language));
         summary.Append(' ');
         AppendPercent(summary, Percent(Scores.right[language], attempts));
         summary.Append('\n');

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/number_source.h"
+#include "speller/languages.h"
 #include "speller/speller.h"
 
 #include <array>
@@ -36,13 +37,14 @@ extern FeedbackState Feedback;
 
 // Scores `answerText` against NumberText for the question asked in `language`.
 // The answer is right only if it equals NumberText byte for byte. A language
-// outside 0 to 7 is not a question that was asked: nothing is counted.
+// outside the language table is not a question that was asked: nothing is
+// counted.
 CheckOutcome CheckAnswer(std::string_view answerText, int language);
 
 // The per-language summary shown when the quiz ends.
 SummaryBuffer SummaryText();
 
-// The summary's name of each language.
+// The summary's name of each language; empty outside the language table.
 std::string_view LanguageName(int language);
 
 } // namespace tavro

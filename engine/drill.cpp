@@ -1,5 +1,7 @@
 #include "engine/drill.h"
 
+#include "speller/languages.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,27 +11,30 @@ namespace tavro {
 namespace {
 
 // The number source knows a language by its mode: the language + 2.
-constexpr int kModeOffset = 2;
-
 int ModeOf(Language language) {
-    return static_cast<int>(language) + kModeOffset;
+    return static_cast<int>(language) + kLanguageModeOffset;
 }
 
 Language LanguageOfMode(int mode) {
-    return static_cast<Language>(mode - kModeOffset);
+    return static_cast<Language>(mode - kLanguageModeOffset);
+}
+
+// The largest number of `digits` digits.
+int LargestOfDigits(int digits) {
+    int largest = 0;
+    for (int digit = 0; digit < digits; ++digit) {
+        largest = largest * 10 + 9;
+    }
+    return largest;
 }
 
 } // namespace
 
 int LargestNumberIn(Language language) {
-    switch (DigitCapOf(ModeOf(language))) {
-    case 3:
-        return 999;
-    case 4:
-        return 9999;
-    default:
-        return 32767;
-    }
+    // The divisors start at 1, so the largest draw is asked whole where no
+    // cap cuts it.
+    const int cap = DigitCapOf(ModeOf(language));
+    return cap > 0 ? std::min(LargestOfDigits(cap), kLargestDraw) : kLargestDraw;
 }
 
 Drill::Drill(DrawSource source) : source_(std::move(source)) {

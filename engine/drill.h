@@ -29,7 +29,8 @@ struct Question {
     std::string_view words;
 };
 
-// The largest number asked in a language: 32767, 9999 or 999.
+// The largest number asked in a language: the largest draw, 32767, or the
+// largest number of its digit cap (9999, 999).
 int LargestNumberIn(Language language);
 
 // The quiz's whole state lives for the run, so there is one drill at a time;

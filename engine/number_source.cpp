@@ -1,5 +1,7 @@
 #include "engine/number_source.h"
 
+#include "speller/languages.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -45,18 +47,8 @@ DrawSource ClockSeededDrawSource() {
 NumberSource::NumberSource(DrawSource source) : source_(std::move(source)) {}
 
 int DigitCapOf(int languageMode) {
-    switch (languageMode) {
-    case 3: // German
-    case 6: // Italian
-    case 7: // Swedish
-    case 8: // Dutch
-        return 3;
-    case 4: // Spanish
-    case 5: // French
-        return 4;
-    default:
-        return 0;
-    }
+    const LanguageFacts* facts = FactsOf(languageMode - kLanguageModeOffset);
+    return facts != nullptr ? facts->digitCap : 0;
 }
 
 void NumberSource::Next(int languageMode, NumberDigits& out) {

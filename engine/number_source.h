@@ -16,16 +16,19 @@ namespace tavro {
 using NumberDigits = BoundedText<8>;
 
 extern NumberDigits NumberText;
-// The selected language + 2 while questions are drawn; -1 before the first.
+// The selected language + kLanguageModeOffset while questions are drawn; -1
+// before the first.
 extern int LanguageMode;
+inline constexpr int kLanguageModeOffset = 2;
 
 // Where the raw draws come from. The program seeds its generator from the
 // clock; tests script all three.
 struct DrawSource {
     std::function<std::time_t()> clock;
     std::function<void(std::uint32_t)> seed;
-    std::function<int()> draw; // 0 to 32767
+    std::function<int()> draw; // 0 to kLargestDraw
 };
+inline constexpr int kLargestDraw = 32767;
 
 // The program's draw source: the calendar clock in whole seconds and a
 // 15-bit linear congruential generator of its own.
@@ -49,7 +52,8 @@ class NumberSource {
     int fifthCounter_ = 1;
 };
 
-// Digits kept under a language mode, or 0 for no cap.
+// Digits kept under a language mode (the language table's digit cap), or 0
+// for no cap.
 int DigitCapOf(int languageMode);
 
 // The program's number source: reads LanguageMode, stores NumberText.

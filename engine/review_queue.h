@@ -3,6 +3,7 @@
 // it leaves the queue when it has been answered right twice in a row.
 #pragma once
 
+#include "speller/languages.h"
 #include "speller/speller.h"
 
 #include <array>

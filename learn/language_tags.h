@@ -1,4 +1,5 @@
-// The names by which ICU and eSpeak NG know the quiz's eight languages.
+// The names by which ICU and eSpeak NG know the quiz's languages, as the
+// language table (speller/languages.h) gives them.
 #pragma once
 
 #include "speller/speller.h"
@@ -8,10 +9,10 @@
 namespace tavro::learn {
 
 // The ICU locale whose spell-out gives today's standard words: "en", "de",
-// "es", "fr", "it", "sv", "nl", "pt_PT"; empty outside 0 to 7.
+// "es", "fr", "it", "sv", "nl", "pt_PT"; empty outside the table.
 std::string_view SpellOutLocale(int language);
 
-// The eSpeak NG voice that speaks the language; empty outside 0 to 7.
+// The eSpeak NG voice that speaks the language; empty outside the table.
 std::string_view VoiceName(int language);
 
 } // namespace tavro::learn

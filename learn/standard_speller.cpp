@@ -1,6 +1,7 @@
 #include "learn/standard_speller.h"
 
 #include "learn/language_tags.h"
+#include "speller/languages.h"
 
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>

@@ -2,6 +2,7 @@
 
 #include "engine/answer_check.h"
 #include "progress/progress_log.h"
+#include "speller/languages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,10 +12,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 namespace tavro::progress {
@@ -257,11 +260,11 @@ class SqliteProgressStore : public ProgressStore {
                 Result<std::vector<ReviewItem>>(NotRead(DriverFailure(query.lastError()))));
         }
         const Status read = EachRow(query, [&items](const QSqlQuery& row) {
-            const int language = row.value(0).toInt();
-            if (language < 0 || language >= kLanguageCount) {
+            const std::optional<Language> language = LanguageOfStoredCode(row.value(0).toInt());
+            if (!language) {
                 return;
             }
-            items.push_back({.language = static_cast<Language>(language),
+            items.push_back({.language = *language,
                              .number = row.value(1).toInt(),
                              .questionsToWait = row.value(2).toInt(),
                              .rightInARow = row.value(3).toInt()});
@@ -316,7 +319,7 @@ class SqliteProgressStore : public ProgressStore {
             return prepared;
         }
         for (const QVariant& value :
-             {QVariant(static_cast<int>(answer.language)), QVariant(answer.number),
+             {QVariant(StoredCodeOf(answer.language)), QVariant(answer.number),
               QVariant(QString::fromStdString(answer.typed)), QVariant(answer.right ? 1 : 0),
               QVariant(static_cast<qint64>(answer.answeredAtMs)),
               QVariant(QString::fromStdString(answer.localDay)), QVariant(answer.seconds),
@@ -340,7 +343,7 @@ class SqliteProgressStore : public ProgressStore {
             return prepared;
         }
         for (const ReviewItem& item : queue) {
-            insert.addBindValue(static_cast<int>(item.language));
+            insert.addBindValue(StoredCodeOf(item.language));
             insert.addBindValue(item.number);
             insert.addBindValue(item.questionsToWait);
             insert.addBindValue(item.rightInARow);
@@ -439,25 +442,45 @@ Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path) {
 
 namespace {
 
-LanguageFigures& FiguresOf(std::vector<LanguageFigures>& languages, int language) {
+LanguageFigures& FiguresOf(std::vector<LanguageFigures>& languages, Language language) {
     if (languages.empty() || languages.back().language != language) {
-        languages.push_back(
-            {.language = static_cast<Language>(language), .days = {}, .mostMissed = {}});
+        languages.push_back({.language = language, .days = {}, .mostMissed = {}});
     }
     return languages.back();
+}
+
+// The stored codes of the program's languages, for an SQL IN list: answers
+// under any other code are not figured.
+QString StoredCodesList() {
+    QStringList codes;
+    for (const LanguageFacts& language : kLanguages) {
+        codes.append(QString::number(language.storedCode));
+    }
+    return codes.join(QStringLiteral(", "));
+}
+
+// The name of the language stored under `code`, or an empty name.
+QString NameOfStoredCode(int code) {
+    const std::optional<Language> language = LanguageOfStoredCode(code);
+    return language ? QString::fromUtf8(LanguageName(*language)) : QString();
 }
 
 Status ReadDays(Connection& connection, std::vector<LanguageFigures>& languages) {
     QSqlQuery days(connection.Db());
     days.exec(QStringLiteral("SELECT language, local_day, COUNT(*), SUM(right) FROM answers"
-                             " WHERE language BETWEEN 0 AND 7"
-                             " GROUP BY language, local_day ORDER BY language, local_day"));
+                             " WHERE language IN (%1)"
+                             " GROUP BY language, local_day ORDER BY language, local_day")
+                  .arg(StoredCodesList()));
     // Active only where the statement ran.
     if (!days.isActive()) {
         return DriverFailure(days.lastError());
     }
     return EachRow(days, [&languages](const QSqlQuery& row) {
-        FiguresOf(languages, row.value(0).toInt())
+        const std::optional<Language> language = LanguageOfStoredCode(row.value(0).toInt());
+        if (!language) {
+            return;
+        }
+        FiguresOf(languages, *language)
             .days.push_back({.day = row.value(1).toString().toStdString(),
                              .answers = row.value(2).toInt(),
                              .right = row.value(3).toInt()});
@@ -473,7 +496,7 @@ Status ReadMostMissed(Connection& connection, LanguageFigures& figures) {
         !prepared) {
         return prepared;
     }
-    missed.addBindValue(static_cast<int>(figures.language));
+    missed.addBindValue(StoredCodeOf(figures.language));
     if (Status ran = Run(missed); !ran) {
         return ran;
     }
@@ -527,7 +550,7 @@ QByteArray CsvLine(const QSqlQuery& answer) {
                                    .toString(Qt::ISODateWithMs);
     const QStringList cells = {
         answeredAt,
-        QString::fromUtf8(LanguageName(answer.value(1).toInt())),
+        NameOfStoredCode(answer.value(1).toInt()),
         answer.value(2).toString(),
         CsvCell(answer.value(3).toString()),
         answer.value(4).toInt() != 0 ? QStringLiteral("right") : QStringLiteral("wrong"),

@@ -51,6 +51,46 @@ constexpr std::array<ControlTemplate, 25> kQuizControls = {{
     {IDC_LINE2, ControlKind::OwnerDrawButton, kTabStop, {0, 180, 71, 6}, ""},
 }};
 
+// The template lays out eight language buttons, in two rows of four, and
+// an arrow under each of the eight flags.
+static_assert(kLanguageCount == 8, "the quiz dialog is laid out for eight languages");
+
+// The radio group gives the checked button's place in the template, which
+// the dialog takes for the language: the buttons stand in the table's order.
+constexpr bool LanguageButtonsInTableOrder() {
+    int language = 0;
+    for (const ControlTemplate& control : kQuizControls) {
+        if (control.kind != ControlKind::RadioButton) {
+            continue;
+        }
+        if (language == kLanguageCount || control.id != LanguageButtonOf(language)) {
+            return false;
+        }
+        ++language;
+    }
+    return language == kLanguageCount;
+}
+static_assert(LanguageButtonsInTableOrder(),
+              "the quiz dialog's language buttons are not the table's, in its order");
+
+constexpr bool HasControl(int id) {
+    for (const ControlTemplate& control : kQuizControls) {
+        if (control.id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+constexpr bool EveryLanguageHasItsArrow() {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (!HasControl(ArrowOf(language))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryLanguageHasItsArrow(), "a language has no arrow in the quiz dialog");
+
 constexpr std::array<ControlTemplate, 5> kAboutControls = {{
     {-1, ControlKind::StaticIcon, kNoStyle, {11, 17, 20, 20}, "", IDI_QUIZ},
     {-1, ControlKind::StaticText, kNoPrefix | kGroup, {43, 14, 88, 8}, "Tavro    Version 2.0"},

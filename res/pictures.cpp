@@ -5,7 +5,7 @@
 
 #include "res/pictures/embedded.h"
 #include "res/resource.h"
-#include "speller/speller.h"
+#include "speller/languages.h"
 
 #include <QByteArray>
 
@@ -16,8 +16,20 @@ namespace tavro::res {
 namespace {
 
 static_assert(std::size(kPictureScales) == embedded::kScaleCount);
-// One flag for each language of the quiz, in its order.
-static_assert(embedded::kFlagCount == kLanguageCount);
+// The tables hold one flag for each row of the language table, drawn in its
+// order (embedded::kFlagCount); a flag is looked up by its number's offset
+// from IDB_FIRST_FLAG, so the rows number their flags in the same order.
+constexpr bool FlagsNumberedInLanguageOrder() {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (kLanguages[static_cast<std::size_t>(language)].flagPicture !=
+            IDB_FIRST_FLAG + language) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(FlagsNumberedInLanguageOrder(),
+              "the languages' flag numbers are not one run in the languages' order");
 
 qsizetype RowBytes(const embedded::Picture& picture) {
     return picture.width * static_cast<qsizetype>(sizeof(std::uint32_t));

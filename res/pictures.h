@@ -19,8 +19,8 @@ inline constexpr int kPictureScales[] = {1, 2};
 // Returns a null image for an unknown name or scale.
 QImage BitmapByName(std::string_view name, int scale = 1);
 
-// 129 to 136: the flags in language order (68 x 50 at scale 1). Null for
-// other numbers or scales.
+// The flags, as the language table numbers them (129 to 136), in language
+// order (68 x 50 at scale 1). Null for other numbers or scales.
 QImage BitmapById(int id, int scale = 1);
 
 // The program icon 128 at 32 x 32 (large) or 16 x 16 (small) at scale 1.

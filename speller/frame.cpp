@@ -1,4 +1,5 @@
 #include "speller/frame.h"
+#include "speller/languages.h"
 
 namespace tavro {
 
@@ -6,14 +7,8 @@ SpellerInputText SpellerInput;
 WordsText WordsBuffer;
 
 SpellerFunction SpellerFor(int language) {
-    static constexpr std::array<SpellerFunction, kLanguageCount> kSpellers = {
-        SpellEnglish, SpellGerman,  SpellSpanish, SpellFrench,
-        SpellItalian, SpellSwedish, SpellDutch,   SpellPortuguese,
-    };
-    if (language < 0 || language >= kLanguageCount) {
-        return nullptr;
-    }
-    return kSpellers[language];
+    const LanguageFacts* facts = FactsOf(language);
+    return facts != nullptr ? facts->speller : nullptr;
 }
 
 bool SpellInLanguage(int language, SpellerOutput& out) {

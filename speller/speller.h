@@ -19,7 +19,7 @@ enum Language : int {
     kDutch,
     kPortuguese,
 };
-inline constexpr int kLanguageCount = 8;
+// The facts of each language, and their count, are in speller/languages.h.
 
 // The digit text the spellers read: up to 64 characters and the zero byte.
 using SpellerInputText = BoundedText<65>;
@@ -42,10 +42,10 @@ SpellerOutput& SpellPortuguese(SpellerOutput& out);
 
 using SpellerFunction = SpellerOutput& (*)(SpellerOutput&);
 
-// The speller of a language index, or nullptr outside 0 to 7.
+// The speller of a language index, or nullptr outside the language table.
 SpellerFunction SpellerFor(int language);
 
-// Spells SpellerInput in the given language. An index outside 0 to 7 calls
+// Spells SpellerInput in the given language. An index outside the table calls
 // no speller and leaves both buffers as they were; returns whether it spelled.
 bool SpellInLanguage(int language, SpellerOutput& out);
 

@@ -42,7 +42,7 @@ QWidget* ControlOf(const tk::CWnd& dialog, int id) {
 }
 
 QString LanguageCaption(const tk::CWnd& dialog, int language) {
-    auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, IDC_LANG_ENGLISH + language));
+    auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, LanguageButtonOf(language)));
     return button != nullptr ? button->text() : QString();
 }
 
@@ -55,7 +55,7 @@ QString LanguageName(const tk::CWnd& dialog, int language) {
 // is a picture, not a button.
 void NameArrows(const tk::CWnd& dialog) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        QWidget* arrow = ControlOf(dialog, IDC_ARROW_ENGLISH + language);
+        QWidget* arrow = ControlOf(dialog, ArrowOf(language));
         tk::NameControl(arrow,
                         QStringLiteral("%1 is being asked").arg(LanguageName(dialog, language)),
                         QStringLiteral("Arrow under the flag of the language being asked"));

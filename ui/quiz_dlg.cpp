@@ -48,8 +48,22 @@ bool LoadSamePicture(tk::CBitmapButton& button, std::string_view bitmap) {
 
 } // namespace
 
+// A click on any language button chooses its language: the buttons' ids
+// are one run from English's, in the languages' order.
+static_assert(
+    [] {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            if (LanguageButtonOf(language) != IDC_LANG_ENGLISH + language) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the language buttons' ids are not one run, one id for each language");
+
 const CQuizDlg::CommandEntry CQuizDlg::kCommandMap[] = {
-    {tk::BN_CLICKED, IDC_LANG_ENGLISH, IDC_LANG_PORTUGUESE, &CQuizDlg::OnLanguageChosen},
+    {tk::BN_CLICKED, IDC_LANG_ENGLISH, LanguageButtonOf(kLanguageCount - 1),
+     &CQuizDlg::OnLanguageChosen},
     {tk::BN_CLICKED, IDC_QUIT, IDC_QUIT, &CQuizDlg::OnExit},
     {tk::BN_CLICKED, IDC_GENERAL_HELP, IDC_GENERAL_HELP, &CQuizDlg::OnGeneralHelp},
     {tk::BN_CLICKED, IDC_SCORE, IDC_SCORE, &CQuizDlg::OnScore},
@@ -111,7 +125,7 @@ void CQuizDlg::AppendAboutItem() {
     }
 }
 
-// All eight pictures are loaded before any arrow is attached.
+// Every arrow's picture is loaded before any arrow is attached.
 void CQuizDlg::AttachArrows() {
     for (tk::CBitmapButton& arrow : m_arrowButtons) {
         if (!LoadSamePicture(arrow, "UP")) {
@@ -119,7 +133,7 @@ void CQuizDlg::AttachArrows() {
         }
     }
     for (int language = 0; language < kLanguageCount; ++language) {
-        m_arrowButtons[language].SubclassDlgItem(IDC_ARROW_ENGLISH + language, this);
+        m_arrowButtons[language].SubclassDlgItem(ArrowOf(language), this);
         m_arrowButtons[language].SizeToContent();
     }
     HideAllArrows();
@@ -153,8 +167,8 @@ void CQuizDlg::StopInitialisation(std::string_view message) {
 }
 
 void CQuizDlg::HideAllArrows() {
-    for (int id = IDC_ARROW_ENGLISH; id <= IDC_ARROW_PORTUGUESE; ++id) {
-        if (tk::CWnd* arrow = GetDlgItem(id)) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (tk::CWnd* arrow = GetDlgItem(ArrowOf(language))) {
             arrow->ShowWindow(tk::SW_HIDE);
         }
     }
@@ -340,7 +354,7 @@ void CQuizDlg::OnLButtonDown(QPoint point) {
 
 void CQuizDlg::ShowArrowOf(int language) {
     HideAllArrows();
-    GetDlgItem(IDC_ARROW_ENGLISH + language)->ShowWindow(tk::SW_SHOW);
+    GetDlgItem(ArrowOf(language))->ShowWindow(tk::SW_SHOW);
     m_shownLanguage = language;
 }
 

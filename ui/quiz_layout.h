@@ -1,11 +1,12 @@
 // Where the paint handler draws, in pixels of the quiz dialog's client area.
 #pragma once
 
-#include "speller/speller.h"
+#include "speller/languages.h"
 
 namespace tavro::layout {
 
 // The flag strip along the top: flag i at x = kFlagLeft + kFlagStep * i.
+static_assert(kLanguageCount == 8, "the window is laid out for a strip of eight flags");
 inline constexpr int kFlagLeft = 3;
 inline constexpr int kFlagStep = 65;
 inline constexpr int kFlagWidth = 60;

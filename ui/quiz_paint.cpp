@@ -7,10 +7,13 @@
 
 namespace tavro {
 
-const std::array<int, kLanguageCount> FlagBitmapIds = {
-    IDB_FIRST_FLAG,     IDB_FIRST_FLAG + 1, IDB_FIRST_FLAG + 2, IDB_FIRST_FLAG + 3,
-    IDB_FIRST_FLAG + 4, IDB_FIRST_FLAG + 5, IDB_FIRST_FLAG + 6, IDB_FIRST_FLAG + 7,
-};
+const std::array<int, kLanguageCount> FlagBitmapIds = [] {
+    std::array<int, kLanguageCount> ids{};
+    for (std::size_t language = 0; language < ids.size(); ++language) {
+        ids[language] = kLanguages[language].flagPicture;
+    }
+    return ids;
+}();
 const std::array<int, 3> FeedbackBkColor = {220, 220, 220};
 
 namespace {

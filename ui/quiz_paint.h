@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/answer_check.h"
+#include "speller/languages.h"
 #include "toolkit/dc.h"
 
 #include <QPoint>
@@ -17,7 +18,8 @@
 
 namespace tavro {
 
-// The flag pictures' resource numbers, by language.
+// The flag pictures' resource numbers, by language, as the language table
+// names them.
 extern const std::array<int, kLanguageCount> FlagBitmapIds;
 // The feedback block's background: red, green and blue, each a low byte.
 extern const std::array<int, 3> FeedbackBkColor;

@@ -2,6 +2,8 @@
 // inside the picture generator; the program itself only carries the result.
 #pragma once
 
+#include "speller/languages.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -40,7 +42,8 @@ inline constexpr std::array<NamedDrawing, 6> kButtonDrawings = {{
     {"LINE2", DrawSeparator},
 }};
 
-inline constexpr int kFlagCount = 8;
+// One flag for each row of the language table.
+inline constexpr int kFlagCount = kLanguageCount;
 
 // The waving flag of language `language` (0 English ... 7 Portuguese), 68 x 50
 // times `scale`.

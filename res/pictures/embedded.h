@@ -2,6 +2,8 @@
 // generator writes these tables at build time from the drawing code.
 #pragma once
 
+#include "speller/languages.h"
+
 #include <QImage>
 
 #include <array>
@@ -11,7 +13,7 @@
 namespace tavro::res::embedded {
 
 inline constexpr std::size_t kButtonCount = 6;
-inline constexpr std::size_t kFlagCount = 8;
+inline constexpr std::size_t kFlagCount = kLanguages.size();
 // The pictures at scale 1, then at scale 2.
 inline constexpr std::size_t kScaleCount = 2;
 

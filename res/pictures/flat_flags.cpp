@@ -1,5 +1,7 @@
 #include "res/pictures/flat_flags.h"
 
+#include "speller/languages.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -210,7 +212,8 @@ void PaintPortugal(QPainter& painter, const QSizeF& size) {
     PaintPortugueseArms(painter, QPointF(boundary, size.height() / 2), size.height() / 2);
 }
 
-const std::array<FlatFlag, 8> kFlatFlags = {{
+// In the language table's order.
+constexpr auto kFlatFlags = std::to_array<FlatFlag>({
     {1.9, PaintUnitedStates},
     {5.0 / 3.0, PaintGermany},
     {1.5, PaintSpain},
@@ -219,7 +222,8 @@ const std::array<FlatFlag, 8> kFlatFlags = {{
     {1.6, PaintSweden},
     {1.5, PaintNetherlands},
     {1.5, PaintPortugal},
-}};
+});
+static_assert(kFlatFlags.size() == kLanguages.size(), "every language needs a flag drawing");
 
 } // namespace
 

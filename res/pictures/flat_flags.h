@@ -1,4 +1,4 @@
-// The eight flags drawn flat, before they are set waving on their poles.
+// The languages' flags drawn flat, before they are set waving on their poles.
 #pragma once
 
 #include <QSizeF>

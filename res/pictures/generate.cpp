@@ -115,8 +115,9 @@ std::string PictureSetSource(SourceWriter& writer, int scale) {
     set << "        }},\n        {{\n";
     for (int language = 0; language < drawing::kFlagCount; ++language) {
         set << "            "
-            << writer.AddPicture(drawing::DrawFlag(language, scale),
-                                 PngName(std::to_string(129 + language), scale), packed)
+            << writer.AddPicture(
+                   drawing::DrawFlag(language, scale),
+                   PngName(std::to_string(tavro::kLanguages[language].flagPicture), scale), packed)
             << ",\n";
     }
     set << "        }},\n";

@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -460,6 +461,87 @@ TEST_F(ProgressStoreTest, TheCsvHasEveryAnswerAndKeepsTypedTextAsText) {
         "2025-12-16T00:00:00.000Z,Portuguese,12,\"12\",right,2.250,100,1,1\n"
         "2025-12-16T00:00:00.000Z,French,80,\"'=HYPERLINK(\"\"x\"\")\",wrong,2.250,100,1,1\n");
     EXPECT_FALSE(ExportProgressCsv(folder.filePath(QStringLiteral("none.sqlite")), csv));
+}
+
+// The codes under which the files already written keep each language: they
+// read as the same languages, and new answers are written under them.
+struct StoredLanguage {
+    int code;
+    Language language;
+    const char* name;
+};
+
+constexpr std::array<StoredLanguage, 8> kStoredLanguages = {{
+    {0, kEnglish, "English"},
+    {1, kGerman, "German"},
+    {2, kSpanish, "Spanish"},
+    {3, kFrench, "French"},
+    {4, kItalian, "Italian"},
+    {5, kSwedish, "Swedish"},
+    {6, kDutch, "Dutch"},
+    {7, kPortuguese, "Portuguese"},
+}};
+
+TEST_F(ProgressStoreTest, LanguagesAreStoredUnderTheCodesOfFilesAlreadyWritten) {
+    {
+        OpenedStore opened = OpenProgressStore(Path());
+        ASSERT_NE(opened.store, nullptr) << opened.problem;
+        for (const StoredLanguage& stored : kStoredLanguages) {
+            ASSERT_TRUE(opened.store->Record(Answer(stored.language, 10 + stored.code, true), {}));
+        }
+    }
+    Sql sql(Path());
+    for (const StoredLanguage& stored : kStoredLanguages) {
+        EXPECT_EQ(sql.Value(QStringLiteral("SELECT language FROM answers WHERE number = %1")
+                                .arg(10 + stored.code))
+                      .toInt(),
+                  stored.code)
+            << stored.name;
+    }
+}
+
+TEST_F(ProgressStoreTest, AFileWrittenBeforeReadsAsTheSameLanguages) {
+    ASSERT_NE(OpenProgressStore(Path()).store, nullptr);
+    {
+        // Rows as earlier runs wrote them, and one under a code no language has.
+        Sql sql(Path());
+        for (const StoredLanguage& stored : kStoredLanguages) {
+            ASSERT_TRUE(sql.Exec(
+                QStringLiteral("INSERT INTO answers(language, number, typed, right, answered_at_ms,"
+                               " local_day, seconds, up_to, steady, review) VALUES"
+                               " (%1, %2, '%2', 0, 0, '2026-12-16', 1, 0, 0, 0)")
+                    .arg(stored.code)
+                    .arg(100 + stored.code)));
+            ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO review_queue VALUES (%1, %2, 3, 0)")
+                                     .arg(stored.code)
+                                     .arg(100 + stored.code)));
+        }
+        ASSERT_TRUE(sql.Exec(QStringLiteral(
+            "INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
+            " seconds, up_to, steady, review) VALUES (42, 1, '1', 0, 0, '2026-12-16', 1, 0, 0, "
+            "0)")));
+    }
+    const ReadFigures figures = ReadProgressFigures(Path());
+    ASSERT_EQ(figures.languages.size(), kStoredLanguages.size()) << figures.problem;
+    OpenedStore opened = OpenProgressStore(Path());
+    ASSERT_NE(opened.store, nullptr) << opened.problem;
+    const std::vector<ReviewItem> queue = opened.store->StoredReviewQueue();
+    ASSERT_EQ(queue.size(), kStoredLanguages.size());
+    const QString csvPath = folder.filePath(QStringLiteral("progress.csv"));
+    ASSERT_EQ(ExportProgressCsv(Path(), csvPath), "");
+    const QList<QByteArray> csv = Bytes(csvPath).split('\n');
+    ASSERT_GE(csv.size(), 10);
+    for (std::size_t index = 0; index < kStoredLanguages.size(); ++index) {
+        const StoredLanguage& stored = kStoredLanguages[index];
+        EXPECT_EQ(figures.languages[index].language, stored.language) << stored.name;
+        ASSERT_EQ(figures.languages[index].mostMissed.size(), 1U) << stored.name;
+        EXPECT_EQ(figures.languages[index].mostMissed[0].number, 100 + stored.code);
+        EXPECT_EQ(queue[index].language, stored.language) << stored.name;
+        EXPECT_EQ(csv[static_cast<qsizetype>(index) + 1].split(',').value(1).toStdString(),
+                  stored.name);
+    }
+    // The unknown code is left out of the figures and exported without a name.
+    EXPECT_EQ(csv[9].split(',').value(1).toStdString(), "");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "speller/frame.h"
+#include "speller/languages.h"
 
 #include <random>
 
