@@ -77,13 +77,13 @@ class NineLanguageStore : public testing::Test {
 
     // Stores two answers in the ninth language and one in Dutch.
     void StoreAnswers() {
-        progress::OpenedStore opened = progress::OpenProgressStore(Path());
-        ASSERT_NE(opened.store, nullptr) << opened.problem;
+        auto opened = progress::OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
         const std::vector<ReviewItem> queue = {
             {.language = kNinth, .number = 42, .questionsToWait = 3, .rightInARow = 0}};
-        ASSERT_TRUE(opened.store->Record(Answer(kNinth, 42, false, "24"), queue));
-        ASSERT_TRUE(opened.store->Record(Answer(kNinth, 7, true, "7"), queue));
-        ASSERT_TRUE(opened.store->Record(Answer(kDutch, 12, true, "12"), queue));
+        ASSERT_TRUE((*opened)->Record(Answer(kNinth, 42, false, "24"), queue));
+        ASSERT_TRUE((*opened)->Record(Answer(kNinth, 7, true, "7"), queue));
+        ASSERT_TRUE((*opened)->Record(Answer(kDutch, 12, true, "12"), queue));
     }
 
     static progress::AnswerRecord Answer(Language language, int number, bool right,
@@ -126,17 +126,20 @@ TEST_F(NineLanguageStore, KeepsTheNinthUnderItsStoredCodeAndReadsItBack) {
     StoreAnswers();
     EXPECT_EQ(StoredCodes(), (std::vector<int>{8, 8, 6}));
 
-    progress::OpenedStore reopened = progress::OpenProgressStore(Path());
-    ASSERT_NE(reopened.store, nullptr) << reopened.problem;
-    const std::vector<ReviewItem> queue = reopened.store->StoredReviewQueue();
-    ASSERT_EQ(queue.size(), 1U);
-    EXPECT_EQ(queue[0].language, kNinth);
-    EXPECT_EQ(queue[0].number, 42);
+    auto reopened = progress::OpenProgressStore(Path());
+    ASSERT_TRUE(reopened) << reopened.Error().message;
+    const Result<std::vector<ReviewItem>> queue = (*reopened)->StoredReviewQueue();
+    ASSERT_TRUE(queue) << queue.Error().message;
+    ASSERT_EQ(queue->size(), 1U);
+    EXPECT_EQ((*queue)[0].language, kNinth);
+    EXPECT_EQ((*queue)[0].number, 42);
 
-    const progress::ReadFigures figures = progress::ReadProgressFigures(Path());
-    ASSERT_EQ(figures.languages.size(), 2U) << figures.problem;
-    EXPECT_EQ(figures.languages[0].language, kDutch);
-    const progress::LanguageFigures& ninth = figures.languages[1];
+    const Result<std::vector<progress::LanguageFigures>> figures =
+        progress::ReadProgressFigures(Path());
+    ASSERT_TRUE(figures) << figures.Error().message;
+    ASSERT_EQ(figures->size(), 2U);
+    EXPECT_EQ((*figures)[0].language, kDutch);
+    const progress::LanguageFigures& ninth = (*figures)[1];
     EXPECT_EQ(ninth.language, kNinth);
     ASSERT_EQ(ninth.days.size(), 1U);
     EXPECT_EQ(ninth.days[0].answers, 2);
@@ -147,7 +150,8 @@ TEST_F(NineLanguageStore, KeepsTheNinthUnderItsStoredCodeAndReadsItBack) {
 
 TEST_F(NineLanguageStore, ExportsTheNinthByItsName) {
     StoreAnswers();
-    ASSERT_EQ(progress::ExportProgressCsv(Path(), CsvPath()), "");
+    const Status exported = progress::ExportProgressCsv(Path(), CsvPath());
+    ASSERT_TRUE(exported) << exported.Error().message;
     QFile csv(CsvPath());
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().toStdString(),

@@ -484,10 +484,10 @@ constexpr std::array<StoredLanguage, 8> kStoredLanguages = {{
 
 TEST_F(ProgressStoreTest, LanguagesAreStoredUnderTheCodesOfFilesAlreadyWritten) {
     {
-        OpenedStore opened = OpenProgressStore(Path());
-        ASSERT_NE(opened.store, nullptr) << opened.problem;
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
         for (const StoredLanguage& stored : kStoredLanguages) {
-            ASSERT_TRUE(opened.store->Record(Answer(stored.language, 10 + stored.code, true), {}));
+            ASSERT_TRUE((*opened)->Record(Answer(stored.language, 10 + stored.code, true), {}));
         }
     }
     Sql sql(Path());
@@ -501,7 +501,7 @@ TEST_F(ProgressStoreTest, LanguagesAreStoredUnderTheCodesOfFilesAlreadyWritten) 
 }
 
 TEST_F(ProgressStoreTest, AFileWrittenBeforeReadsAsTheSameLanguages) {
-    ASSERT_NE(OpenProgressStore(Path()).store, nullptr);
+    ASSERT_TRUE(OpenProgressStore(Path()));
     {
         // Rows as earlier runs wrote them, and one under a code no language has.
         Sql sql(Path());
@@ -521,22 +521,25 @@ TEST_F(ProgressStoreTest, AFileWrittenBeforeReadsAsTheSameLanguages) {
             " seconds, up_to, steady, review) VALUES (42, 1, '1', 0, 0, '2026-12-16', 1, 0, 0, "
             "0)")));
     }
-    const ReadFigures figures = ReadProgressFigures(Path());
-    ASSERT_EQ(figures.languages.size(), kStoredLanguages.size()) << figures.problem;
-    OpenedStore opened = OpenProgressStore(Path());
-    ASSERT_NE(opened.store, nullptr) << opened.problem;
-    const std::vector<ReviewItem> queue = opened.store->StoredReviewQueue();
-    ASSERT_EQ(queue.size(), kStoredLanguages.size());
+    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(Path());
+    ASSERT_TRUE(figures) << figures.Error().message;
+    ASSERT_EQ(figures->size(), kStoredLanguages.size());
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    const Result<std::vector<ReviewItem>> queue = (*opened)->StoredReviewQueue();
+    ASSERT_TRUE(queue) << queue.Error().message;
+    ASSERT_EQ(queue->size(), kStoredLanguages.size());
     const QString csvPath = folder.filePath(QStringLiteral("progress.csv"));
-    ASSERT_EQ(ExportProgressCsv(Path(), csvPath), "");
+    const Status exported = ExportProgressCsv(Path(), csvPath);
+    ASSERT_TRUE(exported) << exported.Error().message;
     const QList<QByteArray> csv = Bytes(csvPath).split('\n');
     ASSERT_GE(csv.size(), 10);
     for (std::size_t index = 0; index < kStoredLanguages.size(); ++index) {
         const StoredLanguage& stored = kStoredLanguages[index];
-        EXPECT_EQ(figures.languages[index].language, stored.language) << stored.name;
-        ASSERT_EQ(figures.languages[index].mostMissed.size(), 1U) << stored.name;
-        EXPECT_EQ(figures.languages[index].mostMissed[0].number, 100 + stored.code);
-        EXPECT_EQ(queue[index].language, stored.language) << stored.name;
+        EXPECT_EQ((*figures)[index].language, stored.language) << stored.name;
+        ASSERT_EQ((*figures)[index].mostMissed.size(), 1U) << stored.name;
+        EXPECT_EQ((*figures)[index].mostMissed[0].number, 100 + stored.code);
+        EXPECT_EQ((*queue)[index].language, stored.language) << stored.name;
         EXPECT_EQ(csv[static_cast<qsizetype>(index) + 1].split(',').value(1).toStdString(),
                   stored.name);
     }
