@@ -45,6 +45,14 @@ run() {
         fi
         sleep 0.1
     done
+    # A run that said its line is ending: on a busy machine its exit may
+    # come a while after the line.
+    if [ -s "$out" ]; then
+        for _ in $(seq 1 300); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
     if kill -0 "$pid" 2>/dev/null; then
         kill -9 "$pid"
         wait "$pid" 2>/dev/null
@@ -89,7 +97,9 @@ for row in "48 one line" "100 refused" "127 refused" "128 shown"; do
     check "${row%% *}" offscreen "" "${row#* }"
 done
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo $!)
+# -noreset: the server would reset when a killed run's connection closes, and
+# refuse the next run's connection while it does.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null & echo $!)
 read -r -t 10 xvfb <&3
 read -r -t 10 number <&3
 if [ -z "${number:-}" ]; then

@@ -26,7 +26,9 @@ await_window() {
 # DISPLAY. The caller ends it.
 start_xvfb() {
     local size=$1 folder=$2
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>/dev/null &
+    # -noreset: a server that resets as its last client leaves refuses the
+    # next connection for a moment.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do
         [ -s "$folder/display" ] && break
