@@ -2,6 +2,7 @@
 // settings file. Reading gives a value and ends; storing either stores, and
 // then the value reads back and nothing else of the file is lost, or refuses
 // and leaves the file byte for byte as it was.
+#include "learn/choices.h"
 #include "learn/learner_options.h"
 #include "learn/settings_file.h"
 

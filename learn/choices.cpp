@@ -71,19 +71,34 @@ std::string StoredText(ChoiceType type, int value) {
     return std::to_string(value);
 }
 
+int ReadAt(std::string_view path, ChoiceType type, int fallback) {
+    const std::optional<std::string> text = ReadSettingText(path);
+    return (text ? StrictValue(type, *text) : std::nullopt).value_or(fallback);
+}
+
+// Any strict spelling of the value counts as stored.
+Status StoreAt(std::string_view path, ChoiceType type, int value, std::string_view absent) {
+    return StoreSettingText(
+        path, StoredText(type, value), absent,
+        [type, value](std::string_view text) { return StrictValue(type, text) == value; });
+}
+
 } // namespace
 
 int ReadStored(const StoredAt& stored) {
-    const std::optional<std::string> text = ReadSettingText(stored.Path());
-    const std::optional<int> value = text ? StrictValue(stored.type, *text) : std::nullopt;
-    return value.value_or(DefaultValue(stored));
+    return ReadAt(stored.Path(), stored.type, DefaultValue(stored));
 }
 
 Status StoreValue(const StoredAt& stored, int value) {
-    return StoreSettingText(stored.Path(), StoredText(stored.type, value), stored.byDefault,
-                            [&stored, value](std::string_view text) {
-                                return StrictValue(stored.type, text) == value;
-                            });
+    return StoreAt(stored.Path(), stored.type, value, stored.byDefault);
+}
+
+bool ReadSetting(std::string_view key, bool fallback) {
+    return ReadAt(key, ChoiceType::Flag, fallback ? 1 : 0) != 0;
+}
+
+Status StoreSetting(std::string_view key, bool value, bool fallback) {
+    return StoreAt(key, ChoiceType::Flag, value ? 1 : 0, fallback ? "true" : "false");
 }
 
 } // namespace tavro::learn

@@ -155,8 +155,14 @@ constexpr int DefaultValue(const StoredAt& stored) {
 int ReadStored(const StoredAt& stored);
 // Stores `value` onto a fresh read of the file, through every check of the
 // settings file: only this key is written, and only where it does not
-// already hold the value; the default is not written where there is no file.
+// already hold the value (a misspelt one is repaired); the default is not
+// written where there is no file.
 Status StoreValue(const StoredAt& stored, int value);
+
+// One true/false key by its path ("group/name"), as a flag's row reads and
+// stores it, with `fallback` for its missing key.
+bool ReadSetting(std::string_view key, bool fallback);
+Status StoreSetting(std::string_view key, bool value, bool fallback = false);
 
 template <class Options>
 constexpr int ValueIn(const Choice<Options>& choice, const Options& options) {

@@ -1,6 +1,5 @@
 #include "learn/settings_file.h"
 
-#include "learn/choices.h"
 #include "learn/log.h"
 
 #include <QByteArray>
@@ -279,14 +278,6 @@ std::string SettingsPath() {
     return (folder + QStringLiteral("/tavro/tavro.conf")).toStdString();
 }
 
-bool ReadSetting(std::string_view key, bool fallback) {
-    const std::optional<std::string> text = ReadSettingText(key);
-    if (!text) {
-        return fallback;
-    }
-    return StrictValue(ChoiceType::Flag, *text).value_or(fallback) != 0;
-}
-
 std::optional<std::string> ReadSettingText(std::string_view key) {
     const std::string path = SettingsPath();
     if (!Readable(path)) {
@@ -319,14 +310,6 @@ Status StoreSettingText(std::string_view key, std::string_view value, std::strin
         return Problem(path + " was stored, but without lines that could not be read");
     }
     return {};
-}
-
-Status StoreSetting(std::string_view key, bool value, bool fallback) {
-    const auto flagText = [](bool on) { return on ? std::string_view("true") : "false"; };
-    return StoreSettingText(key, flagText(value), flagText(fallback),
-                            [value](std::string_view stored) {
-                                return StrictValue(ChoiceType::Flag, stored) == int{value};
-                            });
 }
 
 } // namespace tavro::learn

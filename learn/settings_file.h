@@ -1,7 +1,7 @@
 // The program's settings file, ~/.config/tavro/tavro.conf (or under
-// $XDG_CONFIG_HOME), through QSettings: true/false values read strictly and
-// stored one key at a time, never through anything but a regular file of the
-// user's own.
+// $XDG_CONFIG_HOME), through QSettings: texts read and stored one key at a
+// time, never through anything but a regular file of the user's own. What
+// the texts mean is the choices' rows' business (learn/choices.h).
 #pragma once
 
 #include "engine/result.h"
@@ -19,30 +19,20 @@ inline constexpr long long kLargestSettingsFile = 64 * 1024;
 // Where the settings are kept: QSettings' own place for them.
 std::string SettingsPath();
 
-// The stored value of `key` ("group/name"). Only "true", "false", "1" and
-// "0" count; anything else, a missing key and a file that cannot be read
-// give `fallback`. A file over 64 KiB is ignored, said once in the log.
-bool ReadSetting(std::string_view key, bool fallback);
-
-// Stores one value onto a fresh read of the file, so that what another
-// window stored meanwhile is kept: only `key` is written, and only when its
-// stored text is not already a valid spelling of `value` (a misspelt value
-// is repaired); where there is no file yet, storing `fallback` writes
-// none. Nothing is written through a symbolic link, into a folder,
-// a device, another user's file, a read-only file or folder, a file over
-// 64 KiB, or anywhere at all without a home folder. A lock left behind by a
-// dead writer, or older than 2 s, is cleared at once; a live writer's
-// younger lock is waited for 5 s at most. Where it did not store, the
-// failure says why, naming the path.
-Status StoreSetting(std::string_view key, bool value, bool fallback = false);
-
-// The stored text of `key`; nothing where the key is missing, is not text,
-// or the file cannot be read (the same file checks as ReadSetting).
+// The stored text of `key` ("group/name"); nothing where the key is
+// missing, is not text, or the file cannot be read. A file over 64 KiB is
+// ignored, said once in the log.
 std::optional<std::string> ReadSettingText(std::string_view key);
-// Stores `value` as the text of `key`, with every check of StoreSetting;
-// `absent` is the text a missing key stands for, which is not written where
-// there is no file yet. `holdsValue` tells whether a stored text already
-// stands for `value` (by default, only `value` itself does).
+// Stores `value` as the text of `key` onto a fresh read of the file, so that
+// what another window stored meanwhile is kept: only `key` is written, and
+// only where `holdsValue` (by default, equality with `value`) says the stored
+// text does not already stand for it; `absent` is the text a missing key
+// stands for, which is not written where there is no file yet. Nothing is
+// written through a symbolic link, into a folder, a device, another user's
+// file, a read-only file or folder, a file over 64 KiB, or anywhere at all
+// without a home folder. A lock left behind by a dead writer, or older than
+// 2 s, is cleared at once; a live writer's younger lock is waited for 5 s at
+// most. Where it did not store, the failure says why, naming the path.
 Status StoreSettingText(std::string_view key, std::string_view value, std::string_view absent,
                         const std::function<bool(std::string_view stored)>& holdsValue = {});
 

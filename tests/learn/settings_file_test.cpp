@@ -2,6 +2,7 @@
 // read strictly, nothing written through a link or into anything but the
 // user's own regular file, a stale lock cleared, and two writers at once
 // keeping each other's choices.
+#include "learn/choices.h"
 #include "learn/learner_options.h"
 #include "learn/settings_file.h"
 

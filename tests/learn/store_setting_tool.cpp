@@ -1,5 +1,6 @@
 // Stores one key of the settings file over and over, off and on, ending on:
 // a second writer beside a test. Usage: store_setting_tool <key> <times>
+#include "learn/choices.h"
 #include "learn/settings_file.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // What the window menu stores when other windows store too, and when the
 // settings file cannot be written: the learner's choices, with real events.
 #include "app/quiz_app.h"
+#include "learn/choices.h"
 #include "learn/learner_options.h"
 #include "learn/settings_file.h"
 #include "res/resource.h"
