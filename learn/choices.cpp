@@ -30,8 +30,7 @@ consteval std::vector<unsigned> ChoiceCommands() {
     std::vector<unsigned> commands;
     const auto add = [&commands](const auto& choices) {
         for (const auto& choice : choices) {
-            const std::size_t items = choice.flag != nullptr ? 1 : kUpToLimits.size();
-            for (std::size_t index = 0; index < items && choice.menu.command != 0; ++index) {
+            for (std::size_t index = 0; index < ItemCount(choice); ++index) {
                 commands.push_back(LimitCommand(choice.menu, index));
             }
         }

@@ -120,6 +120,14 @@ inline constexpr std::array kPracticeChoices = {
 inline constexpr StoredAt kNoSoundNoticeShown = {"learner", "noSoundNoticeShown", ChoiceType::Flag,
                                                  "false"};
 
+// How many menu items a choice has: none, one for a flag, one per limit.
+template <class Options> constexpr std::size_t ItemCount(const Choice<Options>& choice) {
+    if (choice.menu.command == 0) {
+        return 0;
+    }
+    return choice.flag != nullptr ? 1 : kUpToLimits.size();
+}
+
 // The command of the item of `kUpToLimits[index]`.
 constexpr unsigned LimitCommand(const MenuItem& menu, std::size_t index) {
     return menu.command + 0x10U * static_cast<unsigned>(index);
@@ -236,11 +244,7 @@ template <class Options, std::size_t N>
 constexpr const Choice<Options>* ChoiceWithCommand(const std::array<Choice<Options>, N>& choices,
                                                    unsigned command) {
     for (const Choice<Options>& choice : choices) {
-        if (choice.menu.command == 0) {
-            continue;
-        }
-        const std::size_t items = choice.flag != nullptr ? 1 : kUpToLimits.size();
-        for (std::size_t index = 0; index < items; ++index) {
+        for (std::size_t index = 0; index < ItemCount(choice); ++index) {
             if (LimitCommand(choice.menu, index) == command) {
                 return &choice;
             }

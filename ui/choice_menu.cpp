@@ -39,8 +39,11 @@ void CheckChoiceItem(tk::CMenu& menu, const learn::MenuItem& item, learn::Choice
 }
 
 std::optional<int> LimitChosen(const learn::MenuItem& item, tk::UINT command) {
+    if (item.command == 0) {
+        return std::nullopt;
+    }
     for (std::size_t index = 0; index < learn::kUpToLimits.size(); ++index) {
-        if (item.command != 0 && learn::LimitCommand(item, index) == command) {
+        if (learn::LimitCommand(item, index) == command) {
             return learn::kUpToLimits[index].value;
         }
     }

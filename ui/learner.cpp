@@ -171,15 +171,16 @@ void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
         return;
     }
     for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
-        const bool silenced = NeedsSound(choice.flag) && noSound_;
-        if (NeedsSound(choice.flag)) {
+        const bool needsSound = NeedsSound(choice.flag);
+        if (needsSound) {
             menu->SetMenuItemText(choice.menu.command, ItemText(choice.menu.text, noSound_));
             menu->EnableMenuItem(choice.menu.command, EnabledIf(!noSound_));
         }
         // Listening only speaks too: speaking shows checked with it.
         const bool on = choice.flag == &learn::LearnerOptions::speak ? options_.Speaks()
                                                                      : options_.*choice.flag;
-        CheckChoiceItem(*menu, choice.menu, choice.stored.type, on && !silenced ? 1 : 0);
+        CheckChoiceItem(*menu, choice.menu, choice.stored.type,
+                        on && !(needsSound && noSound_) ? 1 : 0);
     }
     menu->EnableMenuItem(IDM_SAY_AGAIN, EnabledIf(Speaking()));
 }
