@@ -173,7 +173,7 @@ std::string MistakeOfShortened(const QStringList& arguments) {
 }
 
 // A choice given on the command line: a flag turns on, a limit takes the
-// number given. The mistake, if the number is none.
+// number given, a rate the speed named. The mistake, if the number is none.
 template <class Options>
 std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& options,
                                  const QCommandLineParser& parser) {
@@ -182,6 +182,15 @@ std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& 
         return std::nullopt;
     }
     const QString value = parser.value(FromView(choice.option.name));
+    if (choice.stored.type == learn::ChoiceType::Rate) {
+        const std::optional<int> rate = learn::StrictValue(choice.stored.type, value.toStdString());
+        if (!rate) {
+            return "--" + std::string(choice.option.name) + " takes slow, normal or fast, not '" +
+                   value.toStdString() + "'.";
+        }
+        options.*choice.limit = *rate;
+        return std::nullopt;
+    }
     const std::optional<int> limit = UpToValue(value);
     if (!limit) {
         return "--" + std::string(choice.option.name) + " takes a whole number from 1, not '" +

@@ -1,6 +1,7 @@
 #include "app/quiz_app.h"
 
 #include "app/progress_loader.h"
+#include "learn/desktop_voice.h"
 #include "learn/espeak_speaker.h"
 #include "res/module.h"
 #include "toolkit/wnd.h"
@@ -21,12 +22,19 @@ std::unique_ptr<learn::Speaker> OpenSoundSpeaker() {
     return speaker ? std::move(*speaker) : nullptr;
 }
 
+// The desktop's voice, or none: the reader then reads as it always did.
+std::unique_ptr<learn::DesktopVoice> OpenDesktopSpeaker() {
+    Result<std::unique_ptr<learn::DesktopVoice>> voice = learn::OpenDesktopVoice();
+    return voice ? std::move(*voice) : nullptr;
+}
+
 } // namespace
 
 CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
 
 CQuizApp::CQuizApp(const tk::ResourceModule& resources)
-    : tk::CWinApp(resources), m_openSpeaker(OpenSoundSpeaker) {}
+    : tk::CWinApp(resources), m_openSpeaker(OpenSoundSpeaker),
+      m_openDesktopVoice(OpenDesktopSpeaker) {}
 
 CQuizApp::~CQuizApp() = default;
 
@@ -60,7 +68,8 @@ PracticeParts CQuizApp::ProgressParts() const {
 
 bool CQuizApp::InitInstance() {
     SetDialogBkColor(tk::RGB(220, 220, 220), tk::RGB(0, 0, 0));
-    LearnerSession learner(learn::StoredLearnerOptions(), m_learnerOptions, m_openSpeaker);
+    LearnerSession learner(learn::StoredLearnerOptions(), m_learnerOptions, m_openSpeaker,
+                           m_openDesktopVoice);
     PracticeSession practice(learn::StoredPracticeOptions(), m_practiceOptions, ProgressParts(),
                              m_practiceSeed.value_or(std::random_device{}()));
     CQuizDlg dialog(m_hInstance, &learner, &practice, m_draws);

@@ -34,6 +34,11 @@ class CQuizApp : public tk::CWinApp {
     // How the speaker is opened when speaking is turned on; eSpeak NG on
     // the sound output unless replaced.
     void SetSpeakerFactory(SpeakerFactory openSpeaker) { m_openSpeaker = std::move(openSpeaker); }
+    // How the desktop's voice is opened when a screen reader is first found
+    // running; speech-dispatcher's on the desktop, a test's fake in tests.
+    void SetDesktopVoiceFactory(DesktopVoiceFactory openVoice) {
+        m_openDesktopVoice = std::move(openVoice);
+    }
     // Where the quiz's numbers come from: the clock-seeded draws and a seed
     // from the system unless replaced, as the screenshot tour does to show
     // the same questions at every run.
@@ -49,6 +54,7 @@ class CQuizApp : public tk::CWinApp {
     const progress::ProgressModule* m_progressModule = nullptr;
     learn::PracticeOptions m_practiceOptions;
     SpeakerFactory m_openSpeaker;
+    DesktopVoiceFactory m_openDesktopVoice;
     DrawSource m_draws = ClockSeededDrawSource();
     std::optional<std::uint64_t> m_practiceSeed;
 };

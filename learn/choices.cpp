@@ -62,7 +62,7 @@ std::string StoredText(ChoiceType type, int value) {
     if (type == ChoiceType::Flag) {
         return value != 0 ? "true" : "false";
     }
-    for (const Limit& limit : kUpToLimits) {
+    for (const Limit& limit : ValuesOf(type)) {
         if (limit.value == value) {
             return std::string(limit.storedText);
         }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +23,7 @@ namespace tavro::learn {
 enum class ChoiceType {
     Flag,  // stored "true" or "false"; "1" and "0" are read too
     Limit, // one of kUpToLimits, stored as its number or "all"
+    Rate,  // one of kSpeechRates, stored as its name
 };
 
 // Where and how a choice is kept in the settings file.
@@ -49,14 +51,29 @@ inline constexpr std::array<Limit, 5> kUpToLimits = {{
     {0, "all", "&All"},
 }};
 
-// A window-menu item; a Limit is a submenu with one item per limit, whose
-// commands follow the row's command in steps of 0x10.
+// The speaking speeds of the program's voice, 0 standing for the voice's own.
+inline constexpr std::array<Limit, 3> kSpeechRates = {{
+    {-1, "slow", "S&low"},
+    {0, "normal", "&Normal"},
+    {1, "fast", "&Fast"},
+}};
+
+// The values a choice of a type other than Flag takes, each an item of its
+// submenu.
+constexpr std::span<const Limit> ValuesOf(ChoiceType type) {
+    return type == ChoiceType::Rate ? std::span<const Limit>(kSpeechRates)
+                                    : std::span<const Limit>(kUpToLimits);
+}
+
+// A window-menu item; a Limit or a Rate is a submenu with one item per value,
+// whose commands follow the row's command in steps of 0x10.
 struct MenuItem {
     unsigned command = 0; // 0: not in the menu; system commands keep their low four bits clear
     std::string_view text = {};
 };
 
-// A command-line option; a Limit takes a whole number from 1 as its value.
+// A command-line option; a Limit takes a whole number from 1 as its value, a
+// Rate the name of a speed.
 struct CommandLineOption {
     std::string_view name = {}; // the long name, without "--"; empty: none
     std::string_view valueName = {};
@@ -66,7 +83,7 @@ struct CommandLineOption {
 template <class Options> struct Choice {
     StoredAt stored;
     bool Options::*flag = nullptr; // a Flag's field
-    int Options::*limit = nullptr; // a Limit's field
+    int Options::*limit = nullptr; // a Limit's or a Rate's field
     MenuItem menu = {};
     CommandLineOption option = {};
 };
@@ -90,6 +107,15 @@ inline constexpr std::array kLearnerChoices = {
         .flag = &LearnerOptions::listenOnly,
         .menu = {0x0050, "&Listen only"},
         .option = {"listen", "", "Say each number instead of showing its words (this run only)."}},
+    LearnerChoice{.stored = {"learner", "speechRate", ChoiceType::Rate, "normal"},
+                  .limit = &LearnerOptions::speechRate,
+                  .menu = {0x0200, "Speaking s&peed"},
+                  .option = {"speech-rate", "SPEED",
+                             "Speak slow, normal or fast: slow or fast holds over the stored "
+                             "speed (this run only)."}},
+    LearnerChoice{.stored = {"learner", "readerOwnVoice", ChoiceType::Flag, "false"},
+                  .flag = &LearnerOptions::readerOwnVoice,
+                  .menu = {0x0250, "With a screen reader, let it &read the numbers"}},
 };
 
 inline constexpr std::array kPracticeChoices = {
@@ -120,21 +146,21 @@ inline constexpr std::array kPracticeChoices = {
 inline constexpr StoredAt kNoSoundNoticeShown = {"learner", "noSoundNoticeShown", ChoiceType::Flag,
                                                  "false"};
 
-// How many menu items a choice has: none, one for a flag, one per limit.
+// How many menu items a choice has: none, one for a flag, one per value.
 template <class Options> constexpr std::size_t ItemCount(const Choice<Options>& choice) {
     if (choice.menu.command == 0) {
         return 0;
     }
-    return choice.flag != nullptr ? 1 : kUpToLimits.size();
+    return choice.flag != nullptr ? 1 : ValuesOf(choice.stored.type).size();
 }
 
-// The command of the item of `kUpToLimits[index]`.
+// The command of the item of `ValuesOf(type)[index]`.
 constexpr unsigned LimitCommand(const MenuItem& menu, std::size_t index) {
     return menu.command + 0x10U * static_cast<unsigned>(index);
 }
 
 // The stored text read strictly: a flag's four spellings, or one of the
-// limits; anything else is nothing.
+// type's values; anything else is nothing.
 constexpr std::optional<int> StrictValue(ChoiceType type, std::string_view text) {
     if (type == ChoiceType::Flag) {
         if (text == "true" || text == "1") {
@@ -145,7 +171,7 @@ constexpr std::optional<int> StrictValue(ChoiceType type, std::string_view text)
         }
         return std::nullopt;
     }
-    for (const Limit& limit : kUpToLimits) {
+    for (const Limit& limit : ValuesOf(type)) {
         if (text == limit.storedText) {
             return limit.value;
         }

@@ -5,6 +5,7 @@
 #include "learn/speech_worker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <span>
 
@@ -17,6 +18,11 @@ constexpr int kSlicesPerSecond = 100;
 // Silence after each number: it pushes the number's end out of the output's
 // buffer, where it would otherwise wait for more, and can be cut off at once.
 constexpr int kTrailingSlices = 25;
+
+// The speaking speeds in eSpeak NG's words per minute; 175 is its own.
+int WordsPerMinute(int rate) {
+    return rate < 0 ? 130 : rate > 0 ? 230 : 175;
+}
 
 class EspeakVoice final : public Voice {
   public:
@@ -32,7 +38,8 @@ class EspeakVoice final : public Voice {
         Playing playing{*this, cutOff};
         {
             const std::lock_guard lock(EngineLock());
-            const Status said = api_.Synthesize(voice, text, &EspeakVoice::Play, &playing);
+            const Status said = api_.Synthesize(voice, text, WordsPerMinute(rate_), &EspeakVoice::Play,
+                                                &playing);
             if (!said && !playing.cut) {
                 LoggedSpeechFailure(said.Error());
             }
@@ -47,6 +54,8 @@ class EspeakVoice final : public Voice {
     }
 
     void Silence() override { api_.Flush(output_); }
+
+    void SetRate(int rate) override { rate_ = rate; }
 
     // A sound server's stream starts with its first samples, which can take
     // a second: a slice of silence takes that wait before any question.
@@ -92,6 +101,8 @@ class EspeakVoice final : public Voice {
     SpeechApi api_;
     void* output_;
     std::size_t slice_;
+    // Set from the window's thread, read by the worker's.
+    std::atomic<int> rate_{0};
 };
 
 int KeepSamples(const short* samples, int count, void* context) {
@@ -139,7 +150,7 @@ Result<SpokenAudio> RenderSpeech(int language, std::string_view digits) {
     }
     SpokenAudio audio{.samples = {}, .sampleRate = *sampleRate};
     const Status said =
-        api->Synthesize(std::string(voice), std::string(digits), KeepSamples, &audio);
+        api->Synthesize(std::string(voice), std::string(digits), 0, KeepSamples, &audio);
     if (!said) {
         return LoggedSpeechFailure(said.Error());
     }

@@ -10,6 +10,11 @@ struct LearnerOptions {
     bool speak = false;            // every new question is said aloud
     bool standardSpelling = false; // words in today's spelling, not the tables'
     bool listenOnly = false;       // the question is only heard; implies speak
+    int speechRate = 0;            // the program's voice: -1 slow, 0 normal, 1 fast
+    // While a screen reader runs, the program says each question itself, in
+    // its language's voice, through the desktop's speech service; with this
+    // on the reader reads the painted words as it does without the program.
+    bool readerOwnVoice = false;
 
     [[nodiscard]] bool Speaks() const { return speak || listenOnly; }
     bool operator==(const LearnerOptions&) const = default;

@@ -15,6 +15,9 @@ class Speaker {
     virtual void Speak(int language, std::string_view digits) = 0;
     // Stops speaking now.
     virtual void Stop() = 0;
+    // The speed of the numbers said from now on: -1 slow, 0 the voice's
+    // own, 1 fast.
+    virtual void SetRate(int rate) = 0;
 };
 
 } // namespace tavro::learn

@@ -85,8 +85,8 @@ Result<int> SpeechApi::StartEngine() const {
 }
 
 Status SpeechApi::Synthesize(const std::string& voice, const std::string& text,
-                             TavroTakeSamples take, void* context) const {
-    if (table_->synthesize(voice.c_str(), text.c_str(), take, context) != 0) {
+                             int wordsPerMinute, TavroTakeSamples take, void* context) const {
+    if (table_->synthesize(voice.c_str(), text.c_str(), wordsPerMinute, take, context) != 0) {
         return NoSpeech("eSpeak NG refused the voice " + voice + " or the text " + text);
     }
     return {};

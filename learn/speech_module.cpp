@@ -52,8 +52,14 @@ bool UseVoice(const char* voice) {
     return StartEngine() != 0 && espeak_ng_SetVoiceByName(voice) == ENS_OK;
 }
 
-int Synthesize(const char* voice, const char* text, TavroTakeSamples take, void* context) {
+int Synthesize(const char* voice, const char* text, int wordsPerMinute, TavroTakeSamples take,
+               void* context) {
     if (!UseVoice(voice)) {
+        return 1;
+    }
+    // Set every time: the engine keeps the speed of the last synthesis.
+    const int rate = wordsPerMinute > 0 ? wordsPerMinute : espeakRATE_NORMAL;
+    if (espeak_SetParameter(espeakRATE, rate, 0) != EE_OK) {
         return 1;
     }
     Receiver receiver{take, context};

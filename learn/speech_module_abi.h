@@ -7,7 +7,7 @@ extern "C" {
 
 // Raised whenever the table changes; the program refuses a module of
 // another version.
-inline constexpr int kTavroSpeechAbiVersion = 1;
+inline constexpr int kTavroSpeechAbiVersion = 2;
 
 // Takes the samples synthesised so far (mono, 16 bit); returns nonzero to
 // stop the synthesis there.
@@ -18,10 +18,12 @@ struct TavroSpeechApi {
     // Starts the engine, once per process; its sample rate, or 0 where it
     // cannot start.
     int (*startEngine)();
-    // Synthesises UTF-8 text in the voice on the caller's thread, handing
-    // the samples to `take` as they come; nonzero where the voice or the text
-    // was refused.
-    int (*synthesize)(const char* voice, const char* text, TavroTakeSamples take, void* context);
+    // Synthesises UTF-8 text in the voice at the speed given (words per
+    // minute; 0 for the engine's own) on the caller's thread, handing the
+    // samples to `take` as they come; nonzero where the voice or the text was
+    // refused.
+    int (*synthesize)(const char* voice, const char* text, int wordsPerMinute,
+                      TavroTakeSamples take, void* context);
     // The engine's own name of the voice ("English_(America)"); empty where
     // it does not know the voice. Valid until the next call.
     const char* (*voiceName)(const char* voice);

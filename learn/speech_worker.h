@@ -28,6 +28,9 @@ class Voice {
     // Gets the sound output going before the first number; the worker calls
     // it first thing.
     virtual void Prepare() {}
+    // The speed of the numbers said from now on (-1 slow, 0 normal, 1 fast);
+    // called on any thread.
+    virtual void SetRate(int /*rate*/) {}
 };
 
 class SpeechWorker final : public Speaker {
@@ -42,6 +45,7 @@ class SpeechWorker final : public Speaker {
     // lets it, and a number not yet begun is replaced by a newer one.
     void Speak(int language, std::string_view digits) override;
     void Stop() override;
+    void SetRate(int rate) override { voice_->SetRate(rate); }
 
   private:
     struct Request {

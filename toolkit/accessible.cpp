@@ -381,6 +381,10 @@ void NameByLabel(QWidget* previous, QWidget* control) {
     }
 }
 
+bool ScreenReaderRuns() {
+    return QAccessible::isActive();
+}
+
 PaintedText::PaintedText(QWidget* window, const QString& description, const QRect& place)
     : QObject(window), description_(description), place_(place) {}
 
@@ -393,7 +397,7 @@ bool PaintedText::Show(std::vector<ReadableLine> lines, Measure area) {
     if (lines == lines_) {
         return false;
     }
-    const bool listening = QAccessible::isActive();
+    const bool listening = ScreenReaderRuns();
     const QString before = listening ? Text() : QString();
     lines_ = std::move(lines);
     reading_.reset();
@@ -483,7 +487,7 @@ QWidget* Announcer::Window() const {
 // the notification is shown and read.
 void Announcer::Announce(const QString& words) {
     words_ = words;
-    if (!QAccessible::isActive() || words.isEmpty()) {
+    if (!ScreenReaderRuns() || words.isEmpty()) {
         return;
     }
     QAccessibleEvent renamed(notice_, QAccessible::NameChanged);

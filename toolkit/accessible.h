@@ -17,6 +17,11 @@ class QWidget;
 
 namespace tavro::tk {
 
+// Whether a screen reader listens: Qt's bridge to AT-SPI switches
+// accessibility on when the desktop says a screen reader runs
+// (ScreenReaderEnabled). The one place the program asks it.
+bool ScreenReaderRuns();
+
 // Gives a control the name a screen reader speaks, and a description where
 // the name alone does not say enough.
 void NameControl(QWidget* control, const QString& name, const QString& description = {});

@@ -16,10 +16,10 @@ void AppendChoiceItem(tk::CMenu& menu, const learn::MenuItem& item, learn::Choic
         menu.AppendMenu(tk::MF_STRING, item.command, item.text);
         return;
     }
-    tk::CMenu& limits = menu.AppendPopup(item.text);
-    for (std::size_t index = 0; index < learn::kUpToLimits.size(); ++index) {
-        limits.AppendMenu(tk::MF_STRING, learn::LimitCommand(item, index),
-                          learn::kUpToLimits[index].menuText);
+    tk::CMenu& values = menu.AppendPopup(item.text);
+    const std::span<const learn::Limit> choices = learn::ValuesOf(type);
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        values.AppendMenu(tk::MF_STRING, learn::LimitCommand(item, index), choices[index].menuText);
     }
 }
 
@@ -32,19 +32,21 @@ void CheckChoiceItem(tk::CMenu& menu, const learn::MenuItem& item, learn::Choice
         menu.CheckMenuItem(item.command, CheckOf(value != 0));
         return;
     }
-    for (std::size_t index = 0; index < learn::kUpToLimits.size(); ++index) {
-        menu.CheckMenuItem(learn::LimitCommand(item, index),
-                           CheckOf(learn::kUpToLimits[index].value == value));
+    const std::span<const learn::Limit> choices = learn::ValuesOf(type);
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        menu.CheckMenuItem(learn::LimitCommand(item, index), CheckOf(choices[index].value == value));
     }
 }
 
-std::optional<int> LimitChosen(const learn::MenuItem& item, tk::UINT command) {
+std::optional<int> LimitChosen(const learn::MenuItem& item, tk::UINT command,
+                               learn::ChoiceType type) {
     if (item.command == 0) {
         return std::nullopt;
     }
-    for (std::size_t index = 0; index < learn::kUpToLimits.size(); ++index) {
+    const std::span<const learn::Limit> choices = learn::ValuesOf(type);
+    for (std::size_t index = 0; index < choices.size(); ++index) {
         if (learn::LimitCommand(item, index) == command) {
-            return learn::kUpToLimits[index].value;
+            return choices[index].value;
         }
     }
     return std::nullopt;

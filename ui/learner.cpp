@@ -2,6 +2,7 @@
 
 #include "learn/choices.h"
 #include "res/resource.h"
+#include "toolkit/accessible.h"
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
 #include "ui/choice_menu.h"
@@ -37,8 +38,9 @@ std::string ItemText(std::string_view text, bool noSound) {
 } // namespace
 
 LearnerSession::LearnerSession(learn::LearnerOptions stored, learn::LearnerOptions commandLine,
-                               SpeakerFactory openSpeaker)
-    : options_(learn::Combined(stored, commandLine)), openSpeaker_(std::move(openSpeaker)) {}
+                               SpeakerFactory openSpeaker, DesktopVoiceFactory openDesktopVoice)
+    : options_(learn::Combined(stored, commandLine)), openSpeaker_(std::move(openSpeaker)),
+      openDesktopVoice_(std::move(openDesktopVoice)) {}
 
 LearnerSession::~LearnerSession() = default;
 
@@ -65,7 +67,12 @@ void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
 
 bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
     if (const learn::LearnerChoice* choice = learn::ChoiceWithCommand(learn::kLearnerChoices, id)) {
-        Toggle(choice->flag, dialog);
+        if (choice->flag != nullptr) {
+            Toggle(choice->flag, dialog);
+        } else if (const std::optional<int> rate =
+                       LimitChosen(choice->menu, id, choice->stored.type)) {
+            ChooseRate(*rate, dialog);
+        }
         return true;
     }
     switch (id) {
@@ -115,6 +122,9 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     if (!options_.Speaks() && speaker_ != nullptr) {
         speaker_->Stop();
     }
+    if (options_.readerOwnVoice && desktopVoice_ != nullptr) {
+        desktopVoice_->Stop();
+    }
     ShowMenuState(dialog);
     if (redrawQuestion_) {
         redrawQuestion_();
@@ -122,7 +132,61 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     notRemembered_.Tell(remembered, dialog);
 }
 
+// The speed holds for both voices from the next number on; only the speed
+// is stored, onto what is stored now.
+void LearnerSession::ChooseRate(int rate, tk::CWnd& dialog) {
+    options_.speechRate = rate;
+    learn::LearnerOptions stored = learn::StoredLearnerOptions();
+    stored.speechRate = rate;
+    const Status remembered = learn::StoreLearnerOptions(stored);
+    for (learn::Speaker* speaker : {static_cast<learn::Speaker*>(speaker_.get()),
+                                    static_cast<learn::Speaker*>(desktopVoice_.get())}) {
+        if (speaker != nullptr) {
+            speaker->SetRate(rate);
+        }
+    }
+    ShowMenuState(dialog);
+    notRemembered_.Tell(remembered, dialog);
+}
+
+bool LearnerSession::SpeaksForReader() {
+    return !options_.readerOwnVoice && tk::ScreenReaderRuns() && OpenDesktopVoiceOnce();
+}
+
+// Where the service does not answer the reader reads as it always did.
+bool LearnerSession::OpenDesktopVoiceOnce() {
+    if (!triedDesktopVoice_) {
+        triedDesktopVoice_ = true;
+        desktopVoice_ = openDesktopVoice_ ? openDesktopVoice_() : nullptr;
+        if (desktopVoice_ != nullptr) {
+            desktopVoice_->SetRate(options_.speechRate);
+        }
+    }
+    return desktopVoice_ != nullptr;
+}
+
+void LearnerSession::SayWords(const QString& words, const QString& languageTag, bool first) {
+    if (desktopVoice_ != nullptr) {
+        desktopVoice_->SayText(words.toStdString(), languageTag.toStdString(),
+                               first ? learn::Urgency::First : learn::Urgency::Queued);
+    }
+}
+
+void LearnerSession::SayQuestion(bool first) {
+    if (desktopVoice_ == nullptr || drill_ == nullptr) {
+        return;
+    }
+    if (const std::optional<Question> question = drill_->Current()) {
+        desktopVoice_->SayNumber(question->number.language, question->number.digits,
+                                 first ? learn::Urgency::First : learn::Urgency::Queued);
+    }
+}
+
 void LearnerSession::SayAgain() {
+    if (SpeaksForReader()) {
+        SayQuestion(false);
+        return;
+    }
     if (speaker_ == nullptr || !Speaking() || drill_ == nullptr) {
         return;
     }
@@ -140,6 +204,9 @@ bool LearnerSession::OpenSpeakerOnce(tk::CWnd& dialog) {
     }
     triedSpeaker_ = true;
     speaker_ = openSpeaker_ ? openSpeaker_() : nullptr;
+    if (speaker_ != nullptr) {
+        speaker_->SetRate(options_.speechRate);
+    }
     if (speaker_ == nullptr) {
         noSound_ = true;
         ShowMenuState(dialog);
@@ -171,6 +238,10 @@ void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
         return;
     }
     for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
+        if (choice.flag == nullptr) {
+            CheckChoiceItem(*menu, choice.menu, choice.stored.type, learn::ValueIn(choice, options_));
+            continue;
+        }
         const bool needsSound = NeedsSound(choice.flag);
         if (needsSound) {
             menu->SetMenuItemText(choice.menu.command, ItemText(choice.menu.text, noSound_));
@@ -185,7 +256,11 @@ void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
     menu->EnableMenuItem(IDM_SAY_AGAIN, EnabledIf(Speaking()));
 }
 
+// For a reader the dialog's reader texts say the question, after the verdict.
 void LearnerSession::QuestionAsked(const AskedNumber& number) {
+    if (SpeaksForReader()) {
+        return;
+    }
     if (speaker_ != nullptr && Speaking()) {
         speaker_->Speak(number.language, number.digits);
     }

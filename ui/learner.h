@@ -4,10 +4,12 @@
 #pragma once
 
 #include "engine/drill.h"
+#include "learn/desktop_voice.h"
 #include "learn/learner_options.h"
 #include "learn/speaker.h"
 #include "toolkit/types.h"
 #include "ui/not_remembered.h"
+#include "ui/reader_voice.h"
 #include "ui/shown_words.h"
 
 #include <functional>
@@ -28,15 +30,18 @@ inline constexpr tk::UINT IDM_SAY_AGAIN = 0x0030;
 inline constexpr tk::UINT IDM_START_SPEECH = 0x0060;
 
 using SpeakerFactory = std::function<std::unique_ptr<learn::Speaker>()>;
+using DesktopVoiceFactory = std::function<std::unique_ptr<learn::DesktopVoice>()>;
 
-class LearnerSession {
+class LearnerSession final : public ReaderVoice {
   public:
     // `stored`: what the menu stored at an earlier run; `commandLine`: what
     // holds for this run only. `openSpeaker` gives the speaker when speaking
-    // is first turned on, or nullptr where there is no sound output.
+    // is first turned on, or nullptr where there is no sound output;
+    // `openDesktopVoice` the desktop's voice the first time a screen reader
+    // is found running, or nullptr where the speech service does not answer.
     LearnerSession(learn::LearnerOptions stored, learn::LearnerOptions commandLine,
-                   SpeakerFactory openSpeaker);
-    ~LearnerSession();
+                   SpeakerFactory openSpeaker, DesktopVoiceFactory openDesktopVoice = nullptr);
+    ~LearnerSession() override;
     LearnerSession(const LearnerSession&) = delete;
     LearnerSession& operator=(const LearnerSession&) = delete;
 
@@ -57,8 +62,17 @@ class LearnerSession {
     // How the dialog shows the words now.
     [[nodiscard]] WordsStyle Style() const;
 
+    // While a screen reader runs, the desktop's voice says the questions and
+    // verdicts (unless the learner leaves them to the reader), and Speak each
+    // number speaks through it too: nothing sounds over the reader.
+    [[nodiscard]] bool SpeaksForReader() override;
+    void SayWords(const QString& words, const QString& languageTag, bool first) override;
+    void SayQuestion(bool first) override;
+
   private:
     void Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog);
+    void ChooseRate(int rate, tk::CWnd& dialog);
+    bool OpenDesktopVoiceOnce();
     void SayAgain();
     bool OpenSpeakerOnce(tk::CWnd& dialog);
     void ShowNoSoundNotice(tk::CWnd& dialog);
@@ -70,6 +84,9 @@ class LearnerSession {
     SpeakerFactory openSpeaker_;
     std::unique_ptr<learn::Speaker> speaker_;
     bool triedSpeaker_ = false;
+    DesktopVoiceFactory openDesktopVoice_;
+    std::unique_ptr<learn::DesktopVoice> desktopVoice_;
+    bool triedDesktopVoice_ = false;
     // No sound output opened in this run: speaking cannot be turned on.
     bool noSound_ = false;
     bool noticeShown_ = false;

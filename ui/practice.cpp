@@ -55,7 +55,7 @@ bool PracticeSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
     }
     // A flag's item turns it over; a limit's item chooses that limit.
     const int value = choice->flag != nullptr ? static_cast<int>(!(options_.*choice->flag))
-                                              : LimitChosen(choice->menu, id).value_or(0);
+                                              : LimitChosen(choice->menu, id, choice->stored.type).value_or(0);
     Choose(*choice, value, dialog);
     return true;
 }

@@ -109,6 +109,38 @@ QString Sentences(const QString& lines) {
     return said.join(QLatin1Char(' '));
 }
 
+// The program's own words as its voice says them.
+const QString kProgramLanguage = QStringLiteral("en-US");
+
+struct SpokenPart {
+    QString words;
+    QString language;
+};
+
+// The text's lines as sentences, those in one language together: the
+// number's words in theirs, the rest in the program's.
+std::vector<SpokenPart> SpokenParts(const tk::PaintedText& text) {
+    std::vector<SpokenPart> parts;
+    const QStringList lines = text.Text().split(QLatin1Char('\n'));
+    int offset = 0;
+    for (const QString& line : lines) {
+        int start = 0;
+        int end = 0;
+        QString language = text.LanguageAt(offset, &start, &end);
+        if (language.isEmpty() || language == QStringLiteral("en")) {
+            language = kProgramLanguage;
+        }
+        const QString words = Sentences(line);
+        if (!parts.empty() && parts.back().language == language) {
+            parts.back().words += QLatin1Char(' ') + words;
+        } else if (!words.isEmpty()) {
+            parts.push_back({words, language});
+        }
+        offset += static_cast<int>(line.size()) + 1;
+    }
+    return parts;
+}
+
 // A painted line with its own copy of the words, which the paint's may
 // not outlive.
 struct KeptLine {
@@ -166,10 +198,12 @@ void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintT
     Show(question_, question, tools, language);
     if (questionAsked_ && question_ != nullptr) {
         questionToSay_ = question_->Text();
+        namedLanguage_.clear();
         // A language chosen anew is named first: the focus passes its button
         // too briefly for a reader to say it.
         if (language != saidLanguage_ && language >= 0 && language < kLanguageCount) {
-            questionToSay_->prepend(languageNames_[language] + QStringLiteral(" selected.\n"));
+            namedLanguage_ = languageNames_[language] + QStringLiteral(" selected.");
+            questionToSay_->prepend(namedLanguage_ + QLatin1Char('\n'));
             saidLanguage_ = language;
         }
     }
@@ -178,8 +212,13 @@ void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintT
 
 void QuizReaderTexts::FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools,
                                       int language) {
+    const bool changed = Show(feedback_, feedback, tools, language);
+    if (VoiceSpeaks()) {
+        SayThroughVoice(changed);
+        return;
+    }
     QStringList said;
-    if (Show(feedback_, feedback, tools, language)) {
+    if (changed) {
         said.append(Sentences(feedback_->Text()));
     }
     if (questionToSay_) {
@@ -189,6 +228,30 @@ void QuizReaderTexts::FeedbackPainted(const PaintedBlock& feedback, const PaintT
     said.removeAll(QString());
     if (announcer_ != nullptr && !said.isEmpty()) {
         announcer_->Announce(said.join(QLatin1Char(' ')));
+    }
+}
+
+bool QuizReaderTexts::VoiceSpeaks() const {
+    return voice_ != nullptr && feedback_ != nullptr && voice_->SpeaksForReader();
+}
+
+// The reader's queue is the voice's: the verdict cuts in before the key's
+// and the focus's echo, and the next question follows it before them; a
+// question alone waits its turn. The announcer says nothing, so that
+// nothing is heard twice.
+void QuizReaderTexts::SayThroughVoice(bool feedbackChanged) {
+    const bool verdict = feedbackChanged && !feedback_->Text().isEmpty();
+    if (verdict) {
+        for (const SpokenPart& part : SpokenParts(*feedback_)) {
+            voice_->SayWords(part.words, part.language, true);
+        }
+    }
+    if (questionToSay_) {
+        if (!namedLanguage_.isEmpty()) {
+            voice_->SayWords(namedLanguage_, kProgramLanguage, verdict);
+        }
+        voice_->SayQuestion(verdict);
+        questionToSay_.reset();
     }
 }
 

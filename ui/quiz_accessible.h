@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/quiz_paint.h"
+#include "ui/reader_voice.h"
 
 #include <QString>
 
@@ -27,6 +28,11 @@ class QuizReaderTexts {
     // A new question has been asked; it is said when it is painted.
     void QuestionAsked() { questionAsked_ = true; }
 
+    // Where a reader runs and this voice speaks for it, what would be
+    // announced is said by the voice instead, the verdict before anything
+    // else; nullptr: everything is announced.
+    void SpeakThrough(ReaderVoice* voice) { voice_ = voice; }
+
     // A block has just been painted with these tools; its lines are measured
     // only if a screen reader asks where they are. `language` is that of the
     // number's words in the block, -1 if it has none. The feedback is painted
@@ -35,6 +41,9 @@ class QuizReaderTexts {
     void FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools, int language = -1);
 
   private:
+    [[nodiscard]] bool VoiceSpeaks() const;
+    void SayThroughVoice(bool feedbackChanged);
+
     // All three owned by the dialog's window.
     tk::PaintedText* question_ = nullptr;
     tk::PaintedText* feedback_ = nullptr;
@@ -45,6 +54,10 @@ class QuizReaderTexts {
     // The language buttons' names, and the language of the question said last.
     std::array<QString, kLanguageCount> languageNames_;
     int saidLanguage_ = -1;
+    // The language named before the question to say ("Deutsch selected."),
+    // if it was chosen anew.
+    QString namedLanguage_;
+    ReaderVoice* voice_ = nullptr;
 };
 
 } // namespace tavro

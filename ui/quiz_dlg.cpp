@@ -102,6 +102,7 @@ bool CQuizDlg::OnInitDialog() {
         m_practice->Start(*this);
     }
     m_readerTexts.Expose(*this);
+    m_readerTexts.SpeakThrough(m_learner);
     // The focus goes to the first tab stop, the answer box.
     return true;
 }

@@ -73,6 +73,9 @@ a11y_bus_up() {
 }
 await a11y_bus_up
 
+# A speech service of the desktop outside the session is none of its
+# business: the program's voice finds one only where a test starts it.
+export SPEECHD_ADDRESS=${SPEECHD_ADDRESS:-unix_socket:$scratch/speechd.sock}
 export QT_QPA_PLATFORM=xcb GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY
 # The bus's own flag stays off, so the bridge is on only when asked for.

@@ -36,6 +36,7 @@ class SilentSpeaker : public learn::Speaker {
   public:
     void Speak(int, std::string_view) override {}
     void Stop() override {}
+    void SetRate(int /*rate*/) override {}
 };
 
 class LearnerStore : public testing::Test {

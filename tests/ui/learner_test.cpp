@@ -55,6 +55,7 @@ using Said = std::pair<int, std::string>;
 struct SpeakerLog {
     int opened = 0;
     std::vector<Said> said;
+    std::vector<int> rates;
 };
 
 class FakeSpeaker : public learn::Speaker {
@@ -64,6 +65,7 @@ class FakeSpeaker : public learn::Speaker {
         log_.said.emplace_back(language, std::string(digits));
     }
     void Stop() override {}
+    void SetRate(int rate) override { log_.rates.push_back(rate); }
 
   private:
     SpeakerLog& log_;

@@ -81,6 +81,7 @@ class SilentSpeaker : public learn::Speaker {
   public:
     void Speak(int, std::string_view) override {}
     void Stop() override {}
+    void SetRate(int /*rate*/) override {}
 };
 
 void ChooseMenuItem(UiScript& script, const QString& item) {

@@ -1,0 +1,51 @@
+// Speech through the desktop's speech service, speech-dispatcher, which a
+// screen reader speaks through too: the program's words and the reader's
+// wait in one queue there instead of sounding at the same time, and each
+// utterance carries its own language, so the number is said in the voice of
+// the language it is asked in.
+#pragma once
+
+#include "engine/result.h"
+#include "learn/speaker.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tavro::learn {
+
+// Where an utterance goes in the service's queue.
+enum class Urgency {
+    // After whatever is being said or waits, the reader's included.
+    Queued,
+    // Before everything but what was said first already: it cuts off the
+    // reader's speech, and what the reader sends meanwhile waits behind it.
+    First,
+};
+
+class DesktopVoice : public Speaker {
+  public:
+    // Says the number in its language's voice, queued behind what is said
+    // (a Speaker's Speak is Say(language, digits, Urgency::Queued)).
+    virtual void SayNumber(int language, std::string_view digits, Urgency urgency) = 0;
+    // Says UTF-8 text in the language of the BCP 47 tag ("en-US").
+    virtual void SayText(std::string_view text, std::string_view languageTag, Urgency urgency) = 0;
+};
+
+// The language as speech-dispatcher is told it: eSpeak NG's variety, as
+// Speak each number uses it ("en-US", "de", "pt-PT"); empty outside the
+// table.
+std::string DesktopLanguageTag(int language);
+
+// speech-dispatcher's rate (-100 to 100) for a speaking speed (-1 slow,
+// 0 normal, 1 fast), the same speeds as eSpeak NG's own words per minute.
+int DesktopRate(int rate);
+
+// A connection to the running speech-dispatcher, through libspeechd loaded on
+// first use (a run that never asks maps none of it). The service is not
+// started where none runs: a failure then, and the reader reads as without
+// the program's voice. Everything said goes out on a worker of its own, in
+// the order asked, so asking never waits for the service.
+Result<std::unique_ptr<DesktopVoice>> OpenDesktopVoice();
+
+} // namespace tavro::learn
