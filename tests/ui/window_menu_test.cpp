@@ -58,7 +58,9 @@ TEST_F(WindowMenu, HasTheAboutItemAfterASeparatorThenTheLearnersAndPracticeOptio
             EXPECT_EQ(ShownMenu(), (std::vector<QString>{
                                        "Mi&nimize", "-", "&Close", "-", "&About Tavro", "-",
                                        "&Speak each number", "Say it a&gain\tCtrl+R",
-                                       "S&tandard spelling", "&Listen only", "-", "&Practice"}));
+                                       "S&tandard spelling", "&Listen only", "Speaking s&peed",
+                                       "With a screen reader, let it &read the numbers", "-",
+                                       "&Practice"}));
             QApplication::activePopupWidget()->close();
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
