@@ -1,30 +1,148 @@
 #!/usr/bin/python3
 """A whole game played with the keyboard alone while the screen reader that
 Debian ships listens: Orca 43 through speech-dispatcher and eSpeak NG, whose
-sound goes to ALSA's null device. The test reads what Orca said from its
-debug log (the "SPEECH OUTPUT" lines) and checks it step by step: how to
-begin, the German question, the verdict and correction of a wrong answer,
-"Right!" after a right one, the question line and feedback read by flat
-review, the help text, the quit question and the summary.
+sound goes to a PulseAudio null sink, played in real time. The test reads
+what Orca said from its debug log (the "SPEECH OUTPUT" lines) and what was
+heard from speech-dispatcher's log (each utterance's text, language, first
+samples played and end), and checks it step by step: how to begin, the
+German question said once by the program's voice in German, the verdict and
+correction of a wrong answer heard within a second of Enter and before the
+next question, "Right!" after a right one, the question line and feedback
+read by flat review, the help text, the quit question and the summary; no
+two utterances of the game overlap. A second run, without a screen reader,
+speaks each number through the program's own sound output, not through
+speech-dispatcher.
 
 Usage: orca_game.py <program> <spell table program>
 Runs inside accessibility_session.sh (private D-Bus session, accessibility
 bus, Xvfb) with Qt's bridge left to follow the bus, which Orca switches on.
-Prints the whole game as Orca spoke it.
+Prints the whole game as Orca spoke it and as it was heard.
 """
 
 import os
 import re
 import shutil
 import signal
+import select
 import subprocess
 import sys
 import tempfile
 import time
+from datetime import datetime
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WAIT_SECONDS = 20
+# Every wait is for a condition, bounded generously: a loaded machine can
+# take seconds where an idle one takes a fraction of one.
+WAIT_SECONDS = 60
 GERMAN = 1
+# From Enter to the first sound of the verdict.
+VERDICT_ONSET_SECONDS = 1.0
+
+
+def wait_until(what, condition, timeout=WAIT_SECONDS, interval=0.1):
+    """Polls `condition` until it returns something true, which it returns;
+    fails naming what it waited for."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = condition()
+        if found:
+            return found
+        if time.monotonic() >= deadline:
+            raise AssertionError(f"waited {timeout} s for {what}")
+        time.sleep(interval)
+
+
+def digits_only(text):
+    return text.isdigit()
+
+
+class Utterance:
+    """One message speech-dispatcher handed its synthesiser: its text (marks
+    left out), its language, and when its first samples went to the sound
+    server and when it ended (wall-clock seconds)."""
+
+    def __init__(self, text, language, sent):
+        self.text = re.sub(r"<[^>]*>", "", text)
+        self.language = language
+        self.sent = sent
+        self.begin = None
+        self.end = None
+
+    def __repr__(self):
+        return f"{self.text!r} [{self.language}] {self.begin}-{self.end}"
+
+
+class SpeechLog:
+    """What speech-dispatcher played, read from its log at level 5: the
+    synthesiser gets its settings (the language among them), then the
+    text; the playback thread sends samples to the sound server and gets
+    the end (or stops, when a message of higher priority cuts in)."""
+
+    STAMP = re.compile(r"^\[\w+ (\w+ +\d+ [\d:]+ \d+) : (\d+)\] speechd:")
+    LANGUAGE = re.compile(r"^language=(\S+)$")
+    SENT = re.compile(r"Command sent to output module: \|<speak>(.*)</speak>\|")
+    SAMPLES = re.compile(r"speak_queue Sending \d+ samples to audio")
+    ENDED = re.compile(r"playback thread (got END from queue|detected stop)")
+
+    def __init__(self, path):
+        self.path = path
+
+    @staticmethod
+    def stamp(line):
+        match = SpeechLog.STAMP.match(line)
+        if not match:
+            return None
+        second = datetime.strptime(match.group(1), "%b %d %H:%M:%S %Y").timestamp()
+        return second + int(match.group(2)) / 1e6
+
+    def utterances(self):
+        """Every message sent to the synthesiser, with when it sounded: the
+        playback thread's samples, up to its end or stop, are one message's,
+        that of the last message sent before the first of them."""
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        said = []
+        played = []  # [first samples, end] of each stretch the playback thread played
+        language = None
+        for line in lines:
+            found = self.LANGUAGE.match(line)
+            if found:
+                language = found.group(1)
+                continue
+            when = self.stamp(line)
+            if when is None:
+                continue
+            found = self.SENT.search(line)
+            if found:
+                said.append(Utterance(found.group(1), language, when))
+            elif self.SAMPLES.search(line):
+                if not played or played[-1][1] is not None:
+                    played.append([when, None])
+            elif self.ENDED.search(line) and played and played[-1][1] is None:
+                played[-1][1] = when
+        for begin, end in played:
+            owner = next((message for message in reversed(said) if message.sent <= begin), None)
+            if owner is not None and owner.begin is None:
+                owner.begin, owner.end = begin, end
+            elif owner is not None:
+                owner.end = end
+        return said
+
+    def heard(self):
+        """The utterances that sounded, in the order they sounded."""
+        return sorted((said for said in self.utterances() if said.begin is not None),
+                      key=lambda said: said.begin)
+
+    def wait_for(self, what, matches, after=0.0, timeout=WAIT_SECONDS):
+        """The first utterance heard from `after` on that `matches`."""
+        return wait_until(
+            f"speech-dispatcher to play {what}",
+            lambda: next((said for said in self.heard()
+                          if said.begin >= after and matches(said)), None),
+            timeout)
 
 
 class OrcaLog:
@@ -51,18 +169,20 @@ class OrcaLog:
     def wait_for(self, what, pattern, timeout=WAIT_SECONDS):
         """The first utterance since the mark that matches `pattern`, as a
         match; the mark moves past it."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        def found():
             said = self.utterances()
             for index in range(self.seen, len(said)):
-                found = pattern(said[index]) if callable(pattern) else re.search(
+                match = pattern(said[index]) if callable(pattern) else re.search(
                     pattern, said[index], re.S)
-                if found:
+                if match:
                     self.seen = index + 1
-                    return found
-            time.sleep(0.1)
-        raise AssertionError(f"Orca never said {what} ({pattern!r}); since the mark it said: "
-                             f"{self.utterances()[self.seen:]}")
+                    return match
+            return None
+        try:
+            return wait_until(f"Orca to say {what}", found, timeout)
+        except AssertionError as waited:
+            raise AssertionError(f"{waited} ({pattern!r}); since the mark it said: "
+                                 f"{self.utterances()[self.seen:]}") from None
 
 
 class Session:
@@ -76,32 +196,56 @@ class Session:
         runtime = os.path.join(self.scratch, "run")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
-        # eSpeak NG's sound goes nowhere: ALSA's null device.
-        with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
-            asoundrc.write("pcm.!default { type null }\n")
         self.socket = os.path.join(runtime, "speechd.sock")
         self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
                         XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                        SPEECHD_ADDRESS="unix_socket:" + self.socket)
+                        SPEECHD_ADDRESS="unix_socket:" + self.socket,
+                        PULSE_SERVER="unix:" + os.path.join(runtime, "native"))
         self.log = OrcaLog(os.path.join(self.scratch, "orca.log"))
+        self.speech = SpeechLog(os.path.join(self.scratch, "speech-dispatcher.log"))
 
     def start(self, command, **options):
         options.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(command, env=self.env, start_new_session=True,
-                                   stdout=subprocess.DEVNULL, **options)
+        options.setdefault("stdout", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=self.env, start_new_session=True, **options)
         self.started.append(process)
         return process
 
     def speech_dispatcher_config(self):
-        """The system's configuration with the sound sent to ALSA, whose
-        default device here is the null one."""
+        """The system's configuration with the sound sent to the session's
+        PulseAudio."""
         config = os.path.join(self.scratch, "speechd")
         shutil.copytree("/etc/speech-dispatcher", config)
         with open(os.path.join(config, "speechd.conf"), "a") as conf:
-            conf.write('\nAudioOutputMethod "alsa"\nDefaultModule espeak-ng\n')
+            conf.write('\nAudioOutputMethod "pulse"\nDefaultModule espeak-ng\n')
         return config
+
+    def sound_server_up(self):
+        return subprocess.run(["pactl", "info"], env=self.env, capture_output=True,
+                              timeout=WAIT_SECONDS).returncode == 0
+
+    def start_speech(self):
+        """PulseAudio with a null sink, which plays in real time and is the
+        default, then speech-dispatcher logging what it plays."""
+        self.start(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                    "--disable-shm=yes", "--use-pid-file=no",
+                    "--load=module-null-sink sink_name=tavro",
+                    "--load=module-native-protocol-unix socket=" +
+                    self.env["PULSE_SERVER"][len("unix:"):] + " auth-anonymous=1"])
+        wait_until("the sound server", self.sound_server_up)
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                    "--config-dir", self.speech_dispatcher_config(),
+                    "--socket-path", self.socket, "--log-dir", self.scratch,
+                    "--log-level", "5"])
+        wait_until("speech-dispatcher's socket", lambda: os.path.exists(self.socket))
+
+    def program_streams(self):
+        """The sound server's streams that the program itself plays."""
+        listed = subprocess.run(["pactl", "list", "sink-inputs"], env=self.env,
+                                capture_output=True, text=True, timeout=WAIT_SECONDS).stdout
+        return re.findall(r'application\.name = "Tavro"', listed)
 
     def window_manager_up(self):
         found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -128,12 +272,10 @@ class Session:
         # The window manager first: without it the program's window would
         # not be activated, and Orca would not follow it.
         self.start_window_manager()
-        self.start(["speech-dispatcher", "--run-single", "--timeout", "0",
-                    "--config-dir", self.speech_dispatcher_config(),
-                    "--socket-path", self.socket, "--log-dir", self.scratch])
+        self.start_speech()
         self.start(["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), self.log.path,
                     "--user-prefs", os.path.join(self.scratch, "orca-prefs")])
-        self.log.wait_for("that it is on", r"^Screen reader on\.$", timeout=30)
+        self.log.wait_for("that it is on", r"^Screen reader on\.$")
 
     def end(self):
         for process in reversed(self.started):
@@ -144,10 +286,10 @@ class Session:
                     pass
         for process in self.started:
             try:
-                process.wait(timeout=5)
+                process.wait(timeout=WAIT_SECONDS / 4)
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+                process.wait(timeout=WAIT_SECONDS)
         if os.environ.get("TAVRO_KEEP_ORCA_LOG"):
             shutil.copy(self.log.path, os.environ["TAVRO_KEEP_ORCA_LOG"])
         shutil.rmtree(self.scratch, ignore_errors=True)
@@ -211,6 +353,32 @@ def tab_to(session, spoken):
     raise AssertionError(f"Tab never reached {spoken}")
 
 
+def words_of(numbers, digits):
+    """The German words of the number, as the table spells it."""
+    return next(words for words, number in numbers.items() if number == digits)
+
+
+def score(session, verdict, correction):
+    """Tab, Enter: the verdict sounds within a second of Enter, with the
+    correction, and the next question after it; the next question's digits."""
+    key(session, "Tab")
+    session.log.wait_for("the focus button", r"Score the answer push button")
+    entered = time.time()
+    key(session, "Return")
+    speech = session.speech
+    said = speech.wait_for("the verdict", lambda said: re.search(verdict, said.text),
+                           after=entered)
+    onset = said.begin - entered
+    print(f"verdict {said.text!r} heard {onset:.2f} s after Enter")
+    assert onset <= VERDICT_ONSET_SECONDS, f"the verdict began {onset:.2f} s after Enter"
+    question = speech.wait_for("the next question",
+                               lambda said: said.language == "de" and digits_only(said.text),
+                               after=entered)
+    between = [heard.text for heard in speech.heard() if entered <= heard.begin < question.begin]
+    assert correction in " ".join(between), f"no correction before the question: {between}"
+    return question.text
+
+
 def play(session, program, numbers):
     log = session.log
     game = session.start([program])
@@ -219,31 +387,32 @@ def play(session, program, numbers):
     log.wait_for("how to begin", r"Tavro 2\.0.*Alt\+E English, Alt\+D Deutsch, Alt\+A Español")
     log.wait_for("the answer box", r"What is the number\? text")
 
-    # Alt+D: German is chosen and its first question said.
+    # Alt+D: German is chosen and its first question said once, by the
+    # program's voice in German, never in Orca's English.
+    chosen = time.time()
     key(session, "alt+d")
-    said = log.wait_for("the German question", r"^Deutsch selected\. .+\.$").group(0)
-    asked = question_in(said, numbers)
+    speech = session.speech
+    speech.wait_for("that German was chosen", lambda said: said.text == "Deutsch selected.",
+                    after=chosen)
+    question = speech.wait_for("the German question",
+                               lambda said: said.language == "de" and digits_only(said.text),
+                               after=chosen)
+    asked = question.text
+    words = words_of(numbers, asked)
+    heard = [said.text for said in speech.heard() if said.begin >= chosen]
+    assert heard.count(asked) == 1 and not any(words in text for text in heard), (
+        f"the question {asked} ({words}) was not heard exactly once: {heard}")
 
-    # A wrong answer, Tab, Enter: the verdict, the correction, the score and
-    # the next question.
+    # A wrong answer, Tab, Enter: the verdict and the correction at once,
+    # then the next question.
     wrong = str(int(asked) + 1)
     type_text(session, wrong)
-    key(session, "Tab")
-    log.wait_for("the focus button", r"Score the answer push button")
-    key(session, "Return")
-    said = log.wait_for("the correction",
-                        r"^Sorry\. .+\. The correct answer was " + asked +
-                        r"\. \[0 : 1\] \(Overall: 0\.00%\)\. .+\.$").group(0)
-    asked = question_in(said, numbers)
+    asked = score(session, r"^Sorry\.", "The correct answer was " + asked + ".")
 
-    # A right answer: "Right!", the score and the next question.
+    # A right answer: "Right!", then the next question.
     type_text(session, asked)
-    key(session, "Tab")
-    log.wait_for("the focus button", r"Score the answer push button")
-    key(session, "Return")
-    said = log.wait_for("the praise", r"^Right! \[1 : 2\] \(Overall: 50\.00%\)\. .+\.$").group(0)
-    asked_words = said.rstrip(".").rsplit(". ", 1)[-1]
-    asked = question_in(said, numbers)
+    asked = score(session, r"^Right!", "")
+    asked_words = words_of(numbers, asked)
 
     # Flat review from the answer box: up, line by line, to the question;
     # down to the feedback, and its next line, the score.
@@ -253,13 +422,16 @@ def play(session, program, numbers):
     log.wait_for("the score line in flat review", r"^\[1 : 2\] \(Overall: 50\.00%\)$")
 
     # Help: Tab from the answer box to the Help button, Space; Enter closes
-    # the help, and the window, painted anew, asks a new question.
+    # the help, and the window, painted anew, asks a new question, which the
+    # program's voice says.
     tab_to(session, "Help push button.")
     key(session, "space")
     log.wait_for("the help text", r"This program is intended to help users learn numbers")
+    closed = time.time()
     key(session, "Return")
-    log.wait_for("the question after the help",
-                 lambda said: said.endswith(".") and said[:-1] in numbers)
+    session.speech.wait_for("the question after the help",
+                            lambda said: said.language == "de" and digits_only(said.text),
+                            after=closed)
 
     # Exit, Yes: the summary of scores, then the program ends.
     tab_to(session, "Exit push button.")
@@ -273,6 +445,72 @@ def play(session, program, numbers):
     return game
 
 
+def overlaps(heard):
+    """Each stretch of time in which two utterances sounded at once."""
+    found = []
+    def end(said):
+        return said.end if said.end is not None else float("inf")
+    for index, said in enumerate(heard):
+        for other in heard[index + 1:]:
+            if other.begin < end(said) and said.begin < end(other):
+                found.append((said, other, min(end(said), end(other)) - max(said.begin,
+                                                                             other.begin)))
+    return found
+
+
+def print_heard(heard):
+    if not heard:
+        return
+    start = heard[0].begin
+    print("Heard (seconds from the first sound):")
+    for said in heard:
+        end = f"{said.end - start:7.2f}" if said.end is not None else "    ..."
+        print(f"  {said.begin - start:7.2f} {end}  [{said.language}] {said.text!r}")
+
+
+def sounds(recording, what):
+    """Reads the null sink's monitor until a loud sample arrives."""
+    def loud():
+        ready, _, _ = select.select([recording.stdout], [], [], 0.5)
+        if not ready:
+            return False
+        chunk = os.read(recording.stdout.fileno(), 4096)
+        samples = memoryview(chunk[:len(chunk) // 2 * 2]).cast("h")
+        return any(abs(sample) > 1000 for sample in samples)
+    wait_until(what, loud, interval=0)
+
+
+def play_without_reader(program):
+    """No screen reader: Speak each number plays through the program's own
+    sound output; speech-dispatcher, though running, is not even reached."""
+    session = Session()
+    try:
+        # Orca, ended, may leave the desktop's flags saying that a reader runs.
+        for flag in ("ScreenReaderEnabled", "IsEnabled"):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                            "string:org.a11y.Status", "string:" + flag, "variant:boolean:false"],
+                           env=session.env, check=True, capture_output=True, timeout=WAIT_SECONDS)
+        session.start_window_manager()
+        session.start_speech()
+        game = session.start([program, "--speak"])
+        wait_until("the quiz window", lambda: subprocess.run(
+            ["xdotool", "search", "--name", "^Tavro"], env=session.env, capture_output=True,
+            timeout=WAIT_SECONDS).returncode == 0)
+        wait_until("the program's own sound stream", session.program_streams)
+        recording = session.start(["parec", "-d", "tavro.monitor", "--raw", "--format=s16le",
+                                   "--rate=22050", "--channels=1"], stdout=subprocess.PIPE)
+        key(session, "alt+d")
+        sounds(recording, "the German question from the program's own sound output")
+        os.killpg(game.pid, signal.SIGTERM)
+        game.wait(timeout=WAIT_SECONDS)
+        with open(session.speech.path, encoding="utf-8", errors="replace") as log:
+            clients = re.findall(r"Adding client on fd", log.read())
+        assert not clients, "without a reader the program spoke through speech-dispatcher"
+    finally:
+        session.end()
+
+
 def main():
     program, spell_table = sys.argv[1], sys.argv[2]
     numbers = numbers_by_words(spell_table, GERMAN)
@@ -280,6 +518,12 @@ def main():
     try:
         session.start_reader()
         play(session, program, numbers)
+        heard = session.speech.heard()
+        print_heard(heard)
+        together = overlaps(heard)
+        total = sum(seconds for _, _, seconds in together)
+        print(f"overlap: {len(together)} times, {total:.2f} s")
+        assert not together, f"utterances overlapped: {together}"
     except BaseException:
         # What Orca heard last, to see why it did not say what was awaited.
         if os.path.exists(session.log.path):
@@ -292,6 +536,7 @@ def main():
         for said in session.log.utterances():
             print("  SPEECH OUTPUT:", repr(said))
         session.end()
+    play_without_reader(program)
 
 
 if __name__ == "__main__":
