@@ -25,6 +25,7 @@ import shutil
 import signal
 import select
 import subprocess
+import threading
 import sys
 import tempfile
 import time
@@ -242,10 +243,13 @@ class Session:
         wait_until("speech-dispatcher's socket", lambda: os.path.exists(self.socket))
 
     def program_streams(self):
-        """The sound server's streams that the program itself plays."""
+        """The indexes of the sound server's streams that the program itself
+        plays."""
         listed = subprocess.run(["pactl", "list", "sink-inputs"], env=self.env,
                                 capture_output=True, text=True, timeout=WAIT_SECONDS).stdout
-        return re.findall(r'application\.name = "Tavro"', listed)
+        streams = re.split(r"^Sink Input #", listed, flags=re.M)[1:]
+        return [stream.split("\n", 1)[0] for stream in streams
+                if 'application.name = "Tavro"' in stream]
 
     def window_manager_up(self):
         found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -381,7 +385,12 @@ def score(session, verdict, correction):
 
 def play(session, program, numbers):
     log = session.log
-    game = session.start([program])
+    # Speak each number on, as a learner who listens would have it: while the
+    # reader runs, its words go through speech-dispatcher too, and the
+    # program's own output, which opens, stays silent.
+    game = session.start([program, "--speak"])
+    stream = wait_until("the program's own sound stream", session.program_streams)[0]
+    own = StreamRecording(session, stream)
 
     # Starting: the title, how to begin, and the answer box.
     log.wait_for("how to begin", r"Tavro 2\.0.*Alt\+E English, Alt\+D Deutsch, Alt\+A Español")
@@ -442,7 +451,55 @@ def play(session, program, numbers):
     key(session, "Return")
     status = game.wait(timeout=WAIT_SECONDS)
     assert status == 0, f"exit status {status}"
-    return game
+    return own
+
+
+class StreamRecording:
+    """What one stream of the sound server plays, recorded from the stream
+    alone as it arrives: the stretches in which it sounded, as utterances."""
+
+    RATE = 22050
+    FRAME = RATE // 100  # 10 ms
+    LOUD = 1000
+    # Quieter gaps shorter than this are pauses inside one utterance.
+    PAUSE = 0.3
+
+    def __init__(self, session, stream):
+        self.process = session.start(["parec", "--monitor-stream=" + stream, "--raw",
+                                      "--format=s16le", "--rate=%d" % self.RATE,
+                                      "--channels=1", "--latency-msec=20"],
+                                     stdout=subprocess.PIPE)
+        self.loud = []  # wall-clock times of loud frames
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        pending = b""
+        while True:
+            chunk = os.read(self.process.stdout.fileno(), 4096)
+            if not chunk:
+                return
+            arrived = time.time()
+            pending += chunk
+            whole = len(pending) // (2 * self.FRAME) * 2 * self.FRAME
+            frames = memoryview(pending[:whole]).cast("h")
+            count = len(frames) // self.FRAME
+            for index in range(count):
+                frame = frames[index * self.FRAME:(index + 1) * self.FRAME]
+                if max(abs(sample) for sample in frame) > self.LOUD:
+                    self.loud.append(arrived - (count - index) / 100)
+            pending = pending[whole:]
+
+    def utterances(self):
+        said = []
+        for when in self.loud:
+            if said and when - said[-1].end <= self.PAUSE:
+                said[-1].end = when + 0.01
+            else:
+                utterance = Utterance("(the program's own sound output)", None, when)
+                utterance.begin, utterance.end = when, when + 0.01
+                said.append(utterance)
+        return said
 
 
 def overlaps(heard):
@@ -517,8 +574,8 @@ def main():
     session = Session()
     try:
         session.start_reader()
-        play(session, program, numbers)
-        heard = session.speech.heard()
+        own = play(session, program, numbers)
+        heard = sorted(session.speech.heard() + own.utterances(), key=lambda said: said.begin)
         print_heard(heard)
         together = overlaps(heard)
         total = sum(seconds for _, _, seconds in together)
