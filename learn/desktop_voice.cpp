@@ -7,8 +7,8 @@
 #include <libspeechd.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <optional>

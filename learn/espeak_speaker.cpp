@@ -38,8 +38,8 @@ class EspeakVoice final : public Voice {
         Playing playing{*this, cutOff};
         {
             const std::lock_guard lock(EngineLock());
-            const Status said = api_.Synthesize(voice, text, WordsPerMinute(rate_), &EspeakVoice::Play,
-                                                &playing);
+            const Status said =
+                api_.Synthesize(voice, text, WordsPerMinute(rate_), &EspeakVoice::Play, &playing);
             if (!said && !playing.cut) {
                 LoggedSpeechFailure(said.Error());
             }

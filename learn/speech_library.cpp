@@ -84,8 +84,8 @@ Result<int> SpeechApi::StartEngine() const {
     return sampleRate;
 }
 
-Status SpeechApi::Synthesize(const std::string& voice, const std::string& text,
-                             int wordsPerMinute, TavroTakeSamples take, void* context) const {
+Status SpeechApi::Synthesize(const std::string& voice, const std::string& text, int wordsPerMinute,
+                             TavroTakeSamples take, void* context) const {
     if (table_->synthesize(voice.c_str(), text.c_str(), wordsPerMinute, take, context) != 0) {
         return NoSpeech("eSpeak NG refused the voice " + voice + " or the text " + text);
     }

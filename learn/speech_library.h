@@ -33,8 +33,7 @@ class SpeechApi {
     // Synthesises the UTF-8 text in the voice at the speed (words per minute,
     // 0 for the engine's own), handing the samples to `take`.
     [[nodiscard]] Status Synthesize(const std::string& voice, const std::string& text,
-                                    int wordsPerMinute, TavroTakeSamples take,
-                                    void* context) const;
+                                    int wordsPerMinute, TavroTakeSamples take, void* context) const;
     // The engine's name of the voice; empty where it does not know it.
     [[nodiscard]] std::string VoiceName(const std::string& voice) const;
     [[nodiscard]] std::string Phonemes(const std::string& voice, const std::string& text) const;

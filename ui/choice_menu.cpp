@@ -34,7 +34,8 @@ void CheckChoiceItem(tk::CMenu& menu, const learn::MenuItem& item, learn::Choice
     }
     const std::span<const learn::Limit> choices = learn::ValuesOf(type);
     for (std::size_t index = 0; index < choices.size(); ++index) {
-        menu.CheckMenuItem(learn::LimitCommand(item, index), CheckOf(choices[index].value == value));
+        menu.CheckMenuItem(learn::LimitCommand(item, index),
+                           CheckOf(choices[index].value == value));
     }
 }
 

@@ -239,7 +239,8 @@ void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
     }
     for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
         if (choice.flag == nullptr) {
-            CheckChoiceItem(*menu, choice.menu, choice.stored.type, learn::ValueIn(choice, options_));
+            CheckChoiceItem(*menu, choice.menu, choice.stored.type,
+                            learn::ValueIn(choice, options_));
             continue;
         }
         const bool needsSound = NeedsSound(choice.flag);

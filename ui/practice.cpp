@@ -54,8 +54,9 @@ bool PracticeSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
         return false;
     }
     // A flag's item turns it over; a limit's item chooses that limit.
-    const int value = choice->flag != nullptr ? static_cast<int>(!(options_.*choice->flag))
-                                              : LimitChosen(choice->menu, id, choice->stored.type).value_or(0);
+    const int value = choice->flag != nullptr
+                          ? static_cast<int>(!(options_.*choice->flag))
+                          : LimitChosen(choice->menu, id, choice->stored.type).value_or(0);
     Choose(*choice, value, dialog);
     return true;
 }

@@ -55,12 +55,12 @@ TEST_F(WindowMenu, HasTheAboutItemAfterASeparatorThenTheLearnersAndPracticeOptio
     script.Then(
         "the window menu", [] { return !ShownMenu().empty(); },
         [] {
-            EXPECT_EQ(ShownMenu(), (std::vector<QString>{
-                                       "Mi&nimize", "-", "&Close", "-", "&About Tavro", "-",
-                                       "&Speak each number", "Say it a&gain\tCtrl+R",
-                                       "S&tandard spelling", "&Listen only", "Speaking s&peed",
-                                       "With a screen reader, let it &read the numbers", "-",
-                                       "&Practice"}));
+            EXPECT_EQ(ShownMenu(),
+                      (std::vector<QString>{"Mi&nimize", "-", "&Close", "-", "&About Tavro", "-",
+                                            "&Speak each number", "Say it a&gain\tCtrl+R",
+                                            "S&tandard spelling", "&Listen only", "Speaking s&peed",
+                                            "With a screen reader, let it &read the numbers", "-",
+                                            "&Practice"}));
             QApplication::activePopupWidget()->close();
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
