@@ -143,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LearnerRow{{}, {}}, LearnerRow{{"--speak"}, {.speak = true}},
                     LearnerRow{{"--standard-spelling"}, {.standardSpelling = true}},
                     LearnerRow{{"--listen"}, {.listenOnly = true}},
+                    LearnerRow{{"--speech-rate", "slow"}, {.speechRate = -1}},
+                    LearnerRow{{"--speech-rate=fast"}, {.speechRate = 1}},
+                    LearnerRow{{"--speech-rate", "normal"}, {}},
                     LearnerRow{{"--listen", "--standard-spelling", "--speak"},
                                {.speak = true, .standardSpelling = true, .listenOnly = true}}));
 
@@ -204,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--up-to", "-5"}, "not '-5'"},
                     MistakeRow{{"--up-to", "1e3"}, "not '1e3'"},
                     MistakeRow{{"--up-to", " 10"}, "not ' 10'"}, MistakeRow{{"--up-to"}, "up-to"},
-                    MistakeRow{{"--export-progress="}, "--export-progress takes"}));
+                    MistakeRow{{"--export-progress="}, "--export-progress takes"},
+                    MistakeRow{{"--speech-rate", "quick"},
+                               "--speech-rate takes slow, normal or fast, not 'quick'"},
+                    MistakeRow{{"--speech-rate", "Slow"}, "not 'Slow'"},
+                    MistakeRow{{"--speech-rate"}, "speech-rate"}));
 
 // A name as roff writes it, every dash escaped.
 std::string RoffDashes(const std::string& name) {

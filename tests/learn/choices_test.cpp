@@ -49,6 +49,12 @@ const KeyRow kKeys[] = {
     {"ListenOnly", [] { return StoreLearnerOptions({.listenOnly = true}); },
      [] { return StoredLearnerOptions() == LearnerOptions{.listenOnly = true}; },
      "learner/listenOnly", "true"},
+    {"SpeechRate", [] { return StoreLearnerOptions({.speechRate = -1}); },
+     [] { return StoredLearnerOptions() == LearnerOptions{.speechRate = -1}; },
+     "learner/speechRate", "slow"},
+    {"ReaderOwnVoice", [] { return StoreLearnerOptions({.readerOwnVoice = true}); },
+     [] { return StoredLearnerOptions() == LearnerOptions{.readerOwnVoice = true}; },
+     "learner/readerOwnVoice", "true"},
     {"NoSoundNotice",
      [] {
          RememberNoSoundNotice(true);
@@ -97,6 +103,20 @@ INSTANTIATE_TEST_SUITE_P(Choices, ChoiceKeys, testing::ValuesIn(kKeys),
                          [](const testing::TestParamInfo<KeyRow>& info) {
                              return std::string(info.param.name);
                          });
+
+// A speed is one of three words, as written; anything else is no speed and
+// reads as the normal one.
+TEST(SpeechRates, AreReadStrictly) {
+    const struct {
+        const char* text;
+        std::optional<int> rate;
+    } rows[] = {{"slow", -1},           {"normal", 0},          {"fast", 1},
+                {"Fast", std::nullopt}, {"-1", std::nullopt},   {"1", std::nullopt},
+                {"", std::nullopt},     {"fast ", std::nullopt}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(StrictValue(ChoiceType::Rate, row.text), row.rate) << row.text;
+    }
+}
 
 // What a person wrote in another spelling of the same value is left as it
 // is; what is not a value at all is repaired by the next store.
