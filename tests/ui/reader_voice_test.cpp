@@ -171,6 +171,10 @@ struct LeftToTheReader {
     bool serviceAnswers;
 };
 
+void PrintTo(const LeftToTheReader& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ReaderVoiceLeft : public ReaderVoice, public testing::WithParamInterface<LeftToTheReader> {};
 
 TEST_P(ReaderVoiceLeft, TheReaderAnnouncesEverything) {
