@@ -20,7 +20,7 @@ export QT_QPA_PLATFORM=offscreen HOME=$scratch XDG_CONFIG_HOME=$scratch/config
 export XDG_RUNTIME_DIR=$scratch
 # No sound server; the test machine has no sound card either.
 export PULSE_SERVER=unix:$scratch/no-server
-audio='libespeak-ng|libpcaudio|libasound|libpulse|libsndfile|libsonic|tavro_speech'
+audio='libespeak-ng|libpcaudio|libasound|libpulse|libsndfile|libsonic|tavro_speech|libspeechd'
 
 # Waits until the program has drawn its window (its widget library is mapped
 # and a moment has passed), or fails.
