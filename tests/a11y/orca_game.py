@@ -130,6 +130,13 @@ class SpeechLog:
                 owner.begin, owner.end = begin, end
             elif owner is not None:
                 owner.end = end
+        # The synthesiser takes one message at a time: before the next is
+        # sent, the last has ended or was stopped, its sound cut off then
+        # (the playback thread may notice the stop later).
+        for message, following in zip(said, said[1:]):
+            if message.begin is not None and message.begin < following.sent and (
+                    message.end is None or message.end > following.sent):
+                message.end = following.sent
         return said
 
     def heard(self):
