@@ -76,14 +76,17 @@ class Utterance:
 class SpeechLog:
     """What speech-dispatcher played, read from its log at level 5: the
     synthesiser gets its settings (the language among them), then the
-    text; the playback thread sends samples to the sound server and gets
-    the end (or stops, when a message of higher priority cuts in)."""
+    text, and hands back its sound; the playback thread sends samples to
+    the sound server and gets the end (or stops, when a message of higher
+    priority cuts in)."""
 
     STAMP = re.compile(r"^\[\w+ (\w+ +\d+ [\d:]+ \d+) : (\d+)\] speechd:")
     LANGUAGE = re.compile(r"^language=(\S+)$")
     SENT = re.compile(r"Command sent to output module: \|<speak>(.*)</speak>\|")
     SAMPLES = re.compile(r"speak_queue Sending \d+ samples to audio")
     ENDED = re.compile(r"playback thread (got END from queue|detected stop)")
+    SOUND = re.compile(r"Event from output module while speaking: \|705")
+    CLEARED = re.compile(r"speak_queue Clearing playback queue")
 
     def __init__(self, path):
         self.path = path
@@ -97,16 +100,19 @@ class SpeechLog:
         return second + int(match.group(2)) / 1e6
 
     def utterances(self):
-        """Every message sent to the synthesiser, with when it sounded: the
-        playback thread's samples, up to its end or stop, are one message's,
-        that of the last message sent before the first of them."""
+        """Every message sent to the synthesiser, with when it sounded. The
+        synthesiser runs ahead of the playback, which plays the messages
+        whose sound it got in the order it got them: each stretch of samples,
+        up to its end or stop, is the next such message's; a stop drops the
+        sound of the messages not yet played."""
         try:
             with open(self.path, encoding="utf-8", errors="replace") as log:
                 lines = log.read().splitlines()
         except FileNotFoundError:
             return []
         said = []
-        played = []  # [first samples, end] of each stretch the playback thread played
+        waiting = []  # messages whose sound is synthesised but not yet played
+        playing = None
         language = None
         for line in lines:
             found = self.LANGUAGE.match(line)
@@ -119,24 +125,17 @@ class SpeechLog:
             found = self.SENT.search(line)
             if found:
                 said.append(Utterance(found.group(1), language, when))
-            elif self.SAMPLES.search(line):
-                if not played or played[-1][1] is not None:
-                    played.append([when, None])
-            elif self.ENDED.search(line) and played and played[-1][1] is None:
-                played[-1][1] = when
-        for begin, end in played:
-            owner = next((message for message in reversed(said) if message.sent <= begin), None)
-            if owner is not None and owner.begin is None:
-                owner.begin, owner.end = begin, end
-            elif owner is not None:
-                owner.end = end
-        # The synthesiser takes one message at a time: before the next is
-        # sent, the last has ended or was stopped, its sound cut off then
-        # (the playback thread may notice the stop later).
-        for message, following in zip(said, said[1:]):
-            if message.begin is not None and message.begin < following.sent and (
-                    message.end is None or message.end > following.sent):
-                message.end = following.sent
+            elif self.SOUND.search(line) and said and said[-1] not in waiting and \
+                    said[-1].begin is None and said[-1] is not playing:
+                waiting.append(said[-1])
+            elif self.SAMPLES.search(line) and playing is None and waiting:
+                playing = waiting.pop(0)
+                playing.begin = when
+            elif self.ENDED.search(line) and playing is not None:
+                playing.end = when
+                playing = None
+            elif self.CLEARED.search(line):
+                waiting.clear()
         return said
 
     def heard(self):
@@ -146,11 +145,15 @@ class SpeechLog:
 
     def wait_for(self, what, matches, after=0.0, timeout=WAIT_SECONDS):
         """The first utterance heard from `after` on that `matches`."""
-        return wait_until(
-            f"speech-dispatcher to play {what}",
-            lambda: next((said for said in self.heard()
-                          if said.begin >= after and matches(said)), None),
-            timeout)
+        try:
+            return wait_until(
+                f"speech-dispatcher to play {what}",
+                lambda: next((said for said in self.heard()
+                              if said.begin >= after and matches(said)), None),
+                timeout)
+        except AssertionError as waited:
+            sent = [said for said in self.utterances() if said.sent >= after - 1]
+            raise AssertionError(f"{waited}; sent since: {sent}") from None
 
 
 class OrcaLog:
