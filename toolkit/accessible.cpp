@@ -407,7 +407,8 @@ const PaintedText::Reading& PaintedText::Read() const {
     if (!reading_) {
         Reading reading;
         for (std::size_t line = 0; line < lines_.size(); ++line) {
-            const QString words = Readable(lines_[line].painted);
+            const QString words = lines_[line].spoken.isEmpty() ? Readable(lines_[line].painted)
+                                                                : lines_[line].spoken;
             if (words.isEmpty()) {
                 continue;
             }

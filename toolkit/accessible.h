@@ -31,10 +31,12 @@ void NameByLabel(QWidget* previous, QWidget* control);
 
 // One painted line as a screen reader reads it: the painted bytes and the
 // language of its words, a BCP 47 tag ("de", "pt-PT"); empty for the
-// program's own language.
+// program's own language. Where the painted signs would be read out one by
+// one (a score in brackets), `spoken` gives the words to read instead.
 struct ReadableLine {
     std::string painted;
     QString language;
+    QString spoken = {};
 
     bool operator==(const ReadableLine&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "toolkit/accessible.h"
 #include "toolkit/wnd.h"
+#include "ui/spoken_score.h"
 
 #include <QAbstractButton>
 #include <QObject>
@@ -109,6 +110,11 @@ QString Sentences(const QString& lines) {
     return said.join(QLatin1Char(' '));
 }
 
+// What a reader is given instead of the painted signs: the score in words.
+QString SpokenInstead(const PaintedLine& line, const ScoreBook* book) {
+    return line.score && book != nullptr ? SpokenScore(*book) : QString();
+}
+
 // A painted line with its own copy of the words, which the paint's may
 // not outlive.
 struct KeptLine {
@@ -119,7 +125,8 @@ struct KeptLine {
 // Hands the lines over with a way to measure them; blank runs have nothing
 // to read. The number's words carry their language, the rest is English.
 // True if the words shown changed.
-bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& tools, int language) {
+bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& tools, int language,
+          const ScoreBook* book) {
     if (text == nullptr) {
         return false;
     }
@@ -129,7 +136,7 @@ bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& to
         if (!line.wipes) {
             const QString tag =
                 line.spelled && language >= 0 ? LanguageTag(language) : QStringLiteral("en");
-            lines.push_back({std::string(line.text), tag});
+            lines.push_back({std::string(line.text), tag, SpokenInstead(line, book)});
             kept.push_back({std::string(line.text), line});
         }
     }
@@ -163,7 +170,7 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
 // those of the question before.
 void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools,
                                       int language) {
-    Show(question_, question, tools, language);
+    Show(question_, question, tools, language, book_);
     if (questionAsked_ && question_ != nullptr) {
         questionToSay_ = question_->Text();
         // A language chosen anew is named first: the focus passes its button
@@ -179,7 +186,7 @@ void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintT
 void QuizReaderTexts::FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools,
                                       int language) {
     QStringList said;
-    if (Show(feedback_, feedback, tools, language)) {
+    if (Show(feedback_, feedback, tools, language, book_)) {
         said.append(Sentences(feedback_->Text()));
     }
     if (questionToSay_) {

@@ -7,6 +7,7 @@
 #include "toolkit/menu.h"
 #include "ui/about_dlg.h"
 #include "ui/quiz_layout.h"
+#include "ui/spoken_score.h"
 
 #include <array>
 #include <utility>
@@ -102,6 +103,7 @@ bool CQuizDlg::OnInitDialog() {
         m_practice->Start(*this);
     }
     m_readerTexts.Expose(*this);
+    m_readerTexts.ReadScoresFrom(m_drill.Book());
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
@@ -261,7 +263,7 @@ void CQuizDlg::OnOK() {
 
 void CQuizDlg::EndQuiz() {
     if (m_drill.Book().totalAttempts > 0) {
-        MessageBox(m_drill.Summary().View(), "Score", tk::MB_OK);
+        MessageBox(m_drill.Summary().View(), "Score", tk::MB_OK, SpokenSummary(m_drill.Book()));
     }
     tk::CDialog::OnOK();
 }

@@ -233,7 +233,7 @@ def play(session, program, numbers):
     key(session, "Return")
     said = log.wait_for("the correction",
                         r"^Sorry\. .+\. The correct answer was " + asked +
-                        r"\. \[0 : 1\] \(Overall: 0\.00%\)\. .+\.$").group(0)
+                        r"\. 0 right out of 1; overall 0 percent\. .+\.$").group(0)
     asked = question_in(said, numbers)
 
     # A right answer: "Right!", the score and the next question.
@@ -241,7 +241,8 @@ def play(session, program, numbers):
     key(session, "Tab")
     log.wait_for("the focus button", r"Score the answer push button")
     key(session, "Return")
-    said = log.wait_for("the praise", r"^Right! \[1 : 2\] \(Overall: 50\.00%\)\. .+\.$").group(0)
+    said = log.wait_for("the praise",
+                        r"^Right! 1 right out of 2; overall 50 percent\. .+\.$").group(0)
     asked_words = said.rstrip(".").rsplit(". ", 1)[-1]
     asked = question_in(said, numbers)
 
@@ -250,7 +251,7 @@ def play(session, program, numbers):
     review(session, "KP_Home", "the question line", re.escape(asked_words))
     review(session, "KP_Page_Up", "the feedback", r"^Right!\s")
     key(session, "KP_Page_Up")
-    log.wait_for("the score line in flat review", r"^\[1 : 2\] \(Overall: 50\.00%\)$")
+    log.wait_for("the score line in flat review", r"^1 right out of 2; overall 50 percent$")
 
     # Help: Tab from the answer box to the Help button, Space; Enter closes
     # the help, and the window, painted anew, asks a new question.

@@ -274,7 +274,8 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
     script.Then("the feedback", ActiveQuizWindow, [] {
         QAccessibleInterface* feedback = PaintedText(QStringLiteral("Feedback"));
         ASSERT_NE(feedback, nullptr);
-        EXPECT_EQ(NameOf(feedback), QStringLiteral("Right!\n[1 : 1] (Overall: 100.00%)"));
+        EXPECT_EQ(NameOf(feedback),
+                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent"));
         const QImage screen = Screen();
         EXPECT_TRUE(
             feedback->rect().contains(OnScreen(Where(screen, QColor(0, 90, 0), FeedbackBand()))));
@@ -290,7 +291,7 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
         const QString expected = QStringLiteral("Sorry.\n") + Read(Spelled(kGerman, *asked)) +
                                  QStringLiteral("\nThe correct answer was ") +
                                  QString::fromStdString(*asked) +
-                                 QStringLiteral("\n[1 : 2] (Overall: 50.00%)");
+                                 QStringLiteral("\n1 right out of 2; overall 50 percent");
         EXPECT_EQ(NameOf(feedback), expected);
         const QImage screen = Screen();
         EXPECT_TRUE(feedback->rect().contains(
@@ -419,12 +420,12 @@ TEST_F(Accessibility, EachQuestionAndVerdictIsSaid) {
         EXPECT_EQ(Announced(), QStringLiteral("Sorry. ") + Read(Spelled(kGerman, *asked)) +
                                    QStringLiteral(". The correct answer was ") +
                                    QString::fromStdString(*asked) +
-                                   QStringLiteral(". [0 : 1] (Overall: 0.00%). ") +
+                                   QStringLiteral(". 0 right out of 1; overall 0 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenAnswer([] { return CurrentNumber(); });
     script.Then("the feedback", ActiveQuizWindow, [] {
-        EXPECT_EQ(Announced(), QStringLiteral("Right! [1 : 2] (Overall: 50.00%). ") +
+        EXPECT_EQ(Announced(), QStringLiteral("Right! 1 right out of 2; overall 50 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenChoose(kGerman);
@@ -490,7 +491,7 @@ TEST_F(Accessibility, PaintedLinesHaveTheirPlaceAndLanguage) {
             {QStringLiteral("Sorry."), QStringLiteral("language:en;"), 380},
             {Read(Spelled(kPortuguese, *asked)), QStringLiteral("language:pt-PT;"), 380},
             {QStringLiteral("The correct answer was"), QStringLiteral("language:en;"), 400},
-            {QStringLiteral("[0 : 1]"), QStringLiteral("language:en;"), 420},
+            {QStringLiteral("0 right out of 1"), QStringLiteral("language:en;"), 420},
         };
         for (const Line& line : lines) {
             const int at = static_cast<int>(all.indexOf(line.starts));
@@ -565,8 +566,8 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
         "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [heardName, heardSaid] {
             EXPECT_TRUE(heardName(QStringLiteral("Feedback"),
-                                  QStringLiteral("Right!\n[1 : 1] (Overall: 100.00%)")));
-            EXPECT_TRUE(heardSaid(QStringLiteral("Right! [1 : 1] (Overall: 100.00%). ") +
+                                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent")));
+            EXPECT_TRUE(heardSaid(QStringLiteral("Right! 1 right out of 1; overall 100 percent. ") +
                                   Read(Spelled(kEnglish, CurrentNumber())) + QLatin1Char('.')));
             EXPECT_TRUE(
                 heardName(QStringLiteral("Question"), Read(Spelled(kEnglish, CurrentNumber()))));
