@@ -115,6 +115,16 @@ class Announcer : public QObject {
     QString words_;
 };
 
+// Whether a screen reader listens: AT-SPI's screen reader flag, which Qt
+// follows. Keys may then do what the reader's user needs.
+bool ScreenReaderListens();
+
+// Describes a dialog window to screen readers, with words made when a reader
+// asks (so that they can name the keys that work while it listens), until
+// the window is first left: a window activated again is named without them,
+// as Orca reads a dialog's description each time it becomes active.
+void DescribeUntilLeft(QWidget* window, std::function<QString()> describe);
+
 // The mnemonic of a caption as a key, "Alt+D" for "&Deutsch"; empty if the
 // caption has none.
 QString MnemonicKey(const QString& caption);

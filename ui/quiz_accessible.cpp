@@ -65,15 +65,28 @@ void NameArrows(const tk::CWnd& dialog) {
 }
 
 // What the window says when it appears: the directions, with the keys that
-// choose a language, since the language buttons have no tab stop.
-QString HowToBegin(const tk::CWnd& dialog) {
+// choose a language, since the language buttons have no tab stop. While a
+// screen reader listens, Enter in the answer box scores.
+QString HowToBegin(const tk::CWnd& dialog, bool enterScores) {
     QStringList keys;
     for (int language = 0; language < kLanguageCount; ++language) {
         const QString caption = LanguageCaption(dialog, language);
         keys.append(tk::MnemonicKey(caption) + QLatin1Char(' ') + LanguageName(dialog, language));
     }
-    return QStringLiteral("Directions: %1: %2. %3. %4, or press Tab, then Enter.")
-        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore);
+    const QString scoreKeys = enterScores ? QStringLiteral("or press Enter in the answer box")
+                                          : QStringLiteral("or press Tab, then Enter");
+    return QStringLiteral("Directions: %1: %2. %3. %4, %5.")
+        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore,
+             scoreKeys);
+}
+
+// Said when the window first appears, not each time it is activated again;
+// the Directions button keeps the directions for a reader's review.
+void DescribeHowToBegin(const tk::CWnd& dialog) {
+    tk::DescribeUntilLeft(dialog.GetSafeHwnd(), [listening = HowToBegin(dialog, true),
+                                                 alone = HowToBegin(dialog, false)] {
+        return tk::ScreenReaderListens() ? listening : alone;
+    });
 }
 
 void NamePictureButtons(const tk::CWnd& dialog) {
@@ -156,7 +169,7 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
     NameArrows(dialog);
     NamePictureButtons(dialog);
     QWidget* window = dialog.GetSafeHwnd();
-    window->setAccessibleDescription(HowToBegin(dialog));
+    DescribeHowToBegin(dialog);
     // Owned by the window.
     question_ = new tk::PaintedText(window, kQuestionDescription, QuestionArea());
     feedback_ = new tk::PaintedText(window, kFeedbackDescription, FeedbackArea());

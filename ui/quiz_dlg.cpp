@@ -1,6 +1,7 @@
 #include "ui/quiz_dlg.h"
 
 #include "res/resource.h"
+#include "toolkit/accessible.h"
 #include "toolkit/app.h"
 #include "toolkit/button.h"
 #include "toolkit/dc.h"
@@ -252,9 +253,12 @@ void CQuizDlg::ScoreAnswer() {
     }
 }
 
-// While the question is kept, Enter scores; the Exit button still ends.
+// While the question is kept, or a screen reader listens, Enter scores; the
+// Exit button and Escape still end. A reader's user meets the answer box
+// first, and Enter there would end the quiz unheard.
 void CQuizDlg::OnOK() {
-    if (m_focusButton.SubmitsAnswer() || (m_practice != nullptr && m_practice->KeepsQuestion())) {
+    if (m_focusButton.SubmitsAnswer() || (m_practice != nullptr && m_practice->KeepsQuestion()) ||
+        tk::ScreenReaderListens()) {
         OnScore();
         return;
     }
