@@ -220,13 +220,21 @@ class WindowDescription : public QObject {
 
     [[nodiscard]] QString Words() const { return left_ ? QString() : describe_(); }
 
+    void Leave(QObject* window) {
+        if (!left_) {
+            left_ = true;
+            QAccessibleEvent changed(window, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+
     // Looked for by its C++ type: it has no meta-object of its own.
-    static const WindowDescription* Of(const QWidget* window) {
+    static WindowDescription* Of(const QWidget* window) {
         if (window == nullptr) {
             return nullptr;
         }
-        for (const QObject* child : window->children()) {
-            if (const auto* description = dynamic_cast<const WindowDescription*>(child)) {
+        for (QObject* child : window->children()) {
+            if (auto* description = dynamic_cast<WindowDescription*>(child)) {
                 return description;
             }
         }
@@ -240,10 +248,8 @@ class WindowDescription : public QObject {
         if (event->type() == QEvent::WindowActivate) {
             activated_ = true;
         }
-        if (event->type() == QEvent::WindowDeactivate && activated_ && !left_) {
-            left_ = true;
-            QAccessibleEvent changed(watched, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
+        if (event->type() == QEvent::WindowDeactivate && activated_) {
+            Leave(watched);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -390,7 +396,7 @@ class PictureButtonInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
-    if (QAccessibleInterface* item = WindowMenuItemInterface(object)) {
+    if (QAccessibleInterface* item = WindowMenuInterface(object)) {
         return item;
     }
     if (auto* text = dynamic_cast<PaintedText*>(object)) {
@@ -557,6 +563,12 @@ bool ScreenReaderListens() {
 void DescribeUntilLeft(QWidget* window, std::function<QString()> describe) {
     if (window != nullptr) {
         new WindowDescription(window, std::move(describe));
+    }
+}
+
+void LeaveWindow(QWidget* window) {
+    if (WindowDescription* description = WindowDescription::Of(window)) {
+        description->Leave(window);
     }
 }
 

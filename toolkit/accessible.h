@@ -124,6 +124,9 @@ bool ScreenReaderListens();
 // the window is first left: a window activated again is named without them,
 // as Orca reads a dialog's description each time it becomes active.
 void DescribeUntilLeft(QWidget* window, std::function<QString()> describe);
+// The window is left for a menu of its own, which does not deactivate it:
+// coming back, a reader names the window again, now without those words.
+void LeaveWindow(QWidget* window);
 
 // The mnemonic of a caption as a key, "Alt+D" for "&Deutsch"; empty if the
 // caption has none.

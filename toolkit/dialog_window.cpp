@@ -317,6 +317,7 @@ void DialogWindow::PopUpWindowMenu(const QPoint& globalPosition) {
     if (!hasSystemMenu_) {
         return;
     }
+    LeaveWindow(this);
     QMenu menu(this);
     ApplyDialogPalette(&menu);
     PrepareWindowMenu(menu, this);

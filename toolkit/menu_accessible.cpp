@@ -2,9 +2,11 @@
 
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/dialog_window.h"
 #include "toolkit/menu.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,14 +16,11 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QVariant>
 
 #include <optional>
 
 namespace tavro::tk {
 namespace {
-
-const char* const kWindowMenuProperty = "tavroWindowMenu";
 
 // An item's text up to the key it names after a tab.
 QString CaptionWithKey(const QString& text) {
@@ -41,17 +40,71 @@ QString Said(const QString& text) {
     return said;
 }
 
+// A menu that a dialog window of the toolkit shows: the window menu and its
+// submenus. Known from the parents given at construction, before any screen
+// reader can ask.
+bool IsWindowMenu(const QMenu* menu) {
+    const QWidget* above = menu;
+    while (qobject_cast<const QMenu*>(above) != nullptr) {
+        above = above->parentWidget();
+    }
+    return dynamic_cast<const DialogWindow*>(above) != nullptr;
+}
+
 // The window menu whose item `action` is.
 QMenu* OwnerOf(QAction* action) {
     for (QObject* shownIn : action->associatedObjects()) {
         auto* menu = qobject_cast<QMenu*>(shownIn);
-        if (menu != nullptr && menu->property(kWindowMenuProperty).toBool() &&
-            menu->actions().contains(action)) {
+        if (menu != nullptr && IsWindowMenu(menu) && menu->actions().contains(action)) {
             return menu;
         }
     }
     return nullptr;
 }
+
+// A window menu: its children are its items, read through the interface
+// below; Qt's own menu would not count an item among its children unless
+// its role were a plain menu item's.
+class WindowMenu : public QAccessibleWidget {
+  public:
+    explicit WindowMenu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    [[nodiscard]] int childCount() const override {
+        return static_cast<int>(Menu()->actions().size());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        const QList<QAction*> items = Menu()->actions();
+        return index >= 0 && index < items.size()
+                   ? QAccessible::queryAccessibleInterface(items[index])
+                   : nullptr;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr ? static_cast<int>(Menu()->actions().indexOf(
+                                      qobject_cast<QAction*>(child->object())))
+                                : -1;
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
+        QAction* item = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
+        return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    // A submenu hangs from the item that opens it.
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        QAction* opener = Menu()->menuAction();
+        if (opener != nullptr && OwnerOf(opener) != nullptr) {
+            return QAccessible::queryAccessibleInterface(opener);
+        }
+        return QAccessibleWidget::parent();
+    }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return Said(Menu()->title());
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+  private:
+    [[nodiscard]] QMenu* Menu() const { return static_cast<QMenu*>(widget()); }
+};
 
 // Lets the arrow keys stop on greyed items; draws as the style it stands
 // over, which it is made from.
@@ -213,13 +266,15 @@ std::optional<QString> ConfirmationIn(const CMenu& menu, unsigned id, const QStr
 } // namespace
 
 void PrepareWindowMenu(QMenu& menu, QObject* styleOwner) {
-    menu.setProperty(kWindowMenuProperty, true);
     if (ScreenReaderListens() && styleOwner != nullptr) {
         menu.setStyle(ReaderMenuStyleOf(styleOwner));
     }
 }
 
-QAccessibleInterface* WindowMenuItemInterface(QObject* object) {
+QAccessibleInterface* WindowMenuInterface(QObject* object) {
+    if (auto* menu = qobject_cast<QMenu*>(object); menu != nullptr && IsWindowMenu(menu)) {
+        return new WindowMenu(menu);
+    }
     auto* action = qobject_cast<QAction*>(object);
     QMenu* owner = action != nullptr ? OwnerOf(action) : nullptr;
     return owner != nullptr ? new WindowMenuItem(owner, action) : nullptr;

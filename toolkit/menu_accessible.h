@@ -14,16 +14,17 @@ namespace tavro::tk {
 
 class CMenu;
 
-// Marks a menu as a window menu of the toolkit: its items are read through
-// the interface below. While a screen reader listens, the arrow keys also
-// stop on its greyed items, which are said to be greyed; without one the
-// menu moves as Qt's always did.
+// While a screen reader listens, the arrow keys also stop on the greyed
+// items of a window menu (the menu of a dialog window, or its submenu),
+// which are said to be greyed; without one the menu moves as Qt's always
+// did. `styleOwner` keeps what the menus share, and outlives them.
 void PrepareWindowMenu(QMenu& menu, QObject* styleOwner);
 
-// The interface of an item of a window menu: a check box where it has a
-// check mark, on or off; a menu where it opens a submenu; greyed where it
-// cannot be chosen. Nullptr for any other object.
-QAccessibleInterface* WindowMenuItemInterface(QObject* object);
+// The interface of a window menu, whose children are its items, or of one
+// of its items: a check box where it has a check mark, on or off; a menu
+// where it opens a submenu; greyed where it cannot be chosen. Nullptr for
+// any other object.
+QAccessibleInterface* WindowMenuInterface(QObject* object);
 
 // What a screen reader is told once the item with this command id has been
 // chosen: "Keep my progress: on" for an item with a check mark, "Numbers up
