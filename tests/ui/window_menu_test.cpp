@@ -211,6 +211,26 @@ TEST_F(WindowMenu, ScreenReadersReadEachItemWithItsRoleAndState) {
     EXPECT_EQ(Run(), EXIT_SUCCESS);
 }
 
+// A screen reader's press on an item chooses it as Enter on it would: the
+// menu closes and the dialog runs the item's command.
+TEST_F(WindowMenu, AReadersPressChoosesTheItem) {
+    ThenOpenMenuWithRightClick();
+    script.Then(
+        "the window menu", [] { return !ShownMenu().empty(); },
+        [] {
+            QAccessibleInterface* menu =
+                QAccessible::queryAccessibleInterface(QApplication::activePopupWidget());
+            QAccessibleInterface* about = menu->child(4);
+            ASSERT_NE(about, nullptr);
+            ASSERT_EQ(about->text(QAccessible::Name), kAboutTitle);
+            about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+    script.Then("the About box", AboutBox,
+                [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
+    script.Then("back in the quiz", ActiveQuizWindow, [] { EXPECT_FALSE(MenuOpen()); });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
 TEST_F(WindowMenu, CloseEndsTheQuiz) {
     ThenOpenMenuWithRightClick();
     script.Then(
