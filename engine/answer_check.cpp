@@ -30,22 +30,14 @@ double Percent(int part, int whole) {
     return static_cast<double>(part) / whole * 100.0;
 }
 
-// The percentage with two decimals and a decimal point, as "%.2f" prints it
-// in the C locale. Printing itself would follow the user's locale, and a
-// German or French one would make it "66,67".
-template <std::size_t N> void AppendPercent(BoundedText<N>& text, double percent) {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), percent,
-                                            std::chars_format::fixed, 2);
-    if (error == std::errc()) {
-        text.Append(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
-    }
+template <std::size_t N> void AppendPercent(BoundedText<N>& text, int part, int whole) {
+    text.Append(PercentFigure(part, whole).View());
     text.Append('%');
 }
 
 template <std::size_t N> void AppendOverallScore(BoundedText<N>& text) {
     AppendFormat(text, "[%d : %d]  (Overall: ", Scores.totalRight, Scores.totalAttempts);
-    AppendPercent(text, Percent(Scores.totalRight, Scores.totalAttempts));
+    AppendPercent(text, Scores.totalRight, Scores.totalAttempts);
     text.Append(')');
 }
 
@@ -74,6 +66,20 @@ void RecordRight(int language) {
 }
 
 } // namespace
+
+// With two decimals and a decimal point, as "%.2f" prints it in the C
+// locale. Printing itself would follow the user's locale, and a German or
+// French one would make it "66,67".
+PercentText PercentFigure(int part, int whole) {
+    PercentText text;
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                            Percent(part, whole), std::chars_format::fixed, 2);
+    if (error == std::errc()) {
+        text.Append(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    }
+    return text;
+}
 
 std::string_view LanguageName(int language) {
     const LanguageFacts* facts = FactsOf(language);
@@ -107,7 +113,7 @@ SummaryBuffer SummaryText() {
         AppendFormat(summary, "%4d :%4d  ", Scores.right[language], Scores.wrong[language]);
         summary.Append(LanguageName(language));
         summary.Append(' ');
-        AppendPercent(summary, Percent(Scores.right[language], attempts));
+        AppendPercent(summary, Scores.right[language], attempts);
         summary.Append('\n');
     }
     if (Scores.totalAttempts > 0) {

@@ -41,6 +41,12 @@ extern FeedbackState Feedback;
 // counted.
 CheckOutcome CheckAnswer(std::string_view answerText, int language);
 
+using PercentText = BoundedText<32>;
+
+// The share of `part` in `whole` (not 0) as a percentage with two decimals,
+// "66.67", as the score line and the summary show it.
+PercentText PercentFigure(int part, int whole);
+
 // The per-language summary shown when the quiz ends.
 SummaryBuffer SummaryText();
 

@@ -2,9 +2,11 @@
 
 #include "toolkit/cp1252.h"
 #include "toolkit/dialog_window.h"
+#include "toolkit/menu_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,10 +210,68 @@ class NoticeInterface : public UnplacedInterface {
     QPointer<NoticeObject> notice_;
 };
 
+// The words that describe a window until it is first left.
+class WindowDescription : public QObject {
+  public:
+    WindowDescription(QWidget* window, std::function<QString()> describe)
+        : QObject(window), describe_(std::move(describe)) {
+        window->installEventFilter(this);
+    }
+
+    [[nodiscard]] QString Words() const { return left_ ? QString() : describe_(); }
+
+    void Leave(QObject* window) {
+        if (!left_) {
+            left_ = true;
+            QAccessibleEvent changed(window, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+
+    // Looked for by its C++ type: it has no meta-object of its own.
+    static WindowDescription* Of(const QWidget* window) {
+        if (window == nullptr) {
+            return nullptr;
+        }
+        for (QObject* child : window->children()) {
+            if (auto* description = dynamic_cast<WindowDescription*>(child)) {
+                return description;
+            }
+        }
+        return nullptr;
+    }
+
+  protected:
+    // Left once it has been active: a window may be told it is not active
+    // before it first is.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            activated_ = true;
+        }
+        if (event->type() == QEvent::WindowDeactivate && activated_) {
+            Leave(watched);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<QString()> describe_;
+    bool activated_ = false;
+    bool left_ = false;
+};
+
 // A dialog window whose children are its controls and then its painted texts.
 class DialogInterface : public QAccessibleWidget {
   public:
     explicit DialogInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const WindowDescription* description = WindowDescription::Of(widget());
+        if (kind == QAccessible::Description && description != nullptr) {
+            return description->Words();
+        }
+        return QAccessibleWidget::text(kind);
+    }
 
     [[nodiscard]] int childCount() const override {
         return QAccessibleWidget::childCount() + static_cast<int>(Painted().size());
@@ -336,6 +396,9 @@ class PictureButtonInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
+    if (QAccessibleInterface* item = WindowMenuInterface(object)) {
+        return item;
+    }
     if (auto* text = dynamic_cast<PaintedText*>(object)) {
         return new PaintedTextInterface(text);
     }
@@ -411,7 +474,8 @@ const PaintedText::Reading& PaintedText::Read() const {
     if (!reading_) {
         Reading reading;
         for (std::size_t line = 0; line < lines_.size(); ++line) {
-            const QString words = Readable(lines_[line].painted);
+            const QString words = lines_[line].spoken.isEmpty() ? Readable(lines_[line].painted)
+                                                                : lines_[line].spoken;
             if (words.isEmpty()) {
                 continue;
             }
@@ -494,6 +558,18 @@ void Announcer::Announce(const QString& words) {
     QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void DescribeUntilLeft(QWidget* window, std::function<QString()> describe) {
+    if (window != nullptr) {
+        new WindowDescription(window, std::move(describe));
+    }
+}
+
+void LeaveWindow(QWidget* window) {
+    if (WindowDescription* description = WindowDescription::Of(window)) {
+        description->Leave(window);
+    }
 }
 
 QString MnemonicKey(const QString& caption) {

@@ -36,10 +36,12 @@ void NameByLabel(QWidget* previous, QWidget* control);
 
 // One painted line as a screen reader reads it: the painted bytes and the
 // language of its words, a BCP 47 tag ("de", "pt-PT"); empty for the
-// program's own language.
+// program's own language. Where the painted signs would be read out one by
+// one (a score in brackets), `spoken` gives the words to read instead.
 struct ReadableLine {
     std::string painted;
     QString language;
+    QString spoken = {};
 
     bool operator==(const ReadableLine&) const = default;
 };
@@ -117,6 +119,15 @@ class Announcer : public QObject {
     QObject* notice_;
     QString words_;
 };
+
+// Describes a dialog window to screen readers, with words made when a reader
+// asks (so that they can name the keys that work while it listens), until
+// the window is first left: a window activated again is named without them,
+// as Orca reads a dialog's description each time it becomes active.
+void DescribeUntilLeft(QWidget* window, std::function<QString()> describe);
+// The window is left for a menu of its own, which does not deactivate it:
+// coming back, a reader names the window again, now without those words.
+void LeaveWindow(QWidget* window);
 
 // The mnemonic of a caption as a key, "Alt+D" for "&Deutsch"; empty if the
 // caption has none.

@@ -2,6 +2,7 @@
 
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/menu_accessible.h"
 #include "toolkit/mnemonic.h"
 #include "toolkit/palette.h"
 
@@ -60,15 +61,17 @@ QKeySequence KeyOfItem(const CMenu::Item& item) {
                         QKeySequence::PortableText);
 }
 
-// The items of `from` into `menu`, submenus included.
-void AddMenuItems(QMenu& menu, const CMenu& from) {
+// The items of `from` into `menu`, submenus included; the window keeps
+// what the menus share.
+void AddMenuItems(QMenu& menu, const CMenu& from, QWidget* window) {
     for (const CMenu::Item& item : from.Items()) {
         if (item.flags == MF_SEPARATOR) {
             menu.addSeparator();
         } else if (item.popup != nullptr) {
             QMenu* submenu = menu.addMenu(DecodeCp1252(item.text));
             ApplyDialogPalette(submenu);
-            AddMenuItems(*submenu, *item.popup);
+            PrepareWindowMenu(*submenu, window);
+            AddMenuItems(*submenu, *item.popup, window);
         } else {
             QAction* action = menu.addAction(DecodeCp1252(item.text));
             action->setData(item.id);
@@ -314,11 +317,25 @@ void DialogWindow::PopUpWindowMenu(const QPoint& globalPosition) {
     if (!hasSystemMenu_) {
         return;
     }
+    LeaveWindow(this);
     QMenu menu(this);
     ApplyDialogPalette(&menu);
-    AddMenuItems(menu, systemMenu_);
+    PrepareWindowMenu(menu, this);
+    AddMenuItems(menu, systemMenu_, this);
     if (const QAction* chosen = menu.exec(globalPosition)) {
-        SystemCommand(chosen->data().toUInt());
+        const UINT id = chosen->data().toUInt();
+        SystemCommand(id);
+        ConfirmChoice(id);
+    }
+}
+
+// A screen reader's user hears what the item chosen now is, since the menu
+// that showed its check mark is gone.
+void DialogWindow::ConfirmChoice(UINT id) {
+    Announcer* announcer = AnnouncerOf(this);
+    const QString confirmation = ChoiceConfirmation(systemMenu_, id);
+    if (announcer != nullptr && !confirmation.isEmpty()) {
+        announcer->Announce(confirmation);
     }
 }
 
@@ -434,6 +451,7 @@ bool DialogWindow::ChoseItemByKey(const QKeyEvent& key) {
             // A disabled item's key does nothing, but is not typed either.
             if (!item.grayed) {
                 SystemCommand(item.id);
+                ConfirmChoice(item.id);
             }
             return true;
         }

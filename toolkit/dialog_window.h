@@ -91,6 +91,7 @@ class DialogWindow : public QDialog {
     void EnterPressed();
     // Runs the window-menu item whose key this is; returns whether there was one.
     bool ChoseItemByKey(const QKeyEvent& key);
+    void ConfirmChoice(UINT id);
     [[nodiscard]] const Control* Find(int id) const;
     [[nodiscard]] const Control* Find(const QWidget* widget) const;
     Control* Find(int id);

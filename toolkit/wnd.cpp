@@ -5,6 +5,7 @@
 #include "toolkit/dialog_window.h"
 #include "toolkit/palette.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -28,6 +29,14 @@ int ResultOf(int button) {
         return IDNO;
     default:
         return IDOK;
+    }
+}
+
+// The label that shows the text is what a screen reader reads of the box.
+void ReadTextAs(QMessageBox& box, const QString& spoken) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label != nullptr && !spoken.isEmpty()) {
+        label->setAccessibleName(spoken);
     }
 }
 
@@ -109,12 +118,23 @@ void CWnd::PostSysCommand(UINT id) {
 }
 
 int CWnd::MessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type) {
+    return ShowMessageBox(text, caption, type, {});
+}
+
+int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT type,
+                     const QString& spoken) {
+    return ShowMessageBox(text, caption, type, spoken);
+}
+
+int CWnd::ShowMessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type,
+                         const QString& spoken) {
     QWidget* owner = m_hWnd != nullptr ? m_hWnd->window() : nullptr;
     QMessageBox box(owner);
     box.setWindowTitle(caption.has_value() ? DecodeCp1252(*caption)
                                            : QString::fromStdString(AfxGetAppName()));
     box.setTextFormat(Qt::PlainText);
     box.setText(DecodeCp1252(text));
+    ReadTextAs(box, spoken);
     box.setIcon(IconOf(type));
     box.setStandardButtons(ButtonsOf(type));
     ApplyDialogPalette(&box);

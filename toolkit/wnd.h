@@ -57,11 +57,18 @@ class CWnd {
     // Without a caption it shows the application's name.
     int MessageBox(std::string_view text, std::optional<std::string_view> caption = std::nullopt,
                    UINT type = MB_OK);
+    // The same box, whose text a screen reader reads as `spoken`: words
+    // where the text shows figures in columns and signs.
+    int MessageBox(std::string_view text, std::string_view caption, UINT type,
+                   const QString& spoken);
 
   protected:
     QPointer<QWidget> m_hWnd;
 
   private:
+    int ShowMessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type,
+                       const QString& spoken);
+
     friend class DialogWindow;
     friend class CButton;
 };

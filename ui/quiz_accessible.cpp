@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "toolkit/accessible.h"
 #include "toolkit/wnd.h"
+#include "ui/spoken_score.h"
 
 #include <QAbstractButton>
 #include <QObject>
@@ -64,15 +65,28 @@ void NameArrows(const tk::CWnd& dialog) {
 }
 
 // What the window says when it appears: the directions, with the keys that
-// choose a language, since the language buttons have no tab stop.
-QString HowToBegin(const tk::CWnd& dialog) {
+// choose a language, since the language buttons have no tab stop. While a
+// screen reader listens, Enter in the answer box scores.
+QString HowToBegin(const tk::CWnd& dialog, bool enterScores) {
     QStringList keys;
     for (int language = 0; language < kLanguageCount; ++language) {
         const QString caption = LanguageCaption(dialog, language);
         keys.append(tk::MnemonicKey(caption) + QLatin1Char(' ') + LanguageName(dialog, language));
     }
-    return QStringLiteral("Directions: %1: %2. %3. %4, or press Tab, then Enter.")
-        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore);
+    const QString scoreKeys = enterScores ? QStringLiteral("or press Enter in the answer box")
+                                          : QStringLiteral("or press Tab, then Enter");
+    return QStringLiteral("Directions: %1: %2. %3. %4, %5.")
+        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore,
+             scoreKeys);
+}
+
+// Said when the window first appears, not each time it is activated again;
+// the Directions button keeps the directions for a reader's review.
+void DescribeHowToBegin(const tk::CWnd& dialog) {
+    tk::DescribeUntilLeft(dialog.GetSafeHwnd(), [listening = HowToBegin(dialog, true),
+                                                 alone = HowToBegin(dialog, false)] {
+        return tk::ScreenReaderRuns() ? listening : alone;
+    });
 }
 
 void NamePictureButtons(const tk::CWnd& dialog) {
@@ -141,6 +155,11 @@ std::vector<SpokenPart> SpokenParts(const tk::PaintedText& text) {
     return parts;
 }
 
+// What a reader is given instead of the painted signs: the score in words.
+QString SpokenInstead(const PaintedLine& line, const ScoreBook* book) {
+    return line.score && book != nullptr ? SpokenScore(*book) : QString();
+}
+
 // A painted line with its own copy of the words, which the paint's may
 // not outlive.
 struct KeptLine {
@@ -151,7 +170,8 @@ struct KeptLine {
 // Hands the lines over with a way to measure them; blank runs have nothing
 // to read. The number's words carry their language, the rest is English.
 // True if the words shown changed.
-bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& tools, int language) {
+bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& tools, int language,
+          const ScoreBook* book) {
     if (text == nullptr) {
         return false;
     }
@@ -161,7 +181,7 @@ bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& to
         if (!line.wipes) {
             const QString tag =
                 line.spelled && language >= 0 ? LanguageTag(language) : QStringLiteral("en");
-            lines.push_back({std::string(line.text), tag});
+            lines.push_back({std::string(line.text), tag, SpokenInstead(line, book)});
             kept.push_back({std::string(line.text), line});
         }
     }
@@ -181,7 +201,7 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
     NameArrows(dialog);
     NamePictureButtons(dialog);
     QWidget* window = dialog.GetSafeHwnd();
-    window->setAccessibleDescription(HowToBegin(dialog));
+    DescribeHowToBegin(dialog);
     // Owned by the window.
     question_ = new tk::PaintedText(window, kQuestionDescription, QuestionArea());
     feedback_ = new tk::PaintedText(window, kFeedbackDescription, FeedbackArea());
@@ -195,7 +215,7 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
 // those of the question before.
 void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools,
                                       int language) {
-    Show(question_, question, tools, language);
+    Show(question_, question, tools, language, book_);
     if (questionAsked_ && question_ != nullptr) {
         questionToSay_ = question_->Text();
         namedLanguage_.clear();
@@ -212,7 +232,7 @@ void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintT
 
 void QuizReaderTexts::FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools,
                                       int language) {
-    const bool changed = Show(feedback_, feedback, tools, language);
+    const bool changed = Show(feedback_, feedback, tools, language, book_);
     if (VoiceSpeaks()) {
         SayThroughVoice(changed);
         return;

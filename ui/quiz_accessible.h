@@ -25,6 +25,9 @@ class QuizReaderTexts {
     // once the picture buttons are attached.
     void Expose(tk::CWnd& dialog);
 
+    // The score book whose figures the score line is read from, in words.
+    void ReadScoresFrom(const ScoreBook& book) { book_ = &book; }
+
     // A new question has been asked; it is said when it is painted.
     void QuestionAsked() { questionAsked_ = true; }
 
@@ -48,6 +51,7 @@ class QuizReaderTexts {
     tk::PaintedText* question_ = nullptr;
     tk::PaintedText* feedback_ = nullptr;
     tk::Announcer* announcer_ = nullptr;
+    const ScoreBook* book_ = nullptr;
     bool questionAsked_ = false;
     // The question to say once the feedback is painted.
     std::optional<QString> questionToSay_;

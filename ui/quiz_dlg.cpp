@@ -1,12 +1,14 @@
 #include "ui/quiz_dlg.h"
 
 #include "res/resource.h"
+#include "toolkit/accessible.h"
 #include "toolkit/app.h"
 #include "toolkit/button.h"
 #include "toolkit/dc.h"
 #include "toolkit/menu.h"
 #include "ui/about_dlg.h"
 #include "ui/quiz_layout.h"
+#include "ui/spoken_score.h"
 
 #include <array>
 #include <utility>
@@ -103,6 +105,7 @@ bool CQuizDlg::OnInitDialog() {
     }
     m_readerTexts.Expose(*this);
     m_readerTexts.SpeakThrough(m_learner);
+    m_readerTexts.ReadScoresFrom(m_drill.Book());
     // The focus goes to the first tab stop, the answer box.
     return true;
 }
@@ -251,9 +254,12 @@ void CQuizDlg::ScoreAnswer() {
     }
 }
 
-// While the question is kept, Enter scores; the Exit button still ends.
+// While the question is kept, or a screen reader listens, Enter scores; the
+// Exit button and Escape still end. A reader's user meets the answer box
+// first, and Enter there would end the quiz unheard.
 void CQuizDlg::OnOK() {
-    if (m_focusButton.SubmitsAnswer() || (m_practice != nullptr && m_practice->KeepsQuestion())) {
+    if (m_focusButton.SubmitsAnswer() || (m_practice != nullptr && m_practice->KeepsQuestion()) ||
+        tk::ScreenReaderRuns()) {
         OnScore();
         return;
     }
@@ -262,7 +268,7 @@ void CQuizDlg::OnOK() {
 
 void CQuizDlg::EndQuiz() {
     if (m_drill.Book().totalAttempts > 0) {
-        MessageBox(m_drill.Summary().View(), "Score", tk::MB_OK);
+        MessageBox(m_drill.Summary().View(), "Score", tk::MB_OK, SpokenSummary(m_drill.Book()));
     }
     tk::CDialog::OnOK();
 }

@@ -82,14 +82,16 @@ void AddHeadline(PaintedBlock& block, FeedbackResult result) {
     }
 }
 
-void AddDetail(PaintedBlock& block, int y, std::string_view text, bool spelled = false) {
+void AddDetail(PaintedBlock& block, int y, std::string_view text, bool spelled = false,
+               bool score = false) {
     block.Add({text,
                FontRole::Detail,
                {kDetailX, y},
                kDetailColour,
                FeedbackBackground(),
                false,
-               spelled});
+               spelled,
+               score});
 }
 
 void MakeArial(tk::CFont& font, int cellHeight) {
@@ -145,7 +147,7 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
         AddDetail(block, kLine2Y, correctAnswerLine.value_or(feedback.correctAnswerLine.View()));
     }
     if (feedback.result != FeedbackResult::None) {
-        AddDetail(block, kLine3Y, feedback.scoreLine.View());
+        AddDetail(block, kLine3Y, feedback.scoreLine.View(), false, true);
     }
     return block;
 }

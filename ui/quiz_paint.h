@@ -40,6 +40,8 @@ struct PaintedLine {
     // The words of a number, in the language it was asked in; the other
     // lines are the program's own English.
     bool spelled = false;
+    // The score so far, which a screen reader is given in words.
+    bool score = false;
 };
 
 // A block's lines in the order they are drawn: a later line paints over

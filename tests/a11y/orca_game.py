@@ -438,7 +438,7 @@ def play(session, program, numbers):
     review(session, "KP_Home", "the question line", re.escape(asked_words))
     review(session, "KP_Page_Up", "the feedback", r"^Right!\s")
     key(session, "KP_Page_Up")
-    log.wait_for("the score line in flat review", r"^\[1 : 2\] \(Overall: 50\.00%\)$")
+    log.wait_for("the score line in flat review", r"^1 right out of 2; overall 50 percent$")
 
     # Help: Tab from the answer box to the Help button, Space; Enter closes
     # the help, and the window, painted anew, asks a new question, which the

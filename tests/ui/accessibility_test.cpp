@@ -19,8 +19,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTest>
 
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,7 +277,8 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
     script.Then("the feedback", ActiveQuizWindow, [] {
         QAccessibleInterface* feedback = PaintedText(QStringLiteral("Feedback"));
         ASSERT_NE(feedback, nullptr);
-        EXPECT_EQ(NameOf(feedback), QStringLiteral("Right!\n[1 : 1] (Overall: 100.00%)"));
+        EXPECT_EQ(NameOf(feedback),
+                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent"));
         const QImage screen = Screen();
         EXPECT_TRUE(
             feedback->rect().contains(OnScreen(Where(screen, QColor(0, 90, 0), FeedbackBand()))));
@@ -290,7 +294,7 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
         const QString expected = QStringLiteral("Sorry.\n") + Read(Spelled(kGerman, *asked)) +
                                  QStringLiteral("\nThe correct answer was ") +
                                  QString::fromStdString(*asked) +
-                                 QStringLiteral("\n[1 : 2] (Overall: 50.00%)");
+                                 QStringLiteral("\n1 right out of 2; overall 50 percent");
         EXPECT_EQ(NameOf(feedback), expected);
         const QImage screen = Screen();
         EXPECT_TRUE(feedback->rect().contains(
@@ -419,12 +423,12 @@ TEST_F(Accessibility, EachQuestionAndVerdictIsSaid) {
         EXPECT_EQ(Announced(), QStringLiteral("Sorry. ") + Read(Spelled(kGerman, *asked)) +
                                    QStringLiteral(". The correct answer was ") +
                                    QString::fromStdString(*asked) +
-                                   QStringLiteral(". [0 : 1] (Overall: 0.00%). ") +
+                                   QStringLiteral(". 0 right out of 1; overall 0 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenAnswer([] { return CurrentNumber(); });
     script.Then("the feedback", ActiveQuizWindow, [] {
-        EXPECT_EQ(Announced(), QStringLiteral("Right! [1 : 2] (Overall: 50.00%). ") +
+        EXPECT_EQ(Announced(), QStringLiteral("Right! 1 right out of 2; overall 50 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenChoose(kGerman);
@@ -490,7 +494,7 @@ TEST_F(Accessibility, PaintedLinesHaveTheirPlaceAndLanguage) {
             {QStringLiteral("Sorry."), QStringLiteral("language:en;"), 380},
             {Read(Spelled(kPortuguese, *asked)), QStringLiteral("language:pt-PT;"), 380},
             {QStringLiteral("The correct answer was"), QStringLiteral("language:en;"), 400},
-            {QStringLiteral("[0 : 1]"), QStringLiteral("language:en;"), 420},
+            {QStringLiteral("0 right out of 1"), QStringLiteral("language:en;"), 420},
         };
         for (const Line& line : lines) {
             const int at = static_cast<int>(all.indexOf(line.starts));
@@ -565,8 +569,8 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
         "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [heardName, heardSaid] {
             EXPECT_TRUE(heardName(QStringLiteral("Feedback"),
-                                  QStringLiteral("Right!\n[1 : 1] (Overall: 100.00%)")));
-            EXPECT_TRUE(heardSaid(QStringLiteral("Right! [1 : 1] (Overall: 100.00%). ") +
+                                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent")));
+            EXPECT_TRUE(heardSaid(QStringLiteral("Right! 1 right out of 1; overall 100 percent. ") +
                                   Read(Spelled(kEnglish, CurrentNumber())) + QLatin1Char('.')));
             EXPECT_TRUE(
                 heardName(QStringLiteral("Question"), Read(Spelled(kEnglish, CurrentNumber()))));
@@ -577,6 +581,84 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
             EXPECT_TRUE(textReplaced);
         });
     Run();
+}
+
+// While a reader listens, the start hint names Enter in the answer box, and
+// Enter there scores the answer instead of ending the quiz unheard; Escape
+// still ends it (the script's last step).
+TEST_F(ScreenReader, EnterInTheAnswerBoxScoresAsTheHintSays) {
+    ThenChoose(kEnglish);
+    script.Then("the question", ActiveQuizWindow, [] {
+        EXPECT_TRUE(AccessibleDialog()
+                        ->text(QAccessible::Description)
+                        .endsWith(QStringLiteral(", or press Enter in the answer box.")))
+            << AccessibleDialog()->text(QAccessible::Description).toStdString();
+        TypeAnswer(CurrentNumber());
+        PressKey(Control(IDC_ANSWER), Qt::Key_Return);
+    });
+    script.Then(
+        "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
+        [] {
+            EXPECT_EQ(TheDrill().Book().totalRight, 1);
+            EXPECT_EQ(Announced().left(6), QStringLiteral("Right!"));
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// The directions are said when the window first appears; once the window
+// has been left (here for the help box), activating it again names it
+// without them. The Directions button keeps them.
+TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        EXPECT_TRUE(
+            AccessibleDialog()
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Directions: (1)  Select a language: Alt+E English")));
+        ClickControl(IDC_GENERAL_HELP);
+    });
+    script.Then("the help", ActiveMessageBox,
+                [] { QTest::keyClick(ActiveMessageBox(), Qt::Key_Return); });
+    script.Then("the quiz again", ActiveQuizWindow, [] {
+        EXPECT_EQ(AccessibleDialog()->text(QAccessible::Description), QString());
+        EXPECT_TRUE(AccessibleControl(IDC_DIRECTIONS)
+                        ->text(QAccessible::Description)
+                        .startsWith(QStringLiteral("(1)  Select a language")));
+    });
+    Run();
+}
+
+// The summary at the end is read in words: its label's name, which is what
+// a reader reads of a message box's text; the box shows the painted text.
+TEST_F(Accessibility, TheSummaryIsReadInWords) {
+    auto read = std::make_shared<QString>();
+    auto shown = std::make_shared<QString>();
+    ThenChoose(kGerman);
+    ThenAnswer([] { return CurrentNumber(); });
+    ThenAnswer([] { return WrongAnswer(); });
+    script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_QUIT); });
+    script.Then("the quit question", ActiveMessageBox, [] {
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    script.Then(
+        "the summary",
+        [] {
+            return ActiveMessageBox() != nullptr &&
+                   ActiveMessageBox()->windowTitle() == QStringLiteral("Score");
+        },
+        [read, shown] {
+            auto* label = ActiveMessageBox()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            *read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            *shown = label->text();
+            QTest::keyClick(ActiveMessageBox(), Qt::Key_Return);
+        });
+    EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
+    EXPECT_EQ(*read, QStringLiteral("Detailed summary of scores: German: 1 right, 1 wrong, 50 "
+                                    "percent. Overall: 1 right out of 2; 50 percent."));
+    EXPECT_TRUE(shown->contains(QStringLiteral("   1 :   1  German 50.00%")))
+        << shown->toStdString();
+    EXPECT_TRUE(shown->contains(QStringLiteral("[1 : 2]  (Overall: 50.00%)")))
+        << shown->toStdString();
 }
 
 // Whether a screen reader listens or not, and after it has read every

@@ -254,7 +254,12 @@ TEST_F(Quiz, ExitThenYesBeforeAnyAnswerEndsWithoutASummary) {
     EXPECT_EQ(question.caption, QStringLiteral("Numbers"));
 }
 
+// Without a screen reader; with one, Enter there scores (tested with the
+// reader's session).
 TEST_F(Quiz, EnterInTheAnswerBoxShowsTheSummaryAndEndsWithoutScoringTheAnswer) {
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        GTEST_SKIP() << "a screen reader listens: Enter in the answer box scores";
+    }
     ShownBox summary;
     ThenChoose(kEnglish);
     ThenAnswer(CurrentNumber);

@@ -4,6 +4,7 @@
 #include "tests/support/quiz_driver.h"
 #include "tests/support/ui_script.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -122,6 +123,113 @@ TEST_F(WindowMenu, EscapeAndEnterCloseTheAboutBoxAndTheQuizGoesOn) {
         EXPECT_EQ(AboutBox(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), Control(IDC_ANSWER));
     });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// How a screen reader meets an item of the window menu.
+struct ReadItem {
+    QString name;
+    QAccessible::Role role;
+    bool checked;
+    bool greyed;
+};
+
+// The items of an open menu as a reader reads them; each must be found again
+// at its index among the menu's children, or Orca takes it for a leftover
+// and says nothing of it.
+std::vector<ReadItem> ReadItems(QAccessibleInterface* menu) {
+    std::vector<ReadItem> items;
+    for (int index = 0; index < menu->childCount(); ++index) {
+        QAccessibleInterface* item = menu->child(index);
+        EXPECT_NE(item, nullptr) << index;
+        if (item == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(menu->indexOfChild(item), index) << item->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(item->parent(), menu) << item->text(QAccessible::Name).toStdString();
+        if (item->role() != QAccessible::Separator) {
+            items.push_back({item->text(QAccessible::Name), item->role(),
+                             item->state().checked != 0, item->state().disabled != 0});
+        }
+    }
+    return items;
+}
+
+void PrintTo(const ReadItem& item, std::ostream* out) {
+    *out << item.name.toStdString() << " role " << item.role << (item.checked ? " checked" : "")
+         << (item.greyed ? " greyed" : "");
+}
+
+bool operator==(const ReadItem& first, const ReadItem& second) {
+    return first.name == second.name && first.role == second.role &&
+           first.checked == second.checked && first.greyed == second.greyed;
+}
+
+// An item with a check mark is a check box, checked or not, the role that
+// carries its state to Orca; a submenu's item is a menu, whose child is the
+// submenu; greyed items are there, greyed; names leave out the mnemonic's
+// mark and the key, which is the item's shortcut.
+TEST_F(WindowMenu, ScreenReadersReadEachItemWithItsRoleAndState) {
+    constexpr auto kCheck = QAccessible::CheckBox;
+    constexpr auto kItem = QAccessible::MenuItem;
+    constexpr auto kMenu = QAccessible::PopupMenu;
+    ThenOpenMenuWithRightClick();
+    script.Then(
+        "the window menu", [] { return !ShownMenu().empty(); },
+        [=] {
+            QAccessibleInterface* menu =
+                QAccessible::queryAccessibleInterface(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->role(), kMenu);
+            EXPECT_EQ(
+                ReadItems(menu),
+                (std::vector<ReadItem>{{QStringLiteral("Minimize"), kItem, false, false},
+                                       {QStringLiteral("Close"), kItem, false, false},
+                                       {QStringLiteral("About Tavro"), kItem, false, false},
+                                       {QStringLiteral("Speak each number"), kCheck, false, false},
+                                       {QStringLiteral("Say it again"), kItem, false, true},
+                                       {QStringLiteral("Standard spelling"), kCheck, false, false},
+                                       {QStringLiteral("Listen only"), kCheck, false, false},
+                                       {QStringLiteral("Practice"), kMenu, false, false}}));
+            QAccessibleInterface* sayAgain = menu->child(7);
+            ASSERT_NE(sayAgain, nullptr);
+            EXPECT_EQ(sayAgain->text(QAccessible::Accelerator), QStringLiteral("Ctrl+R"));
+            EXPECT_TRUE(sayAgain->actionInterface()->actionNames().isEmpty());
+
+            QAccessibleInterface* practice = menu->child(menu->childCount() - 1);
+            ASSERT_EQ(practice->childCount(), 1);
+            QAccessibleInterface* submenu = practice->child(0);
+            EXPECT_EQ(submenu->parent(), practice);
+            EXPECT_EQ(submenu->text(QAccessible::Name), QStringLiteral("Practice"));
+            const std::vector<ReadItem> items = ReadItems(submenu);
+            ASSERT_FALSE(items.empty());
+            EXPECT_EQ(items.front(),
+                      (ReadItem{QStringLiteral("Numbers up to"), kMenu, false, false}));
+            EXPECT_NE(std::find(items.begin(), items.end(),
+                                ReadItem{QStringLiteral("Keep my progress"), kCheck, false, false}),
+                      items.end());
+            QApplication::activePopupWidget()->close();
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// A screen reader's press on an item chooses it as Enter on it would: the
+// menu closes and the dialog runs the item's command.
+TEST_F(WindowMenu, AReadersPressChoosesTheItem) {
+    ThenOpenMenuWithRightClick();
+    script.Then(
+        "the window menu", [] { return !ShownMenu().empty(); },
+        [] {
+            QAccessibleInterface* menu =
+                QAccessible::queryAccessibleInterface(QApplication::activePopupWidget());
+            QAccessibleInterface* about = menu->child(4);
+            ASSERT_NE(about, nullptr);
+            ASSERT_EQ(about->text(QAccessible::Name), kAboutTitle);
+            about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+    script.Then("the About box", AboutBox,
+                [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
+    script.Then("back in the quiz", ActiveQuizWindow, [] { EXPECT_FALSE(MenuOpen()); });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
 }
 

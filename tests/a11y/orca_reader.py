@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""What the real Orca 43 says of the window's states, heard as a blind learner
+hears them, keyboard only: the directions once, when the window first
+appears; the window menu's check boxes checked or not, its greyed items and
+its submenus; a choice confirmed; Enter in the answer box scoring; the score
+and the summary in words.
+
+Each check is a function of its own, run in one game in this order. The
+test reads Orca's debug log ("SPEECH OUTPUT" lines), in the session of
+orca_game.py (openbox, speech-dispatcher into ALSA's null device, Orca).
+
+Usage: orca_reader.py <program> <spell table program>
+Runs inside accessibility_session.sh with Qt's bridge left to follow the bus.
+"""
+
+import re
+import sys
+
+from orca_game import GERMAN, WAIT_SECONDS, Session, key, numbers_by_words, question_in, tab_to, \
+    type_text
+
+DIRECTIONS = r"Directions: \(1\)  Select a language"
+# A menu item as Orca says it when the arrow keys reach it.
+MENU_STOP = r"\.$"
+
+
+def directions_when_the_window_appears(session):
+    """The title, then the directions with the keys that choose a language
+    and the key that scores while a reader runs, then the answer box."""
+    said = session.log.wait_for("how to begin", r"^Tavro 2\.0\s+dialog " + DIRECTIONS).string
+    assert "Alt+D Deutsch" in said, said
+    assert said.endswith('Click the "Score" button, or press Enter in the answer box.'), said
+    session.log.wait_for("the answer box", r"^What is the number\? text\.$")
+
+
+def menu_to(session, what, pattern, move="Down"):
+    """Moves through the open menu until Orca says `pattern`; each stop is
+    awaited before the next move."""
+    for _ in range(20):
+        key(session, move)
+        said = session.log.wait_for("a menu item", MENU_STOP).string
+        if re.search(pattern, said):
+            return said
+    raise AssertionError(f"the menu never reached {what}")
+
+
+def open_window_menu(session):
+    key(session, "shift+F10")
+    session.log.wait_for("the F10 key's echo", r"^F10 $")
+
+
+def menu_states_are_said(session):
+    """Unchecked options say "not checked", greyed items are reached and
+    said to be greyed, submenus are said to be menus."""
+    open_window_menu(session)
+    menu_to(session, "Speak each number",
+            r"^Speak each number check box not checked\.$")
+    menu_to(session, "the greyed Say it again", r"^Say it again grayed\.$")
+    menu_to(session, "the Practice submenu", r"^Practice popup menu\.$")
+    key(session, "Right")
+    session.log.wait_for("the first item of Practice", r"^Numbers up to popup menu\.$")
+    menu_to(session, "Keep my progress", r"^Keep my progress check box not checked\.$")
+
+
+def a_choice_is_confirmed(session):
+    """Enter on Keep my progress turns it on and says so; the menu opened
+    again says it is checked; coming back from the menu, the window is named
+    without its directions."""
+    key(session, "Return")
+    session.log.wait_for("the confirmation", r"^Keep my progress: on\.?$")
+    open_window_menu(session)
+    menu_to(session, "Practice", r"^Practice popup menu\.$")
+    key(session, "Right")
+    session.log.wait_for("the first item of Practice", r"^Numbers up to popup menu\.$")
+    menu_to(session, "Keep my progress", r"^Keep my progress check box checked\.$")
+    key(session, "Escape")
+    key(session, "Escape")
+    said = session.log.wait_for("the window again", r"^Tavro 2\.0\s+dialog").string
+    assert "Directions" not in said, said
+
+
+def enter_in_the_answer_box_scores(session, numbers):
+    """With Orca running, Enter right in the answer box scores: the verdict
+    with the score in words, then the next question."""
+    key(session, "alt+d")
+    said = session.log.wait_for("the German question", r"^Deutsch selected\. .+\.$").group(0)
+    asked = question_in(said, numbers)
+    type_text(session, asked)
+    key(session, "Return")
+    said = session.log.wait_for(
+        "the praise", r"^Right! 1 right out of 1; overall 100 percent\. .+\.$").group(0)
+    question_in(said, numbers)
+
+
+def help_and_back_without_directions(session):
+    """The help box and back: the window is named again, without the
+    directions, which were said once."""
+    tab_to(session, "Help push button.")
+    key(session, "space")
+    session.log.wait_for("the help text", r"This program is intended to help users learn numbers")
+    key(session, "Return")
+    said = session.log.wait_for("the window after the help", r"^Tavro 2\.0\s+dialog").string
+    assert "Directions" not in said, said
+
+
+def summary_in_words(session, game):
+    """Exit, Yes: the summary per language in words; Enter ends the
+    program."""
+    tab_to(session, "Exit push button.")
+    key(session, "space")
+    session.log.wait_for("the quit question", r"Are you sure you want to quit\?")
+    key(session, "alt+y")
+    session.log.wait_for(
+        "the summary in words",
+        r"^Detailed summary of scores: German: 1 right, 0 wrong, 100 percent\. "
+        r"Overall: 1 right out of 1; 100 percent\.$")
+    key(session, "Return")
+    status = game.wait(timeout=WAIT_SECONDS)
+    assert status == 0, f"exit status {status}"
+
+
+def directions_said_once(session):
+    said = [words for words in session.log.utterances() if re.search(DIRECTIONS, words)]
+    assert len(said) == 1, f"the directions were said {len(said)} times"
+
+
+def main():
+    program, spell_table = sys.argv[1], sys.argv[2]
+    numbers = numbers_by_words(spell_table, GERMAN)
+    session = Session()
+    try:
+        session.start_reader()
+        game = session.start([program])
+        directions_when_the_window_appears(session)
+        menu_states_are_said(session)
+        a_choice_is_confirmed(session)
+        enter_in_the_answer_box_scores(session, numbers)
+        help_and_back_without_directions(session)
+        summary_in_words(session, game)
+        directions_said_once(session)
+    finally:
+        print("Orca said:")
+        for said in session.log.utterances():
+            print("  SPEECH OUTPUT:", repr(said))
+        session.end()
+
+
+if __name__ == "__main__":
+    main()
