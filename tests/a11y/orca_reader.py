@@ -7,17 +7,18 @@ and the summary in words.
 
 Each check is a function of its own, run in one game in this order. The
 test reads Orca's debug log ("SPEECH OUTPUT" lines), in the session of
-orca_game.py (openbox, speech-dispatcher into ALSA's null device, Orca).
+orca_game.py (openbox, speech-dispatcher into a PulseAudio null sink, Orca);
+what the program's own voice says is read from speech-dispatcher's log.
 
-Usage: orca_reader.py <program> <spell table program>
+Usage: orca_reader.py <program>
 Runs inside accessibility_session.sh with Qt's bridge left to follow the bus.
 """
 
 import re
 import sys
+import time
 
-from orca_game import GERMAN, WAIT_SECONDS, Session, key, numbers_by_words, question_in, tab_to, \
-    type_text
+from orca_game import WAIT_SECONDS, Session, digits_only, key, tab_to, type_text
 
 DIRECTIONS = r"Directions: \(1\)  Select a language"
 # A menu item as Orca says it when the arrow keys reach it.
@@ -79,17 +80,25 @@ def a_choice_is_confirmed(session):
     assert "Directions" not in said, said
 
 
-def enter_in_the_answer_box_scores(session, numbers):
-    """With Orca running, Enter right in the answer box scores: the verdict
-    with the score in words, then the next question."""
+def enter_in_the_answer_box_scores(session):
+    """With Orca running, Enter right in the answer box scores: the program's
+    voice says the verdict with the score in words, then the next question
+    in German."""
+    chosen = time.time()
     key(session, "alt+d")
-    said = session.log.wait_for("the German question", r"^Deutsch selected\. .+\.$").group(0)
-    asked = question_in(said, numbers)
+    speech = session.speech
+    asked = speech.wait_for("the German question",
+                            lambda said: said.language == "de" and digits_only(said.text),
+                            after=chosen).text
     type_text(session, asked)
+    entered = time.time()
     key(session, "Return")
-    said = session.log.wait_for(
-        "the praise", r"^Right! 1 right out of 1; overall 100 percent\. .+\.$").group(0)
-    question_in(said, numbers)
+    speech.wait_for("the praise in words",
+                    lambda said: said.text == "Right! 1 right out of 1; overall 100 percent.",
+                    after=entered)
+    speech.wait_for("the next German question",
+                    lambda said: said.language == "de" and digits_only(said.text),
+                    after=entered)
 
 
 def help_and_back_without_directions(session):
@@ -125,8 +134,7 @@ def directions_said_once(session):
 
 
 def main():
-    program, spell_table = sys.argv[1], sys.argv[2]
-    numbers = numbers_by_words(spell_table, GERMAN)
+    program = sys.argv[1]
     session = Session()
     try:
         session.start_reader()
@@ -134,7 +142,7 @@ def main():
         directions_when_the_window_appears(session)
         menu_states_are_said(session)
         a_choice_is_confirmed(session)
-        enter_in_the_answer_box_scores(session, numbers)
+        enter_in_the_answer_box_scores(session)
         help_and_back_without_directions(session)
         summary_in_words(session, game)
         directions_said_once(session)

@@ -154,7 +154,7 @@ TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
         EXPECT_EQ(log.heard, (std::vector<Heard>{{"Sorry.", "en-US", true},
                                                  {Words(kGerman, *asked) + ".", "de", true},
                                                  {"The correct answer was " + *asked +
-                                                      ". [0 : 1] (Overall: 0.00%).",
+                                                      ". 0 right out of 1; overall 0 percent.",
                                                   "en-US", true},
                                                  {CurrentNumber(), kGermanNumber, true}}));
         EXPECT_EQ(Announced(), QString());
