@@ -465,8 +465,9 @@ TEST_F(Practice, AProgressFileWhoseQueueCannotBeReadIsReportedOnce) {
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     EXPECT_TRUE(said.startsWith(QStringLiteral("Your progress cannot be kept in this run: ")))
         << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("cannot be read (no such table: review_queue")))
-        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(" cannot be read."))) << said.toStdString();
+    // The driver's words went to the log, not to the learner.
+    EXPECT_FALSE(said.contains(QStringLiteral("no such table"))) << said.toStdString();
     EXPECT_EQ(Scores.totalAttempts, 2);
     EXPECT_TRUE(StoredAnswers(ProgressPath()).empty());
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
