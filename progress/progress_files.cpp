@@ -33,13 +33,6 @@ Status Refused(const QString& why) {
     return Failure{.message = why.toStdString(), .detail = {}};
 }
 
-Status FromSystem(const QString& what, int error) {
-    return Failure{.message = QStringLiteral("%1 %2")
-                                  .arg(what, QString::fromLocal8Bit(std::strerror(error)))
-                                  .toStdString(),
-                   .detail = {}};
-}
-
 QString Folder(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
@@ -141,8 +134,14 @@ struct ExportDestination {
     mode_t mode = 0;
 };
 
+// An export's failure is the command's whole line: a sentence of its own.
+Status ExportRefused(const QString& why) {
+    return Refused(why + QLatin1Char('.'));
+}
+
 Status CannotWrite(const QString& target, int error) {
-    return FromSystem(QStringLiteral("%1 cannot be written:").arg(Shown(target)), error);
+    return ExportRefused(QStringLiteral("%1 cannot be written: %2")
+                             .arg(Shown(target), QString::fromLocal8Bit(std::strerror(error))));
 }
 
 Result<ExportDestination> OpenDestination(const QString& target) {
@@ -154,11 +153,11 @@ Result<ExportDestination> OpenDestination(const QString& target) {
     struct stat info {};
     const bool exists = ::stat(native.c_str(), &info) == 0;
     if (!exists && Exists(target)) {
-        return Refused(QStringLiteral("%1 is a symbolic link to nothing").arg(Shown(target)))
+        return ExportRefused(QStringLiteral("%1 is a symbolic link to nothing").arg(Shown(target)))
             .Error();
     }
     if (exists && S_ISDIR(info.st_mode)) {
-        return Refused(QStringLiteral("%1 is a folder").arg(Shown(target))).Error();
+        return ExportRefused(QStringLiteral("%1 is a folder").arg(Shown(target))).Error();
     }
     if (exists && (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))) {
         const int opened = ::open(native.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -168,7 +167,7 @@ Result<ExportDestination> OpenDestination(const QString& target) {
         return ExportDestination{.descriptor = opened, .temporary = {}, .target = {}, .mode = 0};
     }
     if (exists && !S_ISREG(info.st_mode)) {
-        return Refused(QStringLiteral("%1 is not a regular file").arg(Shown(target))).Error();
+        return ExportRefused(QStringLiteral("%1 is not a regular file").arg(Shown(target))).Error();
     }
     // A link to a regular file: the file it names is replaced, not the link.
     const QString real = exists ? QFileInfo(target).canonicalFilePath() : target;
