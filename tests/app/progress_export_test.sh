@@ -65,10 +65,11 @@ cmp -s "$scratch/stdout" "$scratch/progress.csv" || fail "- wrote: $(head -3 "$s
 
 # A named pipe is written into, and stays a pipe.
 mkfifo -m 0600 "$scratch/pipe"
-cat "$scratch/pipe" >"$scratch/from-pipe" &
+# The reader gives up after a while if nothing ever writes into the pipe.
+timeout 30 cat "$scratch/pipe" >"$scratch/from-pipe" &
 reader=$!
 export_into "$scratch/pipe"
-wait "$reader"
+wait "$reader" || true
 [ "$status" -eq 0 ] || fail "pipe: status $status: $(cat "$scratch/err")"
 [ -p "$scratch/pipe" ] || fail "the pipe was replaced: $(state "$scratch/pipe")"
 cmp -s "$scratch/from-pipe" "$scratch/progress.csv" || fail "the pipe gave: $(head -3 "$scratch/from-pipe")"
