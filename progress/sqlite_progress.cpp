@@ -384,7 +384,9 @@ class SqliteProgressStore : public ProgressStore {
         const Trouble trouble = TroubleIn(failure);
         QString what = QStringLiteral("the progress file %1").arg(Reason(trouble));
         QString next = QStringLiteral("The next answer will be tried again.");
-        if (trouble == Trouble::Full) {
+        if (trouble == Trouble::Busy) {
+            what = QStringLiteral("the progress file is in use by another program");
+        } else if (trouble == Trouble::Full) {
             what = QStringLiteral("the disk is full");
             next = QStringLiteral("Free some space: the next answer will be tried again.");
         } else if (trouble == Trouble::Damaged) {

@@ -150,11 +150,12 @@ class HostileFiles : public testing::Test {
         return QDir(Folder()).entryList({QStringLiteral("progress.sqlite.damaged-*")});
     }
 
-    // Another program that takes the file for itself until the test ends.
-    void HoldTheFile() {
+    // Another program that takes the file for itself (or only its right to
+    // write) until the test ends.
+    void HoldTheFile(const QString& how = QStringLiteral("hold")) {
         auto* holder = new QProcess;
         holders_.push_back(holder);
-        holder->start(Writer(), {Path(), QStringLiteral("hold")});
+        holder->start(Writer(), {Path(), how});
         ASSERT_TRUE(holder->waitForStarted(20000));
         QByteArray said;
         while (!said.contains("\n") && holder->state() == QProcess::Running) {
@@ -340,6 +341,28 @@ TEST_F(HostileFiles, AFileHeldByAnotherProgramIsUsedOnceItIsLetGo) {
     opened->reset();
     EXPECT_EQ(StoredAnswers(Path()), 80);
     EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+}
+
+// An answer while another program writes is waited for a while, then said
+// in plain words; nothing is set aside, and the next answer is stored once
+// the other program is done.
+TEST_F(HostileFiles, AnAnswerWhileAnotherProgramWritesIsTriedAgainWithTheNext) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kDutch, 1, true), {}));
+    HoldTheFile(QStringLiteral("hold-writes"));
+    const Status held = (*opened)->Record(Answer(kDutch, 2, true), {});
+    ASSERT_FALSE(held);
+    EXPECT_NE(held.Error().message.find("in use by another program"), std::string::npos)
+        << held.Error().message;
+    EXPECT_NE(held.Error().message.find("The next answer will be tried again."), std::string::npos)
+        << held.Error().message;
+    EXPECT_TRUE(KeptAside().isEmpty());
+    ReleaseTheFile();
+    ASSERT_TRUE((*opened)->Record(Answer(kDutch, 3, true), {}));
+    opened->reset();
+    EXPECT_EQ(Value(Path(), QStringLiteral("SELECT group_concat(number) FROM answers")).toString(),
+              QStringLiteral("1,3"));
 }
 
 // The folder 0700 and the files 0600 whatever the umask: another user
