@@ -40,7 +40,15 @@ class LearnerHome {
         if (!tavro::progress::OpenProgressStore(progress)) {
             std::abort();
         }
-        Fill(progress, answers);
+        if (answers > 0) {
+            Fill(progress, answers);
+        }
+    }
+
+    // Whether a program started from here opened the file: it leaves the
+    // write-ahead journal beside it when it ends at its first frame.
+    [[nodiscard]] bool Opened() const {
+        return QFile::exists(home_.filePath(QStringLiteral("data/tavro/progress.sqlite-wal")));
     }
 
     // The program started from here takes these folders for the learner's.
@@ -131,6 +139,10 @@ void BM_StartUpKeepingProgressOverAMillionAnswers(benchmark::State& state) {
             state.SkipWithError("the program did not reach its first frame");
             return;
         }
+        if (!empty.Opened() || !million.Opened()) {
+            state.SkipWithError("the program did not open the progress file");
+            return;
+        }
         state.SetIterationTime(fromMillion.milliseconds / 1000.0);
         emptyTimes.push_back(fromEmpty.milliseconds);
         millionTimes.push_back(fromMillion.milliseconds);
@@ -158,7 +170,7 @@ void BM_StartUpKeepingProgressInstructions(benchmark::State& state) {
         fromEmpty = tavro::bench::CountStartUpInstructions(TAVRO_STARTUP_PROGRAM);
         million.Enter();
         fromMillion = tavro::bench::CountStartUpInstructions(TAVRO_STARTUP_PROGRAM);
-        if (fromEmpty <= 0 || fromMillion <= 0) {
+        if (fromEmpty <= 0 || fromMillion <= 0 || !empty.Opened() || !million.Opened()) {
             state.SkipWithError(
                 "callgrind did not count the program's start-up (is valgrind there?)");
             return;
