@@ -45,9 +45,9 @@ const std::array<Migration, 1>& Migrations() {
           " up_to INTEGER NOT NULL, steady INTEGER NOT NULL, review INTEGER NOT NULL)",
           "CREATE INDEX IF NOT EXISTS answers_by_day ON answers(language, local_day, right)",
           "CREATE INDEX IF NOT EXISTS answers_missed ON answers(language, right, number)",
-          "CREATE TABLE IF NOT EXISTS review_queue(language INTEGER NOT NULL, number INTEGER NOT "
-          "NULL,"
-          " questions_to_wait INTEGER NOT NULL, right_in_a_row INTEGER NOT NULL,"
+          "CREATE TABLE IF NOT EXISTS review_queue(language INTEGER NOT NULL,"
+          " number INTEGER NOT NULL, questions_to_wait INTEGER NOT NULL,"
+          " right_in_a_row INTEGER NOT NULL,"
           " PRIMARY KEY(language, number))"}},
     }};
     return migrations;
