@@ -4,6 +4,8 @@
 // Times on a shared machine are noisy, so the instructions each executes up
 // to its first frame are also counted, under valgrind's callgrind, which
 // gives the same count on every run whatever the load.
+#include "bench/startup_measure.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,12 +25,8 @@
 
 extern char** environ;
 
+namespace tavro::bench {
 namespace {
-
-struct StartUp {
-    double milliseconds = 0;
-    double peakMegabytes = 0;
-};
 
 long long MonotonicNanoseconds() {
     timespec now{};
@@ -101,9 +99,11 @@ std::string ReadAll(int descriptor) {
     return text;
 }
 
+} // namespace
+
 // Starts the program, reads the time of its first frame from its output and
 // its peak memory from the kernel. A zero result means the run failed.
-StartUp Measure(const char* program) {
+StartUp MeasureStartUp(const char* program) {
     const long long started = MonotonicNanoseconds();
     const Child child = Start({program}, STDOUT_FILENO);
     if (child.output < 0) {
@@ -123,7 +123,7 @@ StartUp Measure(const char* program) {
 
 // The instructions the program executes up to its first frame, as callgrind
 // counts them; 0 where valgrind is missing or the run failed.
-double CountInstructions(const char* program) {
+double CountStartUpInstructions(const char* program) {
     const Child child = Start(
         {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program}, STDERR_FILENO);
     if (child.output < 0) {
@@ -148,11 +148,20 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+} // namespace tavro::bench
+
+namespace {
+
+using tavro::bench::CountStartUpInstructions;
+using tavro::bench::MeasureStartUp;
+using tavro::bench::Median;
+using tavro::bench::StartUp;
+
 void BM_StartUpBesideMinimalDialog(benchmark::State& state) {
     std::vector<double> tavroTimes, minimalTimes, tavroMemory, minimalMemory;
     for (auto _ : state) {
-        const StartUp tavro = Measure(TAVRO_STARTUP_PROGRAM);
-        const StartUp minimal = Measure(TAVRO_MINIMAL_DIALOG);
+        const StartUp tavro = MeasureStartUp(TAVRO_STARTUP_PROGRAM);
+        const StartUp minimal = MeasureStartUp(TAVRO_MINIMAL_DIALOG);
         if (tavro.milliseconds <= 0 || minimal.milliseconds <= 0) {
             state.SkipWithError("a program did not reach its first frame");
             return;
@@ -183,8 +192,8 @@ BENCHMARK(BM_StartUpBesideMinimalDialog)
 void BM_StartUpInstructionsBesideMinimalDialog(benchmark::State& state) {
     double tavro = 0, minimal = 0;
     for (auto _ : state) {
-        tavro = CountInstructions(TAVRO_STARTUP_PROGRAM);
-        minimal = CountInstructions(TAVRO_MINIMAL_DIALOG);
+        tavro = CountStartUpInstructions(TAVRO_STARTUP_PROGRAM);
+        minimal = CountStartUpInstructions(TAVRO_MINIMAL_DIALOG);
         if (tavro <= 0 || minimal <= 0) {
             state.SkipWithError(
                 "callgrind did not count a program's start-up (is valgrind there?)");

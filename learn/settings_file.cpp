@@ -1,5 +1,6 @@
 #include "learn/settings_file.h"
 
+#include "engine/own_file.h"
 #include "learn/log.h"
 
 #include <QByteArray>
@@ -138,21 +139,12 @@ Status FolderProblem(const std::string& folder) {
 // Only a regular file of the user's own is written; QSettings would write
 // through a symbolic link and give another user's file to this one.
 Status FileProblem(const std::string& path) {
+    if (Status own = OwnRegularFileOrNone(path); !own) {
+        return own;
+    }
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
         return errno == ENOENT ? Status() : Problem(path + " cannot be examined");
-    }
-    if (S_ISLNK(info.st_mode)) {
-        return Problem(path + " is a symbolic link");
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return Problem(path + " is a folder");
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return Problem(path + " is not a regular file");
-    }
-    if (info.st_uid != ::geteuid()) {
-        return Problem(path + " belongs to another user");
     }
     if (!Writable(path, info)) {
         return Problem(path + " is read-only");

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -186,11 +187,17 @@ void ExportCsv(QWidget* window, const QString& databasePath) {
     if (file.isEmpty()) {
         return;
     }
+    // The dialog has asked before replacing a file; the learner is told where
+    // the file went, or why it did not.
     const Status exported = ExportProgressCsv(databasePath, file);
     if (!exported) {
         QMessageBox::warning(window, QStringLiteral("Tavro"),
                              QString::fromStdString(exported.Error().message));
+        return;
     }
+    QMessageBox::information(
+        window, QStringLiteral("Tavro"),
+        QStringLiteral("Your progress was written to %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace

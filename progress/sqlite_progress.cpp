@@ -1,6 +1,7 @@
 #include "progress/sqlite_progress.h"
 
 #include "engine/answer_check.h"
+#include "progress/progress_files.h"
 #include "progress/progress_log.h"
 #include "speller/languages.h"
 
@@ -8,15 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
+
+#include <sys/stat.h>
 
 #include <array>
 #include <atomic>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -24,7 +28,9 @@ namespace tavro::progress {
 namespace {
 
 // Each schema version's statements, from the version before it. A file of
-// an older version is brought up step by step in one transaction.
+// an older version is brought up step by step in one transaction. Each
+// statement may find its work done by another window starting at the same
+// moment on the same new file, so each says IF NOT EXISTS.
 struct Migration {
     int toVersion;
     std::vector<const char*> statements;
@@ -33,22 +39,56 @@ struct Migration {
 const std::array<Migration, 1>& Migrations() {
     static const std::array<Migration, 1> migrations = {{
         {1,
-         {"CREATE TABLE answers(id INTEGER PRIMARY KEY, language INTEGER NOT NULL,"
+         {"CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, language INTEGER NOT NULL,"
           " number INTEGER NOT NULL, typed TEXT NOT NULL, right INTEGER NOT NULL,"
           " answered_at_ms INTEGER NOT NULL, local_day TEXT NOT NULL, seconds REAL NOT NULL,"
           " up_to INTEGER NOT NULL, steady INTEGER NOT NULL, review INTEGER NOT NULL)",
-          "CREATE INDEX answers_by_day ON answers(language, local_day, right)",
-          "CREATE INDEX answers_missed ON answers(language, right, number)",
-          "CREATE TABLE review_queue(language INTEGER NOT NULL, number INTEGER NOT NULL,"
-          " questions_to_wait INTEGER NOT NULL, right_in_a_row INTEGER NOT NULL,"
+          "CREATE INDEX IF NOT EXISTS answers_by_day ON answers(language, local_day, right)",
+          "CREATE INDEX IF NOT EXISTS answers_missed ON answers(language, right, number)",
+          "CREATE TABLE IF NOT EXISTS review_queue(language INTEGER NOT NULL,"
+          " number INTEGER NOT NULL, questions_to_wait INTEGER NOT NULL,"
+          " right_in_a_row INTEGER NOT NULL,"
           " PRIMARY KEY(language, number))"}},
     }};
     return migrations;
 }
 
-// The driver's words for what failed, for the log.
+// The driver's words for what failed, for the log, after SQLite's result
+// code, by which the failure is told apart (TroubleIn).
 Failure DriverFailure(const QSqlError& error) {
-    return {.message = {}, .detail = error.text().toStdString()};
+    return {.message = {},
+            .detail = "SQLite " + error.nativeErrorCode().toStdString() + ": " +
+                      error.text().toStdString()};
+}
+
+// What a failure means to the learner. Only SQLite's own verdict makes a
+// file damaged: a lock, a full disk or a refused write say nothing of it.
+enum class Trouble { Damaged, Busy, Full, CannotWrite, Other };
+
+Trouble TroubleIn(const Failure& failure) {
+    constexpr std::string_view kPrefix = "SQLite ";
+    const std::string& detail = failure.detail;
+    if (detail.rfind(kPrefix, 0) != 0) {
+        return Trouble::Other;
+    }
+    // The extended code's low byte is the primary one.
+    const int code = std::atoi(detail.c_str() + kPrefix.size()) & 0xff;
+    switch (code) {
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return Trouble::Damaged;
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return Trouble::Busy;
+    case 13: // SQLITE_FULL
+        return Trouble::Full;
+    case 3:  // SQLITE_PERM
+    case 8:  // SQLITE_READONLY
+    case 14: // SQLITE_CANTOPEN
+        return Trouble::CannotWrite;
+    default:
+        return Trouble::Other;
+    }
 }
 
 // Steps through the query's rows; a step that fails is a failure, not the
@@ -82,8 +122,9 @@ Status Prepare(QSqlQuery& query, const QString& statement) {
 // One Qt SQL connection of its own name, closed and removed with the object.
 class Connection {
   public:
-    Connection(const QString& path, bool readOnly)
-        : name_(QStringLiteral("tavro-progress-%1").arg(++serial_)) {
+    // `copy`: the private copy's folder, where the connection reads one.
+    Connection(const QString& path, bool readOnly, std::unique_ptr<QTemporaryDir> copy = {})
+        : name_(QStringLiteral("tavro-progress-%1").arg(++serial_)), copy_(std::move(copy)) {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db_.setDatabaseName(path);
         db_.setConnectOptions(
@@ -143,6 +184,7 @@ class Connection {
   private:
     static inline std::atomic<int> serial_ = 0;
     QString name_;
+    std::unique_ptr<QTemporaryDir> copy_;
     QSqlDatabase db_;
 };
 
@@ -150,15 +192,17 @@ std::string Text(const QString& text) {
     return text.toStdString();
 }
 
-QString Detail(const Failure& failure) {
-    return QString::fromStdString(failure.detail);
+// `what` names the file and says what is wrong with it.
+Failure CannotKeep(const QString& what, std::string detail = {}) {
+    return {.message = Text(QStringLiteral("Your progress cannot be kept in this run: %1.\n"
+                                           "The quiz goes on without storing it.")
+                                .arg(what)),
+            .detail = std::move(detail)};
 }
 
 Failure CannotKeep(const QString& path, const QString& reason, std::string detail = {}) {
-    return {.message = Text(QStringLiteral("Your progress cannot be kept in this run: %1 %2.\n"
-                                           "The quiz goes on without storing it.")
-                                .arg(QDir::toNativeSeparators(path), reason)),
-            .detail = std::move(detail)};
+    return CannotKeep(QStringLiteral("%1 %2").arg(QDir::toNativeSeparators(path), reason),
+                      std::move(detail));
 }
 
 Failure CannotRead(const QString& path, std::string detail = {}) {
@@ -167,21 +211,30 @@ Failure CannotRead(const QString& path, std::string detail = {}) {
             .detail = std::move(detail)};
 }
 
+// What went wrong with the file, in the learner's words.
+QString Reason(Trouble trouble) {
+    switch (trouble) {
+    case Trouble::Busy:
+        return QStringLiteral("is in use by another program; close it, then choose"
+                              " Keep my progress again");
+    case Trouble::Full:
+        return QStringLiteral("cannot be written: the disk is full");
+    case Trouble::Damaged:
+        return QStringLiteral("is damaged");
+    case Trouble::CannotWrite:
+    case Trouble::Other:
+        break;
+    }
+    return QStringLiteral("cannot be written");
+}
+
 // A damaged file is moved aside with its journal, never overwritten, so that
 // nothing of it is lost and the next run starts a fresh file.
-QString KeepAside(const QString& path) {
-    const QString aside =
-        path + QStringLiteral(".damaged-") +
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (!QFile::rename(path, aside)) {
-        return {};
-    }
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(path + suffix)) {
-            QFile::rename(path + suffix, aside + suffix);
-        }
-    }
-    return aside;
+QString DamagedKeptAside(const QString& path) {
+    const QString aside = KeepAside(path);
+    return aside.isEmpty() ? QStringLiteral("is damaged")
+                           : QStringLiteral("is damaged; it was kept as %1")
+                                 .arg(QDir::toNativeSeparators(aside));
 }
 
 // The file's schema version; a failure where it is not an SQLite file.
@@ -196,20 +249,18 @@ Result<int> SchemaVersion(Connection& connection) {
     return version->toInt();
 }
 
-Status Intact(Connection& connection) {
-    const Result<QVariant> check = connection.Value(QStringLiteral("PRAGMA quick_check"));
-    if (!check) {
-        return check.Error();
+// The version is read again under the write lock: another window may have
+// brought the file up meanwhile.
+Status MigrateInTransaction(Connection& connection) {
+    const Result<int> fromVersion = SchemaVersion(connection);
+    if (!fromVersion) {
+        return fromVersion.Error();
     }
-    if (check->toString() != QStringLiteral("ok")) {
-        return Failure{.message = {}, .detail = Text(check->toString())};
+    if (*fromVersion >= kSchemaVersion) {
+        return connection.Run(QStringLiteral("COMMIT"));
     }
-    return {};
-}
-
-Status MigrateInTransaction(Connection& connection, int fromVersion) {
     for (const Migration& migration : Migrations()) {
-        if (migration.toVersion <= fromVersion) {
+        if (migration.toVersion <= *fromVersion) {
             continue;
         }
         for (const char* statement : migration.statements) {
@@ -226,56 +277,98 @@ Status MigrateInTransaction(Connection& connection, int fromVersion) {
     return connection.Run(QStringLiteral("COMMIT"));
 }
 
-Status Migrate(Connection& connection, int fromVersion) {
+Status Migrate(Connection& connection) {
     if (Status begun = connection.Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
         return begun;
     }
-    if (Status done = MigrateInTransaction(connection, fromVersion); !done) {
+    if (Status done = MigrateInTransaction(connection); !done) {
         return connection.RolledBack(done.Error());
     }
     return {};
 }
 
+// The queue as a map, for the items one answer changed.
+using QueueMap = std::map<std::pair<int, int>, ReviewItem>;
+
+QueueMap MapOf(const std::vector<ReviewItem>& queue) {
+    QueueMap items;
+    for (const ReviewItem& item : queue) {
+        items[{StoredCodeOf(item.language), item.number}] = item;
+    }
+    return items;
+}
+
+bool SameState(const ReviewItem& one, const ReviewItem& other) {
+    return one.questionsToWait == other.questionsToWait && one.rightInARow == other.rightInARow;
+}
+
+Result<std::vector<ReviewItem>> ReadQueue(Connection& connection) {
+    std::vector<ReviewItem> items;
+    QSqlQuery query(connection.Db());
+    if (!query.exec(QStringLiteral("SELECT language, number, questions_to_wait, right_in_a_row "
+                                   "FROM review_queue ORDER BY rowid"))) {
+        return DriverFailure(query.lastError());
+    }
+    const Status read = EachRow(query, [&items](const QSqlQuery& row) {
+        const std::optional<Language> language = LanguageOfStoredCode(row.value(0).toInt());
+        if (!language) {
+            return;
+        }
+        items.push_back({.language = *language,
+                         .number = row.value(1).toInt(),
+                         .questionsToWait = row.value(2).toInt(),
+                         .rightInARow = row.value(3).toInt()});
+    });
+    if (!read) {
+        return read.Error();
+    }
+    return items;
+}
+
 class SqliteProgressStore : public ProgressStore {
   public:
-    SqliteProgressStore(std::unique_ptr<Connection> connection, QString path)
-        : connection_(std::move(connection)), path_(std::move(path)) {}
+    // `written`: the queue as the file holds it now.
+    SqliteProgressStore(std::unique_ptr<Connection> connection, QString path,
+                        std::vector<ReviewItem> written)
+        : connection_(std::move(connection)), path_(std::move(path)), written_(MapOf(written)) {}
 
+    // A failure leaves the store as it was: the next answer tries again,
+    // with every change to the queue since the last one stored.
     Status Record(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) override {
+        if (connection_ == nullptr) {
+            return Failure{.message = Text(
+                               QStringLiteral("Your answer could not be stored: %1 %2.")
+                                   .arg(QDir::toNativeSeparators(path_), Reason(Trouble::Damaged))),
+                           .detail = {}};
+        }
         if (Status begun = connection_->Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
-            return Logged<void>(NotStored(begun.Error()));
+            return NotStored(begun.Error());
         }
-        if (Status written = WriteBoth(answer, queue); !written) {
-            return Logged<void>(connection_->RolledBack(NotStored(written.Error())));
+        QueueMap now = MapOf(queue);
+        if (Status written = WriteBoth(answer, now); !written) {
+            return NotStored(connection_->RolledBack(written.Error()));
         }
+        written_ = std::move(now);
         return {};
     }
 
     Result<std::vector<ReviewItem>> StoredReviewQueue() override {
-        std::vector<ReviewItem> items;
-        QSqlQuery query(connection_->Db());
-        if (!query.exec(QStringLiteral("SELECT language, number, questions_to_wait, right_in_a_row "
-                                       "FROM review_queue ORDER BY rowid"))) {
+        if (connection_ == nullptr) {
             return Logged(
-                Result<std::vector<ReviewItem>>(NotRead(DriverFailure(query.lastError()))));
+                Result<std::vector<ReviewItem>>(CannotKeep(path_, Reason(Trouble::Damaged))));
         }
-        const Status read = EachRow(query, [&items](const QSqlQuery& row) {
-            const std::optional<Language> language = LanguageOfStoredCode(row.value(0).toInt());
-            if (!language) {
-                return;
-            }
-            items.push_back({.language = *language,
-                             .number = row.value(1).toInt(),
-                             .questionsToWait = row.value(2).toInt(),
-                             .rightInARow = row.value(3).toInt()});
-        });
-        if (!read) {
-            return Logged(Result<std::vector<ReviewItem>>(NotRead(read.Error())));
+        Result<std::vector<ReviewItem>> items = ReadQueue(*connection_);
+        if (!items) {
+            return Logged(Result<std::vector<ReviewItem>>(NotRead(items.Error())));
         }
+        written_ = MapOf(*items);
         return items;
     }
 
     Result<bool> HasAnswers() override {
+        if (connection_ == nullptr) {
+            return false;
+        }
         const Result<QVariant> any =
             connection_->Value(QStringLiteral("SELECT EXISTS(SELECT 1 FROM answers)"));
         if (!any) {
@@ -285,25 +378,41 @@ class SqliteProgressStore : public ProgressStore {
     }
 
   private:
-    static Failure NotStored(const Failure& failure) {
-        return {.message = Text(
-                    QStringLiteral("Your answer could not be stored: %1.").arg(Detail(failure))),
-                .detail = failure.detail};
+    // The learner is told what happened and what comes next; a damaged file
+    // is closed and kept aside at once, and nothing more is stored.
+    Status NotStored(const Failure& failure) {
+        const Trouble trouble = TroubleIn(failure);
+        QString what = QStringLiteral("the progress file %1").arg(Reason(trouble));
+        QString next = QStringLiteral("The next answer will be tried again.");
+        if (trouble == Trouble::Busy) {
+            what = QStringLiteral("the progress file is in use by another program");
+        } else if (trouble == Trouble::Full) {
+            what = QStringLiteral("the disk is full");
+            next = QStringLiteral("Free some space: the next answer will be tried again.");
+        } else if (trouble == Trouble::Damaged) {
+            connection_.reset();
+            what = QStringLiteral("%1 %2").arg(QDir::toNativeSeparators(path_),
+                                               DamagedKeptAside(path_));
+            next = QStringLiteral("The quiz goes on without storing it.");
+        }
+        return Logged<void>(Failure{
+            .message =
+                Text(QStringLiteral("Your answer could not be stored: %1.\n%2").arg(what, next)),
+            .detail = failure.detail});
     }
 
     [[nodiscard]] Failure NotRead(const Failure& failure) const {
-        return CannotKeep(path_, QStringLiteral("cannot be read (%1)").arg(Detail(failure)),
-                          failure.detail);
+        return CannotKeep(path_, QStringLiteral("cannot be read"), failure.detail);
     }
 
-    // The answer, the queue and the commit: the commit is the one moment
-    // both are kept.
-    Status WriteBoth(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) {
+    // The answer, the queue's changes and the commit: the commit is the one
+    // moment both are kept.
+    Status WriteBoth(const AnswerRecord& answer, const QueueMap& queue) {
         if (Status inserted = InsertAnswer(answer); !inserted) {
             return inserted;
         }
-        if (Status replaced = ReplaceQueue(queue); !replaced) {
-            return replaced;
+        if (Status changed = ChangeQueue(queue); !changed) {
+            return changed;
         }
         return connection_->Run(QStringLiteral("COMMIT"));
     }
@@ -330,51 +439,84 @@ class SqliteProgressStore : public ProgressStore {
         return Run(insert);
     }
 
-    Status ReplaceQueue(const std::vector<ReviewItem>& queue) {
-        if (Status emptied = connection_->Run(QStringLiteral("DELETE FROM review_queue"));
-            !emptied) {
-            return emptied;
+    // Only the items this window changed since it last stored: another
+    // window's items, which this one never saw, are left as they are.
+    Status ChangeQueue(const QueueMap& queue) {
+        for (const auto& [key, item] : written_) {
+            if (!queue.contains(key)) {
+                if (Status removed = RemoveItem(key); !removed) {
+                    return removed;
+                }
+            }
         }
-        QSqlQuery insert(connection_->Db());
-        if (Status prepared = Prepare(
-                insert, QStringLiteral("INSERT OR REPLACE INTO review_queue(language, number,"
-                                       " questions_to_wait, right_in_a_row) VALUES (?, ?, ?, ?)"));
-            !prepared) {
-            return prepared;
-        }
-        for (const ReviewItem& item : queue) {
-            insert.addBindValue(StoredCodeOf(item.language));
-            insert.addBindValue(item.number);
-            insert.addBindValue(item.questionsToWait);
-            insert.addBindValue(item.rightInARow);
-            if (Status inserted = Run(insert); !inserted) {
-                return inserted;
+        for (const auto& [key, item] : queue) {
+            const auto before = written_.find(key);
+            if (before == written_.end() || !SameState(before->second, item)) {
+                if (Status put = PutItem(item); !put) {
+                    return put;
+                }
             }
         }
         return {};
     }
 
-    std::unique_ptr<Connection> connection_;
+    Status RemoveItem(const std::pair<int, int>& key) {
+        QSqlQuery remove(connection_->Db());
+        if (Status prepared = Prepare(
+                remove,
+                QStringLiteral("DELETE FROM review_queue WHERE language = ? AND number = ?"));
+            !prepared) {
+            return prepared;
+        }
+        remove.addBindValue(key.first);
+        remove.addBindValue(key.second);
+        return Run(remove);
+    }
+
+    Status PutItem(const ReviewItem& item) {
+        QSqlQuery put(connection_->Db());
+        if (Status prepared = Prepare(
+                put, QStringLiteral("INSERT INTO review_queue(language, number, questions_to_wait,"
+                                    " right_in_a_row) VALUES (?, ?, ?, ?)"
+                                    " ON CONFLICT(language, number) DO UPDATE SET"
+                                    " questions_to_wait = excluded.questions_to_wait,"
+                                    " right_in_a_row = excluded.right_in_a_row"));
+            !prepared) {
+            return prepared;
+        }
+        put.addBindValue(StoredCodeOf(item.language));
+        put.addBindValue(item.number);
+        put.addBindValue(item.questionsToWait);
+        put.addBindValue(item.rightInARow);
+        return Run(put);
+    }
+
+    std::unique_ptr<Connection> connection_; // none once the file was found damaged
     QString path_;
+    QueueMap written_; // the queue as this window last stored or read it
 };
 
-bool Writable(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    return folder.isWritable() && (!file.exists() || file.isWritable());
+Failure NoProgressYet() {
+    return {.message = Text(QStringLiteral("No progress has been kept yet.")), .detail = {}};
 }
 
-// A connection that only reads a file of this program's schema.
-Result<std::unique_ptr<Connection>> OpenToRead(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        return Failure{.message = Text(QStringLiteral("No progress has been kept yet.")),
-                       .detail = {}};
-    }
+// A read-only connection of a file of this program's schema. A file in a
+// folder that cannot take the journal's index (a read-only folder or
+// medium) is read through a private copy, journal and all.
+Result<std::unique_ptr<Connection>> ReadOnlyConnection(const QString& path) {
     auto connection = std::make_unique<Connection>(path, true);
-    if (Status opened = connection->Open(); !opened) {
-        return CannotRead(path, opened.Error().detail);
+    Status opened = connection->Open();
+    Result<int> version = opened ? SchemaVersion(*connection) : Result<int>(opened.Error());
+    if (!version && TroubleIn(version.Error()) == Trouble::CannotWrite) {
+        std::unique_ptr<QTemporaryDir> copy = PrivateCopy(path);
+        if (copy == nullptr) {
+            return CannotRead(path, version.Error().detail);
+        }
+        const QString copied = copy->filePath(QStringLiteral("progress.sqlite"));
+        connection = std::make_unique<Connection>(copied, false, std::move(copy));
+        opened = connection->Open();
+        version = opened ? SchemaVersion(*connection) : Result<int>(opened.Error());
     }
-    const Result<int> version = SchemaVersion(*connection);
     if (!version) {
         return CannotRead(path, version.Error().detail);
     }
@@ -384,54 +526,83 @@ Result<std::unique_ptr<Connection>> OpenToRead(const QString& path) {
     return connection;
 }
 
-Failure Damaged(std::unique_ptr<Connection> connection, const QString& path, std::string detail) {
-    connection.reset();
-    const QString aside = KeepAside(path);
-    return CannotKeep(
-        path,
-        aside.isEmpty()
-            ? QStringLiteral("is damaged")
-            : QStringLiteral("is damaged; it was kept as %1").arg(QDir::toNativeSeparators(aside)),
-        std::move(detail));
+// Only a regular file is read, never through a link.
+Result<std::unique_ptr<Connection>> OpenToRead(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        return NoProgressYet();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return CannotRead(path, "not a regular file");
+    }
+    if (info.st_size == 0) {
+        return NoProgressYet();
+    }
+    return ReadOnlyConnection(path);
 }
 
-Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return CannotKeep(path, QStringLiteral("cannot be made (no folder for it)"));
+// Why the file cannot be kept: a damaged one is kept aside first.
+Failure NotKept(std::unique_ptr<Connection> connection, const QString& path,
+                const Failure& failure) {
+    connection.reset();
+    const Trouble trouble = TroubleIn(failure);
+    const QString reason = trouble == Trouble::Damaged ? DamagedKeptAside(path) : Reason(trouble);
+    return CannotKeep(path, reason, failure.detail);
+}
+
+// Where the next answer goes: the last of the answers' pages, and the
+// queue's. A damaged file shows there, without reading all of it, however
+// long the history.
+Result<std::vector<ReviewItem>> Probe(Connection& connection) {
+    if (Status last = connection.Run(QStringLiteral("SELECT max(id) FROM answers")); !last) {
+        return last.Error();
     }
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-        return CannotKeep(path, QStringLiteral("is not a file"));
-    }
-    if (!Writable(path)) {
-        return CannotKeep(path, QStringLiteral("cannot be written"));
-    }
-    auto connection = std::make_unique<Connection>(path, false);
-    if (Status opened = connection->Open(); !opened) {
-        return CannotKeep(path, QStringLiteral("cannot be opened (%1)").arg(Detail(opened.Error())),
-                          opened.Error().detail);
-    }
-    // Nothing is written before the file is known to be ours and whole.
+    return ReadQueue(connection);
+}
+
+// Nothing is written before the file is known to be this program's (an
+// older schema is) and, where it is of this schema, readable where it will
+// be written: a damaged file is kept aside as it was found.
+Result<std::unique_ptr<ProgressStore>> Ready(std::unique_ptr<Connection> connection,
+                                             const QString& path) {
     const Result<int> version = SchemaVersion(*connection);
-    if (version && *version > kSchemaVersion) {
+    if (!version) {
+        return NotKept(std::move(connection), path, version.Error());
+    }
+    if (*version > kSchemaVersion) {
         return CannotKeep(path, QStringLiteral("was written by a newer Tavro"));
     }
-    const Status intact = version ? Intact(*connection) : Status(version.Error());
-    if (!intact) {
-        return Damaged(std::move(connection), path, intact.Error().detail);
+    Result<std::vector<ReviewItem>> queue = std::vector<ReviewItem>{};
+    if (*version == kSchemaVersion) {
+        queue = Probe(*connection);
+        if (!queue && TroubleIn(queue.Error()) != Trouble::Other) {
+            return NotKept(std::move(connection), path, queue.Error());
+        }
     }
     Status ready = connection->Run(QStringLiteral("PRAGMA journal_mode = WAL"));
     if (ready) {
         ready = connection->Run(QStringLiteral("PRAGMA synchronous = FULL"));
     }
     if (ready) {
-        ready = Migrate(*connection, *version);
+        ready = Migrate(*connection);
     }
     if (!ready) {
-        return CannotKeep(path, QStringLiteral("cannot be written (%1)").arg(Detail(ready.Error())),
-                          ready.Error().detail);
+        return NotKept(std::move(connection), path, ready.Error());
     }
-    return std::unique_ptr<ProgressStore>(
-        std::make_unique<SqliteProgressStore>(std::move(connection), path));
+    // A queue that cannot be read is said when the quiz asks for it.
+    return std::unique_ptr<ProgressStore>(std::make_unique<SqliteProgressStore>(
+        std::move(connection), path, queue ? std::move(*queue) : std::vector<ReviewItem>{}));
+}
+
+Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
+    if (Status mine = MakePrivate(path); !mine) {
+        return CannotKeep(QString::fromStdString(mine.Error().message));
+    }
+    auto connection = std::make_unique<Connection>(path, false);
+    if (Status opened = connection->Open(); !opened) {
+        return NotKept(std::move(connection), path, opened.Error());
+    }
+    return Ready(std::move(connection), path);
 }
 
 } // namespace
@@ -576,31 +747,19 @@ Status WriteAnswers(Connection& connection, QIODevice& csv) {
     return EachRow(answers, [&csv](const QSqlQuery& answer) { csv.write(CsvLine(answer)); });
 }
 
-Failure CannotWrite(const QString& csvPath, const QSaveFile& csv) {
-    return {.message = Text(QStringLiteral("%1 cannot be written: %2.")
-                                .arg(QDir::toNativeSeparators(csvPath), csv.errorString())),
-            .detail = {}};
-}
-
 Status ExportCsv(const QString& databasePath, const QString& csvPath) {
     const Result<std::unique_ptr<Connection>> connection = OpenToRead(databasePath);
     if (!connection) {
         return connection.Error();
     }
-    // Written aside and put in place only when whole: a failed export leaves
-    // no file, and a file that was there as it was.
-    QSaveFile csv(csvPath);
-    if (!csv.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return CannotWrite(csvPath, csv);
-    }
-    if (Status written = WriteAnswers(**connection, csv); !written) {
-        csv.cancelWriting();
-        return CannotRead(databasePath, written.Error().detail);
-    }
-    if (!csv.commit()) {
-        return CannotWrite(csvPath, csv);
-    }
-    return {};
+    // A file is written aside and put in place only when whole: a failed
+    // export leaves no file, and a file that was there as it was.
+    return WriteExport(csvPath, [&](QIODevice& csv) -> Status {
+        if (Status written = WriteAnswers(**connection, csv); !written) {
+            return CannotRead(databasePath, written.Error().detail);
+        }
+        return {};
+    });
 }
 
 } // namespace

@@ -124,8 +124,10 @@ void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
     }
 }
 
-// One transaction per answer; where one fails, the learner is told once and
-// nothing more is stored in this run.
+// One transaction per answer. Where one fails (a full disk, another
+// program holding the file) the learner is told once, and each next answer
+// tries again with the queue as it then stands; the learner is told when
+// answers are stored again.
 void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view typed,
                                   CheckOutcome outcome, tk::CWnd& dialog) {
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - askedAt_;
@@ -141,16 +143,17 @@ void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view ty
         .steady = options_.steady,
         .review = options_.review,
     };
-    if (const Status recorded = store_->Record(record, queue_.Items()); !recorded) {
-        const std::string problem = recorded.Error().message;
-        store_.reset();
-        options_.keepProgress = false;
-        ShowChecks(dialog);
-        dialog.MessageBox(problem + "\nThe quiz goes on without storing it.", kCaption,
-                          tk::MB_OK | tk::MB_ICONEXCLAMATION);
+    const Status recorded = store_->Record(record, queue_.Items());
+    ShowChecks(dialog);
+    if (recorded.Ok() == !storingFailed_) {
         return;
     }
-    ShowChecks(dialog);
+    storingFailed_ = !recorded.Ok();
+    if (storingFailed_) {
+        dialog.MessageBox(recorded.Error().message, kCaption, tk::MB_OK | tk::MB_ICONEXCLAMATION);
+    } else {
+        dialog.MessageBox("Your answers are being stored again.", kCaption, tk::MB_OK);
+    }
 }
 
 std::string_view PracticeSession::CorrectAnswerLine(const FeedbackState& feedback) const {

@@ -85,6 +85,9 @@ class PracticeSession {
     UpToDraw draw_;
     ReviewQueue queue_;
     std::unique_ptr<progress::ProgressStore> store_;
+    // An answer was not stored: the learner was told, and is told again
+    // only once one is.
+    bool storingFailed_ = false;
     std::chrono::steady_clock::time_point askedAt_;
     BoundedText<24> typed_;
     mutable BoundedText<64> correctAnswerLine_;

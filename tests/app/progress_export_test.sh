@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # tavro --export-progress FILE, without a display: every stored answer in the
-# CSV file under its header; without a progress file, or with one whose
-# answers cannot all be read, a failure status, the reason in one line, and no
-# CSV file (one that was there is left as it was, and no temporary file is
-# left beside it).
+# CSV file under its header, into a file, standard output, a named pipe or a
+# device (written into, never replaced); a folder refused. Without a progress
+# file, or with one whose answers cannot all be read, a failure status, the
+# reason in one line, and no CSV file (one that was there is left as it was,
+# and no temporary file is left beside it).
 # Usage: progress_export_test.sh <path of the program> <path of tavro_progress_writer>
 set -euo pipefail
 
@@ -32,6 +33,73 @@ head -1 "$scratch/progress.csv" | grep -qx "answered_at,language,number,typed,ve
     fail "header: $(head -1 "$scratch/progress.csv")"
 grep -qx '2025-12-06T05:46:40.024Z,French,24,"24",wrong,1.500,100,1,0' "$scratch/progress.csv" ||
     fail "last answer: $(tail -1 "$scratch/progress.csv")"
+
+# Runs the export of the 25 answers into $1; its status into $status, what
+# it said into $scratch/err.
+export_into() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/data" \
+        "$program" --export-progress "$1" >"$scratch/stdout" 2>"$scratch/err" || status=$?
+}
+
+# An export that fails says one line naming the target and its cause.
+says_one_line() {
+    [ "$status" -eq 1 ] || fail "$1: status $status"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "$1 said: $(cat "$scratch/err")"
+    grep -qx "tavro: $1 $2" "$scratch/err" || fail "$1 said: $(cat "$scratch/err")"
+}
+
+# mode, owner, kind and bytes of whatever is at $1, a link not followed.
+state() {
+    stat -c '%A %u %F %s' "$1"
+    [ ! -f "$1" ] || [ -L "$1" ] || sha256sum <"$1"
+}
+
+# "-" is standard output; no file of that name is made.
+cd "$scratch"
+export_into -
+cd - >/dev/null
+[ "$status" -eq 0 ] || fail "- : status $status: $(cat "$scratch/err")"
+cmp -s "$scratch/stdout" "$scratch/progress.csv" || fail "- wrote: $(head -3 "$scratch/stdout")"
+[ ! -e "$scratch/-" ] || fail "a file named - was written"
+
+# A named pipe is written into, and stays a pipe.
+mkfifo -m 0600 "$scratch/pipe"
+# The reader gives up after a while if nothing ever writes into the pipe.
+timeout 30 cat "$scratch/pipe" >"$scratch/from-pipe" &
+reader=$!
+export_into "$scratch/pipe"
+wait "$reader" || true
+[ "$status" -eq 0 ] || fail "pipe: status $status: $(cat "$scratch/err")"
+[ -p "$scratch/pipe" ] || fail "the pipe was replaced: $(state "$scratch/pipe")"
+cmp -s "$scratch/from-pipe" "$scratch/progress.csv" || fail "the pipe gave: $(head -3 "$scratch/from-pipe")"
+
+# A device is written into as it is, never replaced: one that is always
+# full says so. Root makes one of its own (as /dev/full is), anyone else
+# uses /dev/full, which they cannot replace.
+device=$scratch/full
+mknod -m 0666 "$device" c 1 7 2>/dev/null || device=/dev/full
+before=$(state "$device")
+export_into "$device"
+says_one_line "$device" "cannot be written: No space left on device."
+[ "$(state "$device")" = "$before" ] || fail "the device became: $(state "$device")"
+
+# A folder is refused and left as it was.
+mkdir "$scratch/folder"
+export_into "$scratch/folder"
+says_one_line "$scratch/folder" "is a folder."
+[ -z "$(ls -A "$scratch/folder")" ] || fail "the folder holds: $(ls -A "$scratch/folder")"
+
+# An existing file is replaced whole, keeping its mode; nothing is left beside it.
+mkdir "$scratch/kept"
+echo "an older export" >"$scratch/kept/read-only.csv"
+chmod 0444 "$scratch/kept/read-only.csv"
+export_into "$scratch/kept/read-only.csv"
+[ "$status" -eq 0 ] || fail "read-only.csv: status $status: $(cat "$scratch/err")"
+cmp -s "$scratch/kept/read-only.csv" "$scratch/progress.csv" || fail "read-only.csv was not replaced"
+[ "$(stat -c %a "$scratch/kept/read-only.csv")" = 444 ] ||
+    fail "read-only.csv became $(stat -c %a "$scratch/kept/read-only.csv")"
+[ "$(ls -A "$scratch/kept")" = read-only.csv ] || fail "left beside it: $(ls -A "$scratch/kept")"
 
 # Exports the broken progress file of $1 into a new file and over an older
 # one; each fails with one line, status 1, and leaves the folder as it was.

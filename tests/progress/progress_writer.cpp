@@ -6,6 +6,11 @@
 // tavro_progress_writer FILE sql STATEMENT...: runs the statements on the
 // file, each on its own, as another program could (the tests break files
 // with it).
+// tavro_progress_writer FILE hold: takes the file for itself, as another
+// program may (exclusive locking mode, an exclusive transaction that has
+// read it), prints "held", and keeps it until its standard input ends.
+// tavro_progress_writer FILE hold-writes: the same with only the right to
+// write, as a program in the middle of a long write holds it.
 #include "progress/sqlite_progress.h"
 
 #include <QCoreApplication>
@@ -16,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -33,6 +39,31 @@ int RunStatements(const QString& path, int count, char** statements) {
                         query.lastError().text().toLocal8Bit().constData());
             return 1;
         }
+    }
+    return 0;
+}
+
+int Hold(const QString& path, bool exclusive) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        std::printf("%s\n", db.lastError().text().toLocal8Bit().constData());
+        return 1;
+    }
+    const std::vector<const char*> statements =
+        exclusive ? std::vector<const char*>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE",
+                                             "SELECT COUNT(*) FROM sqlite_schema"}
+                  : std::vector<const char*>{"BEGIN IMMEDIATE"};
+    for (const char* statement : statements) {
+        QSqlQuery query(db);
+        if (!query.exec(QString::fromLatin1(statement))) {
+            std::printf("%s: %s\n", statement, query.lastError().text().toLocal8Bit().constData());
+            return 1;
+        }
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
     }
     return 0;
 }
@@ -67,12 +98,17 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const bool sql = argc >= 3 && std::strcmp(argv[2], "sql") == 0;
     if (argc != 3 && argc != 4 && !sql) {
-        std::fputs("usage: tavro_progress_writer FILE open|write [N] | sql STATEMENT...\n", stderr);
+        std::fputs("usage: tavro_progress_writer FILE open|write [N]|hold|hold-writes | sql "
+                   "STATEMENT...\n",
+                   stderr);
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (sql) {
         return RunStatements(path, argc - 3, argv + 3);
+    }
+    if (std::strcmp(argv[2], "hold") == 0 || std::strcmp(argv[2], "hold-writes") == 0) {
+        return Hold(path, std::strcmp(argv[2], "hold") == 0);
     }
     auto opened = tavro::progress::OpenProgressStore(path);
     if (!opened) {

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -26,6 +27,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -465,10 +470,82 @@ TEST_F(Practice, AProgressFileWhoseQueueCannotBeReadIsReportedOnce) {
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     EXPECT_TRUE(said.startsWith(QStringLiteral("Your progress cannot be kept in this run: ")))
         << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("cannot be read (no such table: review_queue")))
-        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(" cannot be read."))) << said.toStdString();
+    // The driver's words went to the log, not to the learner.
+    EXPECT_FALSE(said.contains(QStringLiteral("no such table"))) << said.toStdString();
     EXPECT_EQ(Scores.totalAttempts, 2);
     EXPECT_TRUE(StoredAnswers(ProgressPath()).empty());
+    EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
+}
+
+// A new mount namespace of this test's process alone (root only), where a
+// file system mounted for the test is seen by nobody else.
+bool InPrivateMountNamespace() {
+    static const bool entered = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return entered;
+}
+
+// Fills the disk that holds `filler` to its last page.
+void FillDisk(const QString& filler) {
+    QFile fill(filler);
+    ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (fill.write(block) == block.size() && fill.flush()) {
+    }
+}
+
+// On a small disk that fills during the quiz: the learner is told once in
+// plain words, the answers go on being tried, and once there is room again
+// the learner is told that storing resumed, and what was answered since is
+// stored.
+TEST_F(Practice, AFullDiskIsSaidOnceAndStoringResumesOnceThereIsRoom) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a small disk in a namespace of its own";
+    }
+    const QString folder = QFileInfo(ProgressPath()).absolutePath();
+    QDir().mkpath(folder);
+    ASSERT_EQ(
+        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1m,mode=0700"),
+        0);
+    const QString filler = folder + QStringLiteral("/filler");
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("true"));
+    QStringList said;
+    const auto sayOk = [&said] {
+        said.append(ActiveMessageBox()->text());
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+    ThenChoose(kGerman);
+    ThenAnswer(CurrentNumber);
+    script.Then("the quiz", ActiveQuizWindow, [&filler] { FillDisk(filler); });
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        TypeAnswer(CurrentNumber());
+        ClickControl(IDC_SCORE);
+    });
+    script.Then("the disk is full", ActiveMessageBox, sayOk);
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        TypeAnswer(WrongAnswer());
+        ClickControl(IDC_SCORE);
+    });
+    script.Then("the quiz", ActiveQuizWindow, [&filler] { QFile::remove(filler); });
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        TypeAnswer(CurrentNumber());
+        ClickControl(IDC_SCORE);
+    });
+    script.Then("stored again", ActiveMessageBox, sayOk);
+    ThenAnswer(CurrentNumber);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    const std::vector<StoredAnswer> stored = StoredAnswers(ProgressPath());
+    ::umount(QFile::encodeName(folder).constData());
+    ASSERT_EQ(said.size(), 2) << said.join('|').toStdString();
+    EXPECT_TRUE(
+        said[0].startsWith(QStringLiteral("Your answer could not be stored: the disk is full.")))
+        << said[0].toStdString();
+    EXPECT_FALSE(said[0].contains(QStringLiteral("SQLite"))) << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("Your answers are being stored again."));
+    // The first answer, then the two after the room came back; not the
+    // two the full disk refused.
+    EXPECT_EQ(stored.size(), 3U);
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
 }
 

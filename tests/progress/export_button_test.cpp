@@ -1,0 +1,129 @@
+// The My progress window's Export CSV button over a real progress file,
+// offscreen: its dialog asks before replacing a file, and the learner is told
+// where the file went.
+#include "progress/progress_window.h"
+#include "progress/sqlite_progress.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tavro::progress {
+namespace {
+
+// Answers each modal window as it comes up, until `done` says so or half a
+// minute has passed (then every window left is closed and the test fails).
+class ModalAnswers : public QObject {
+  public:
+    explicit ModalAnswers(std::function<bool(QWidget* modal)> answer) : answer_(std::move(answer)) {
+        clock_.start();
+        QObject::connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+        poll_.start(20);
+    }
+    [[nodiscard]] bool TimedOut() const { return timedOut_; }
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (clock_.elapsed() > 30000) {
+            timedOut_ = true;
+            poll_.stop();
+            while ((modal = QApplication::activeModalWidget()) != nullptr) {
+                modal->close();
+            }
+            return;
+        }
+        if (modal != nullptr && modal != handled_ && modal->isVisible()) {
+            handled_ = modal;
+            if (answer_(modal)) {
+                poll_.stop();
+            }
+        }
+    }
+
+    std::function<bool(QWidget*)> answer_;
+    QTimer poll_;
+    QElapsedTimer clock_;
+    QWidget* handled_ = nullptr;
+    bool timedOut_ = false;
+};
+
+QPushButton* ButtonTitled(QWidget* window, const QString& title) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == title) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TEST(ExportButton, AsksBeforeReplacingAFileAndSaysWhereItWent) {
+    const QTemporaryDir folder;
+    const QString progress = folder.filePath(QStringLiteral("tavro/progress.sqlite"));
+    {
+        auto opened = OpenProgressStore(progress);
+        ASSERT_TRUE(opened) << opened.Error().message;
+        AnswerRecord answer;
+        answer.language = kItalian;
+        answer.number = 42;
+        answer.typed = "42";
+        answer.right = true;
+        answer.localDay = "2026-12-16";
+        ASSERT_TRUE((*opened)->Record(answer, {}));
+    }
+    const QString target = folder.filePath(QStringLiteral("older.csv"));
+    {
+        QFile older(target);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older export\n");
+    }
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, progress);
+    window->show();
+    QPushButton* exportButton = ButtonTitled(window.get(), QStringLiteral("Export CSV\u2026"));
+    ASSERT_NE(exportButton, nullptr);
+
+    QString asked, told;
+    const ModalAnswers answers([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(target);
+            // Its accept() is not public; as the Save button does, it asks
+            // before replacing what is there.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return false;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            return false;
+        }
+        if (box->button(QMessageBox::Yes) != nullptr) {
+            asked = box->text();
+            box->button(QMessageBox::Yes)->click();
+            return false;
+        }
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    exportButton->click();
+
+    EXPECT_FALSE(answers.TimedOut());
+    EXPECT_TRUE(asked.contains(QStringLiteral("older.csv"))) << asked.toStdString();
+    EXPECT_EQ(told.toStdString(), "Your progress was written to " + target.toStdString() + ".");
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(",Italian,42,\"42\",right,"));
+}
+
+} // namespace
+} // namespace tavro::progress

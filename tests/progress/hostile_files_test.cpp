@@ -1,0 +1,609 @@
+// The progress file as a hostile or careless environment leaves it, on real
+// SQLite files: another program's lock, links into other files, another
+// user's file, a journal that is a folder, a read-only medium, two windows
+// and two first starts at once, a full disk. Each case checks that nothing
+// of the learner's or anybody else's changed unless it was meant to, and the
+// files' modes.
+#include "progress/sqlite_progress.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tavro::progress {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::string Native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+AnswerRecord Answer(Language language, int number, bool right) {
+    return {.language = language,
+            .number = number,
+            .typed = std::to_string(right ? number : number + 1),
+            .right = right,
+            .answeredAtMs = 1'765'843'200'000 + number,
+            .localDay = "2026-12-16",
+            .seconds = 1.5,
+            .upTo = 0,
+            .steady = false,
+            .review = true};
+}
+
+// Whatever is at a path, a link not followed.
+struct Snapshot {
+    bool exists = false;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    QByteArray bytes;
+    bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& snapshot, std::ostream* out) {
+    *out << (snapshot.exists ? "" : "missing ") << std::oct << snapshot.mode << std::dec
+         << " owner " << snapshot.owner << ", " << snapshot.bytes.size() << " bytes";
+}
+
+Snapshot Take(const QString& path) {
+    struct stat info {};
+    Snapshot snapshot;
+    if (::lstat(Native(path).c_str(), &info) != 0) {
+        return snapshot;
+    }
+    snapshot.exists = true;
+    snapshot.mode = info.st_mode;
+    snapshot.owner = info.st_uid;
+    if (S_ISREG(info.st_mode)) {
+        QFile file(path);
+        snapshot.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+    }
+    return snapshot;
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(Native(path).c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A read of the file by a connection of the test's own, opened read-only.
+QVariant Value(const QString& path, const QString& statement) {
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "look");
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(statement) && query.next()) {
+                value = query.value(0);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("look");
+    return value;
+}
+
+int StoredAnswers(const QString& path) {
+    return Value(path, QStringLiteral("SELECT COUNT(*) FROM answers")).toInt();
+}
+
+QString Writer() {
+    return QStringLiteral(TAVRO_PROGRESS_WRITER);
+}
+
+// A new mount namespace of this test's process alone (root only), where a
+// file system mounted for the test is seen by nobody else.
+bool InPrivateMountNamespace() {
+    static const bool entered = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return entered;
+}
+
+class HostileFiles : public testing::Test {
+  public:
+    ~HostileFiles() override {
+        for (QProcess* holder : holders_) {
+            holder->closeWriteChannel();
+            holder->waitForFinished(20000);
+            delete holder;
+        }
+        // The folders must be removable whatever a test made of them.
+        ::chmod(Native(Folder()).c_str(), 0700);
+    }
+
+    [[nodiscard]] QString Folder() const { return home.filePath(QStringLiteral("data/tavro")); }
+    [[nodiscard]] QString Path() const { return Folder() + QStringLiteral("/progress.sqlite"); }
+    [[nodiscard]] QString Other(const char* name) const {
+        return home.filePath(QString::fromLatin1(name));
+    }
+
+    void StoreAnswers(int count) {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        for (int number = 0; number < count; ++number) {
+            ASSERT_TRUE((*opened)->Record(Answer(kEnglish, number, number % 2 == 0), {}));
+        }
+    }
+
+    [[nodiscard]] QStringList KeptAside() const {
+        return QDir(Folder()).entryList({QStringLiteral("progress.sqlite.damaged-*")});
+    }
+
+    // Another program that takes the file for itself (or only its right to
+    // write) until the test ends.
+    void HoldTheFile(const QString& how = QStringLiteral("hold")) {
+        auto* holder = new QProcess;
+        holders_.push_back(holder);
+        holder->start(Writer(), {Path(), how});
+        ASSERT_TRUE(holder->waitForStarted(20000));
+        QByteArray said;
+        while (!said.contains("\n") && holder->state() == QProcess::Running) {
+            holder->waitForReadyRead(20000);
+            said += holder->readAllStandardOutput();
+        }
+        ASSERT_EQ(said, "held\n");
+    }
+
+    void ReleaseTheFile() {
+        for (QProcess* holder : holders_) {
+            holder->closeWriteChannel();
+            ASSERT_TRUE(holder->waitForFinished(20000));
+        }
+    }
+
+    QTemporaryDir home;
+
+  private:
+    std::vector<QProcess*> holders_;
+};
+
+// What spoils the file's place, the words that say so, the paths that must
+// be left exactly as they were, and what must hold once the spoiler is gone.
+struct HostileRow {
+    const char* name;
+    std::function<void(HostileFiles& test)> make;
+    const char* says;
+    std::function<QStringList(const HostileFiles& test)> guarded;
+    bool needsRoot = false;
+};
+
+void PrintTo(const HostileRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HostilePlace : public HostileFiles, public testing::WithParamInterface<HostileRow> {};
+
+void MakeDatabase(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes(text TEXT)"));
+        QSqlQuery(db).exec(QStringLiteral("INSERT INTO notes VALUES ('another program''s')"));
+    }
+    QSqlDatabase::removeDatabase("other");
+}
+
+void MakeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const HostileRow kHostile[] = {
+    {"LockHeldByAnotherProgram",
+     [](HostileFiles& test) {
+         test.StoreAnswers(79);
+         test.HoldTheFile();
+     },
+     "is in use by another program",
+     [](const HostileFiles& test) { return QStringList{test.Path()}; }},
+    {"LinkToAnotherProgramsDatabase",
+     [](HostileFiles& test) {
+         HostileFiles& place = test;
+         QDir().mkpath(place.Folder());
+         MakeDatabase(place.Other("other-app.db"));
+         QFile::link(place.Other("other-app.db"), place.Path());
+     },
+     "is a symbolic link",
+     [](const HostileFiles& test) {
+         const HostileFiles& place = test;
+         return QStringList{place.Path(), place.Other("other-app.db"),
+                            place.Other("other-app.db-wal"), place.Other("other-app.db-shm")};
+     }},
+    {"LinkToATextFile",
+     [](HostileFiles& test) {
+         HostileFiles& place = test;
+         QDir().mkpath(place.Folder());
+         MakeFile(place.Other("notes.txt"), {});
+         QFile::link(place.Other("notes.txt"), place.Path());
+     },
+     "is a symbolic link",
+     [](const HostileFiles& test) {
+         const HostileFiles& place = test;
+         return QStringList{place.Path(), place.Other("notes.txt")};
+     }},
+    {"JournalLinkedToAnotherFile",
+     [](HostileFiles& test) {
+         HostileFiles& place = test;
+         place.StoreAnswers(3);
+         MakeFile(place.Other("notes.txt"), "the learner's notes\n");
+         QFile::link(place.Other("notes.txt"), place.Path() + QStringLiteral("-wal"));
+     },
+     "is a symbolic link",
+     [](const HostileFiles& test) {
+         const HostileFiles& place = test;
+         return QStringList{place.Path(), place.Other("notes.txt")};
+     }},
+    {"FolderLinkedElsewhere",
+     [](HostileFiles& test) {
+         HostileFiles& place = test;
+         QDir().mkpath(place.Other("elsewhere"));
+         QDir().mkpath(QFileInfo(place.Folder()).path());
+         QFile::link(place.Other("elsewhere"), place.Folder());
+     },
+     "is a symbolic link",
+     [](const HostileFiles& test) {
+         const HostileFiles& place = test;
+         return QStringList{place.Other("elsewhere"), place.Path()};
+     }},
+    {"AnotherUsersFile",
+     [](HostileFiles& test) {
+         HostileFiles& place = test;
+         place.StoreAnswers(4);
+         [[maybe_unused]] const int given = ::chown(Native(place.Path()).c_str(), kNobody, kNobody);
+     },
+     "belongs to another user", [](const HostileFiles& test) { return QStringList{test.Path()}; },
+     true},
+    {"JournalIsAFolder",
+     [](HostileFiles& test) {
+         HostileFiles& place = test;
+         place.StoreAnswers(5);
+         QDir().mkpath(place.Path() + QStringLiteral("-wal"));
+     },
+     "is a folder",
+     [](const HostileFiles& test) {
+         const HostileFiles& place = test;
+         return QStringList{place.Path(), place.Path() + QStringLiteral("-wal")};
+     }},
+};
+
+// Nothing is written, renamed or tightened: the learner is told once why,
+// and the quiz goes on.
+TEST_P(HostilePlace, IsRefusedAndLeavesEveryFileAsItWas) {
+    if (GetParam().needsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    GetParam().make(*this);
+    if (HasFatalFailure()) {
+        return;
+    }
+    std::vector<Snapshot> before;
+    const QStringList guarded = GetParam().guarded(*this);
+    for (const QString& path : guarded) {
+        before.push_back(Take(path));
+    }
+    const int storedBefore = QFileInfo(Path()).isFile() ? StoredAnswers(Path()) : 0;
+
+    auto opened = OpenProgressStore(Path());
+
+    ASSERT_FALSE(opened);
+    const std::string& said = opened.Error().message;
+    EXPECT_NE(said.find(GetParam().says), std::string::npos) << said;
+    EXPECT_NE(said.find("The quiz goes on without storing it."), std::string::npos) << said;
+    EXPECT_EQ(said.find("SQLite"), std::string::npos) << said;
+    for (qsizetype index = 0; index < guarded.size(); ++index) {
+        EXPECT_EQ(Take(guarded[index]), before[static_cast<std::size_t>(index)])
+            << guarded[index].toStdString();
+    }
+    EXPECT_TRUE(KeptAside().isEmpty()) << KeptAside().join(' ').toStdString();
+    ReleaseTheFile();
+    if (storedBefore > 0) {
+        EXPECT_EQ(StoredAnswers(Path()), storedBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HostilePlace, testing::ValuesIn(kHostile),
+                         [](const testing::TestParamInfo<HostileRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Once the other program lets go, the file is used again, all of it.
+TEST_F(HostileFiles, AFileHeldByAnotherProgramIsUsedOnceItIsLetGo) {
+    StoreAnswers(79);
+    HoldTheFile();
+    ASSERT_FALSE(OpenProgressStore(Path()));
+    ReleaseTheFile();
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kEnglish, 80, true), {}));
+    opened->reset();
+    EXPECT_EQ(StoredAnswers(Path()), 80);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+}
+
+// An answer while another program writes is waited for a while, then said
+// in plain words; nothing is set aside, and the next answer is stored once
+// the other program is done.
+TEST_F(HostileFiles, AnAnswerWhileAnotherProgramWritesIsTriedAgainWithTheNext) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kDutch, 1, true), {}));
+    HoldTheFile(QStringLiteral("hold-writes"));
+    const Status held = (*opened)->Record(Answer(kDutch, 2, true), {});
+    ASSERT_FALSE(held);
+    EXPECT_NE(held.Error().message.find("in use by another program"), std::string::npos)
+        << held.Error().message;
+    EXPECT_NE(held.Error().message.find("The next answer will be tried again."), std::string::npos)
+        << held.Error().message;
+    EXPECT_TRUE(KeptAside().isEmpty());
+    ReleaseTheFile();
+    ASSERT_TRUE((*opened)->Record(Answer(kDutch, 3, true), {}));
+    opened->reset();
+    EXPECT_EQ(Value(Path(), QStringLiteral("SELECT group_concat(number) FROM answers")).toString(),
+              QStringLiteral("1,3"));
+}
+
+// The folder 0700 and the files 0600 whatever the umask: another user
+// cannot read the answers.
+TEST_F(HostileFiles, NewFilesAreTheLearnersAloneWhateverTheUmask) {
+    const mode_t umask = ::umask(0);
+    auto opened = OpenProgressStore(Path());
+    ::umask(umask);
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kFrench, 917, false), {}));
+    EXPECT_EQ(ModeOf(Folder()), 0700U);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QString file = Path() + QString::fromLatin1(suffix);
+        ASSERT_TRUE(QFileInfo::exists(file)) << suffix;
+        EXPECT_EQ(ModeOf(file), 0600U) << suffix;
+    }
+    if (::geteuid() == 0) {
+        ::chmod(Native(home.path()).c_str(), 0755);
+        ::chmod(Native(home.filePath(QStringLiteral("data"))).c_str(), 0755);
+        QProcess reader;
+        reader.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("cat"), Path()});
+        ASSERT_TRUE(reader.waitForFinished(20000));
+        EXPECT_NE(reader.exitCode(), 0);
+        EXPECT_TRUE(reader.readAllStandardOutput().isEmpty());
+    }
+}
+
+// A looser file and folder of an earlier run are tightened, their answers kept.
+TEST_F(HostileFiles, ALooserFileIsTightenedAndKept) {
+    StoreAnswers(6);
+    ::chmod(Native(Folder()).c_str(), 0755);
+    ::chmod(Native(Path()).c_str(), 0644);
+    const QByteArray bytes = Take(Path()).bytes;
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    EXPECT_EQ(ModeOf(Folder()), 0700U);
+    EXPECT_EQ(ModeOf(Path()), 0600U);
+    EXPECT_EQ(ModeOf(Path() + QStringLiteral("-wal")), 0600U);
+    opened->reset();
+    EXPECT_EQ(StoredAnswers(Path()), 6);
+}
+
+// An intact file whose journal holds answers not yet in the file, with no
+// index of the journal beside it, on a medium mounted read-only: My progress
+// and the export read all of it and write nothing there.
+TEST_F(HostileFiles, AnIntactFileOnAReadOnlyMediumIsRead) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a read-only medium in a namespace of its own";
+    }
+    const QString medium = home.filePath(QStringLiteral("medium"));
+    QDir().mkpath(medium);
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        for (int number = 1; number <= 6; ++number) {
+            ASSERT_TRUE((*opened)->Record(Answer(kGerman, number, number != 3), {}));
+        }
+        // Copied while the store is open: the answers are in the journal.
+        ASSERT_TRUE(QFile::copy(Path(), medium + QStringLiteral("/progress.sqlite")));
+        ASSERT_TRUE(QFile::copy(Path() + QStringLiteral("-wal"),
+                                medium + QStringLiteral("/progress.sqlite-wal")));
+    }
+    ASSERT_EQ(::mount(Native(medium).c_str(), Native(medium).c_str(), nullptr, MS_BIND, nullptr),
+              0);
+    ASSERT_EQ(::mount(nullptr, Native(medium).c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
+                      nullptr),
+              0);
+    const QString onMedium = medium + QStringLiteral("/progress.sqlite");
+    const QStringList listed = QDir(medium).entryList(QDir::Files);
+
+    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(onMedium);
+    const QString csv = home.filePath(QStringLiteral("progress.csv"));
+    const Status exported = ExportProgressCsv(onMedium, csv);
+
+    ::umount(Native(medium).c_str());
+    ASSERT_TRUE(figures) << figures.Error().message;
+    ASSERT_EQ(figures->size(), 1U);
+    ASSERT_EQ(figures->front().days.size(), 1U);
+    EXPECT_EQ(figures->front().days[0].answers, 6);
+    EXPECT_EQ(figures->front().days[0].right, 5);
+    ASSERT_TRUE(exported) << exported.Error().message;
+    EXPECT_EQ(Take(csv).bytes.count('\n'), 7);
+    EXPECT_EQ(QDir(medium).entryList(QDir::Files), listed);
+}
+
+// Two programs store at once, each answer in its own transaction: all are kept.
+TEST_F(HostileFiles, TwoProgramsStoringAtOnceKeepEveryAnswer) {
+    StoreAnswers(1);
+    QProcess first, second;
+    first.start(Writer(), {Path(), QStringLiteral("write"), QStringLiteral("150")});
+    second.start(Writer(), {Path(), QStringLiteral("write"), QStringLiteral("150")});
+    ASSERT_TRUE(first.waitForFinished(120000));
+    ASSERT_TRUE(second.waitForFinished(120000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardOutput().right(300).toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().right(300).toStdString();
+    EXPECT_EQ(StoredAnswers(Path()), 301);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+}
+
+// Two windows started at the same moment on a missing file both store.
+TEST_F(HostileFiles, TwoFirstStartsAtOnceBothStore) {
+    for (int trial = 0; trial < 8; ++trial) {
+        QDir(home.filePath(QStringLiteral("data"))).removeRecursively();
+        QProcess first, second;
+        first.start(Writer(), {Path(), QStringLiteral("write"), QStringLiteral("5")});
+        second.start(Writer(), {Path(), QStringLiteral("write"), QStringLiteral("5")});
+        ASSERT_TRUE(first.waitForFinished(60000));
+        ASSERT_TRUE(second.waitForFinished(60000));
+        ASSERT_EQ(first.exitCode(), 0)
+            << trial << ": " << first.readAllStandardOutput().toStdString();
+        ASSERT_EQ(second.exitCode(), 0)
+            << trial << ": " << second.readAllStandardOutput().toStdString();
+        ASSERT_EQ(StoredAnswers(Path()), 10) << trial;
+        EXPECT_EQ(ModeOf(Path()), 0600U) << trial;
+    }
+}
+
+// Window A misses English 854, window B then French 917, and A goes on: the
+// stored queue holds both, each as its window last left it.
+TEST_F(HostileFiles, TwoWindowsKeepEachOthersMissedNumbers) {
+    auto windowA = OpenProgressStore(Path());
+    auto windowB = OpenProgressStore(Path());
+    ASSERT_TRUE(windowA && windowB);
+    const ReviewItem missedInA{
+        .language = kEnglish, .number = 854, .questionsToWait = 3, .rightInARow = 0};
+    const ReviewItem missedInB{
+        .language = kFrench, .number = 917, .questionsToWait = 3, .rightInARow = 0};
+    ASSERT_TRUE((*windowA)->Record(Answer(kEnglish, 854, false), {missedInA}));
+    ASSERT_TRUE((*windowB)->Record(Answer(kFrench, 917, false), {missedInB}));
+    ReviewItem nearer = missedInA;
+    nearer.questionsToWait = 2;
+    ASSERT_TRUE((*windowA)->Record(Answer(kEnglish, 12, true), {nearer}));
+    windowA->reset();
+    windowB->reset();
+
+    auto next = OpenProgressStore(Path());
+    ASSERT_TRUE(next) << next.Error().message;
+    const std::vector<ReviewItem> queue = (*next)->StoredReviewQueue().Value();
+    ASSERT_EQ(queue.size(), 2U);
+    EXPECT_EQ(queue[0].number, 854);
+    EXPECT_EQ(queue[0].questionsToWait, 2);
+    EXPECT_EQ(queue[1].number, 917);
+    EXPECT_EQ(queue[1].language, kFrench);
+    EXPECT_EQ(StoredAnswers(Path()), 3);
+}
+
+// A number that leaves one window's queue leaves the file's, and only it.
+TEST_F(HostileFiles, ANumberLeavingTheQueueLeavesOnlyItself) {
+    auto windowA = OpenProgressStore(Path());
+    auto windowB = OpenProgressStore(Path());
+    ASSERT_TRUE(windowA && windowB);
+    const ReviewItem sixty{
+        .language = kItalian, .number = 60, .questionsToWait = 3, .rightInARow = 0};
+    const ReviewItem seventy{
+        .language = kItalian, .number = 70, .questionsToWait = 3, .rightInARow = 0};
+    ASSERT_TRUE((*windowA)->Record(Answer(kItalian, 60, false), {sixty}));
+    ASSERT_TRUE((*windowB)->Record(Answer(kItalian, 70, false), {seventy}));
+    ASSERT_TRUE((*windowA)->Record(Answer(kItalian, 60, true), {}));
+    EXPECT_EQ(Value(Path(), QStringLiteral("SELECT group_concat(number) FROM review_queue"))
+                  .toString()
+                  .toStdString(),
+              "70");
+}
+
+// The names a set-aside file could take in the next seconds are taken
+// already: none of them is overwritten, and the damaged file is kept too.
+TEST_F(HostileFiles, ADamagedFileNeverReplacesOneKeptAsideBefore) {
+    QDir().mkpath(Folder());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList taken;
+    for (int second = 0; second < 3; ++second) {
+        taken.append(Path() + QStringLiteral(".damaged-") +
+                     now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        MakeFile(taken.back(), "kept aside before " + QByteArray::number(second));
+    }
+    MakeFile(Path(), "not a database, but the learner's");
+    const auto opened = OpenProgressStore(Path());
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.Error().message.find("is damaged; it was kept as"), std::string::npos)
+        << opened.Error().message;
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_EQ(Take(taken[second]).bytes, "kept aside before " + QByteArray::number(second));
+    }
+    const QStringList aside = KeptAside();
+    ASSERT_EQ(aside.size(), 4) << aside.join(' ').toStdString();
+    QStringList newOnes = aside;
+    for (const QString& before : taken) {
+        newOnes.removeAll(QFileInfo(before).fileName());
+    }
+    ASSERT_EQ(newOnes.size(), 1);
+    EXPECT_EQ(Take(Folder() + "/" + newOnes.front()).bytes, "not a database, but the learner's");
+}
+
+// A disk that fills: the answer is not stored, the learner is told so in
+// plain words, nothing is set aside; once there is room the next answer is
+// stored, with every one before it.
+TEST_F(HostileFiles, AFullDiskStopsOneAnswerAndTheNextIsStoredOnceThereIsRoom) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a small disk in a namespace of its own";
+    }
+    QDir().mkpath(Folder());
+    ASSERT_EQ(::mount("tmpfs", Native(Folder()).c_str(), "tmpfs", 0, "size=1m,mode=0700"), 0);
+    const QString filler = Folder() + QStringLiteral("/filler");
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        ASSERT_TRUE((*opened)->Record(Answer(kSwedish, 1, true), {}));
+        {
+            QFile fill(filler);
+            ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size() && fill.flush()) {
+            }
+        }
+        Status recorded;
+        int tried = 2;
+        // The journal may hold a few answers more before the disk refuses.
+        for (; tried < 200 && (recorded = (*opened)->Record(Answer(kSwedish, tried, true), {}));
+             ++tried) {
+        }
+        ASSERT_FALSE(recorded) << "the disk never filled";
+        EXPECT_NE(recorded.Error().message.find("the disk is full"), std::string::npos)
+            << recorded.Error().message;
+        EXPECT_NE(recorded.Error().message.find("the next answer will be tried again"),
+                  std::string::npos)
+            << recorded.Error().message;
+        EXPECT_EQ(recorded.Error().message.find("SQLite"), std::string::npos);
+        EXPECT_EQ(recorded.Error().message.find("database or disk is full"), std::string::npos);
+        EXPECT_TRUE(KeptAside().isEmpty());
+        ASSERT_TRUE(QFile::remove(filler));
+        const Status again = (*opened)->Record(Answer(kSwedish, 500, true), {});
+        EXPECT_TRUE(again) << again.Error().message;
+        opened->reset();
+        EXPECT_EQ(StoredAnswers(Path()), tried);
+        EXPECT_EQ(Value(Path(), QStringLiteral("SELECT MAX(number) FROM answers")).toInt(), 500);
+        EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    }
+    ::umount(Native(Folder()).c_str());
+}
+
+} // namespace
+} // namespace tavro::progress
