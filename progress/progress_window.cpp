@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -428,21 +429,29 @@ QLabel* ReadableLine(const QString& name) {
     return label;
 }
 
-// The charts and the periods' table of one span, put in `holder` in place
-// of what it showed.
-void ShowSpan(QWidget* holder, const Reader& reader, Language language, Span span, QDate today) {
+// A holder's layout, emptied of what it held.
+QVBoxLayout* Emptied(QWidget* holder) {
     delete holder->layout();
     qDeleteAll(holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+// The charts and the periods' table of one span, put in their holders in
+// place of what they showed.
+void ShowSpan(QWidget* charts, QWidget* table, const Reader& reader, Language language, Span span,
+              QDate today) {
+    QVBoxLayout* chartsLayout = Emptied(charts);
+    QVBoxLayout* tableLayout = Emptied(table);
     const Result<RangeFigures> range = reader->Range(language, span, today);
     if (!range) {
-        layout->addWidget(Problem(range.Error()));
+        chartsLayout->addWidget(Problem(range.Error()));
         return;
     }
-    layout->addWidget(ShareRightChart(*range));
-    layout->addWidget(AnswersChart(*range));
-    layout->addWidget(PeriodsTable(*range));
+    chartsLayout->addWidget(ShareRightChart(*range));
+    chartsLayout->addWidget(AnswersChart(*range));
+    tableLayout->addWidget(PeriodsTable(*range));
 }
 
 constexpr std::pair<Span, const char*> kSpans[] = {
@@ -492,24 +501,24 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
     choice->addWidget(spans);
     choice->addStretch();
     layout->addLayout(choice);
-    auto* columns = new QHBoxLayout;
+    // The charts take the page's width, so that their time labels have room;
+    // the two tables stand side by side below them.
     auto* charts = new QWidget;
-    charts->setObjectName(QStringLiteral("span charts"));
-    ShowSpan(charts, reader, language, kSpans[0].first, today);
-    columns->addWidget(charts, 3);
-    layout->addLayout(columns);
+    layout->addWidget(charts);
+    auto* tables = new QHBoxLayout;
+    auto* periods = new QWidget;
+    tables->addWidget(periods, 1);
+    ShowSpan(charts, periods, reader, language, kSpans[0].first, today);
     const Result<std::vector<MissedNumber>> missed = reader->MostMissed(language);
     if (missed) {
-        auto* missedColumn = new QVBoxLayout;
-        missedColumn->addWidget(MissedTable(language, *missed));
-        missedColumn->addStretch();
-        columns->addLayout(missedColumn, 2);
+        tables->addWidget(MissedTable(language, *missed), 1);
     } else {
-        columns->addWidget(Problem(missed.Error()), 2);
+        tables->addWidget(Problem(missed.Error()), 1);
     }
+    layout->addLayout(tables);
     QObject::connect(spans, &QComboBox::currentIndexChanged, charts,
-                     [page, charts, reader, language, today, spans](int index) {
-                         ShowSpan(charts, reader, language,
+                     [page, charts, periods, reader, language, today, spans](int index) {
+                         ShowSpan(charts, periods, reader, language,
                                   static_cast<Span>(spans->itemData(index).toInt()), today);
                          OrderTabs(page);
                      });
@@ -539,14 +548,12 @@ QTabWidget* LanguageTabs(const Reader& reader, const std::vector<Language>& lang
             OrderTabs(page);
         }
         if (tabs->window()->isVisible() && !tabs->tabBar()->hasFocus()) {
-            if (auto* glance = page->findChild<QLabel*>(QStringLiteral("glance"))) {
-                glance->setFocus(Qt::TabFocusReason);
-            }
+            // After the page's new controls are shown, which Qt does next.
+            QLabel* glance = page->findChild<QLabel*>(QStringLiteral("glance"));
+            QTimer::singleShot(0, glance, [glance] { glance->setFocus(Qt::TabFocusReason); });
         }
     };
     fill(0);
-    // The window opens on the glance line, which a screen reader says first.
-    tabs->widget(0)->findChild<QLabel*>(QStringLiteral("glance"))->setFocus();
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, fill);
     return tabs;
 }
@@ -594,7 +601,10 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
     }
     if (languages) {
         const Reader reader(std::move(*opened));
-        layout->addWidget(LanguageTabs(reader, *languages, today));
+        QTabWidget* tabs = LanguageTabs(reader, *languages, today);
+        layout->addWidget(tabs);
+        // The window opens on the glance line, which a screen reader says first.
+        tabs->widget(0)->findChild<QLabel*>(QStringLiteral("glance"))->setFocus();
     } else {
         QLabel* problem =
             Problem(Failure{.message = EmptyText(languages.Error()).toStdString(), .detail = {}});
@@ -613,6 +623,9 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
                      [shown, said, databasePath] { ExportCsv(shown, said, databasePath); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, shown, &QDialog::reject);
     layout->addWidget(buttons);
+    // The buttons in the order they are seen, after what the pages hold.
+    QWidget::setTabOrder(said, exportButton);
+    QWidget::setTabOrder(exportButton, buttons->button(QDialogButtonBox::Close));
     if (languages) {
         window->resize(kWindowWidth, window->sizeHint().height());
     } else {
