@@ -231,10 +231,11 @@ TEST_F(ProgressQueriesTest, EveryStatementIsAnsweredFromAnIndex) {
     ASSERT_TRUE(plans);
     ASSERT_FALSE(plans->empty());
     for (const QString& plan : *plans) {
-        EXPECT_TRUE(plan.contains(QStringLiteral("USING COVERING INDEX"))) << plan.toStdString();
-        EXPECT_FALSE(plan.contains(QStringLiteral("SCAN answers |")) ||
-                     plan.endsWith(QStringLiteral("SCAN answers")))
+        // A search seeks the language's rows in the index; a scan would read
+        // all of them.
+        EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH answers USING COVERING INDEX")))
             << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QStringLiteral("SCAN answers"))) << plan.toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
@@ -321,6 +322,10 @@ struct History {
     int busiest; // answers on the newest day; the others have one
 };
 
+void PrintTo(const History& history, std::ostream* out) {
+    *out << history.name;
+}
+
 class AxisLabels : public testing::TestWithParam<History> {};
 
 TEST_P(AxisLabels, AreWholeApartAndCountInWholeNumbers) {
@@ -485,10 +490,21 @@ TEST_F(ProgressWindowTest, ExportSaysWhereTheFileWentOnALineTheFocusComesTo) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTimer answer;
+    int ticks = 0;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* choose = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        // The name is typed once the dialog shows the one it offers; a
+        // dialog that never does is closed, and the test fails below.
+        auto* choose = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (choose == nullptr) {
+            return;
+        }
+        auto* name = choose->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (++ticks > 500 || name == nullptr) {
             answer.stop();
-            choose->selectFile(target);
+            choose->reject();
+        } else if (name->text() == QStringLiteral("tavro-progress.csv")) {
+            answer.stop();
+            name->setText(target);
             QMetaObject::invokeMethod(choose, "accept");
         }
     });
@@ -505,7 +521,8 @@ TEST_F(ProgressWindowTest, ExportSaysWhereTheFileWentOnALineTheFocusComesTo) {
     EXPECT_FALSE(said->isVisible());
     exportButton->click();
     EXPECT_TRUE(said->isVisible());
-    EXPECT_EQ(said->text(), QStringLiteral("Exported to %1.").arg(target));
+    EXPECT_EQ(said->text().toStdString(),
+              QStringLiteral("Exported to %1.").arg(target).toStdString());
     EXPECT_EQ(window->focusWidget(), said);
     QFile csv(target);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
