@@ -251,7 +251,8 @@ Result<RangeFigures> ProgressReader::Range(Language language, Span span, QDate t
             return Logged(Result<RangeFigures>(CannotRead(path_, first.Error().detail)));
         }
         const QDate firstDay = QDate::fromString(first->toString(), Qt::ISODate);
-        from = firstDay.isValid() && firstDay < today ? firstDay : today;
+        // At least a week: a day or two alone would be drawn as wide as the chart.
+        from = std::min(firstDay.isValid() ? firstDay : today, today.addDays(-6));
     }
     RangeFigures range;
     range.step = StepOf(span, from, today);

@@ -74,6 +74,7 @@ class ProgressReader {
 
     // The program's languages that have answers, in the table's order.
     Result<std::vector<Language>> LanguagesWithAnswers();
+    // All the answers span at least the last seven days.
     Result<RangeFigures> Range(Language language, Span span, QDate today);
     Result<Glance> GlanceAt(Language language, QDate today);
     // At most ten, most missed first.

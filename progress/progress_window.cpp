@@ -13,6 +13,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +40,8 @@ constexpr int kTableRows = 6;
 constexpr int kWindowWidth = 760;
 // At most this many labels under a time axis: each keeps room for its text.
 constexpr int kMostDateLabels = 7;
+// At most this many steps up a count axis.
+constexpr int kMostCountSteps = 4;
 // The share of a period its bar leaves empty on each side.
 constexpr double kBarInset = 0.15;
 
@@ -193,22 +197,17 @@ QCategoryAxis* TimeAxis(const RangeFigures& range) {
 }
 
 // A count axis with whole-number ticks: a step of 1, 2 or 5 times a power of
-// ten, and a top that is a whole number of steps.
+// ten, at most kMostCountSteps of them, and a top that is a whole number of
+// steps. Few ticks keep their labels apart on a short chart.
 QValueAxis* CountAxis(int most) {
     const int highest = std::max(most, 1);
     int step = 1;
-    for (int scale = 1;; scale *= 10) {
-        if (highest <= 5 * scale) {
-            step = scale;
-            break;
-        }
-        if (highest <= 10 * scale) {
-            step = 2 * scale;
-            break;
-        }
-        if (highest <= 25 * scale) {
-            step = 5 * scale;
-            break;
+    for (int scale = 1; highest > kMostCountSteps * step; scale *= 10) {
+        for (const int multiple : {1, 2, 5}) {
+            step = multiple * scale;
+            if (highest <= kMostCountSteps * step) {
+                break;
+            }
         }
     }
     const int steps = (highest + step - 1) / step;
@@ -219,8 +218,27 @@ QValueAxis* CountAxis(int most) {
     return axis;
 }
 
+// A label under the newest period sits near the chart's right edge: room
+// for half of the widest.
+int RightRoom(QChart* chart) {
+    int widest = 0;
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        if (auto* time = qobject_cast<QCategoryAxis*>(axis)) {
+            const QFontMetrics metrics(time->labelsFont());
+            for (const QString& label : time->categoriesLabels()) {
+                widest = std::max(widest, metrics.horizontalAdvance(label));
+            }
+        }
+    }
+    return widest / 2 + 4;
+}
+
 QChartView* ViewOf(QChart* chart, const QString& name, const QString& description) {
     chart->legend()->hide();
+    // The chart fills its view: the room goes to the plot and its labels.
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 0, RightRoom(chart), 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     auto* view = new QChartView(chart);
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
@@ -307,10 +325,13 @@ QChartView* ShareRightChart(const RangeFigures& range) {
             run = new QLineSeries;
             // A period alone is a point, not a line: every period shows its mark.
             run->setPointsVisible(true);
-            if (!chart->series().isEmpty()) {
-                run->setColor(qobject_cast<QLineSeries*>(chart->series().front())->color());
-            }
             chart->addSeries(run);
+            // Every run drawn as the first: one line with gaps.
+            if (const auto* first = qobject_cast<QLineSeries*>(chart->series().front());
+                first != run) {
+                run->setPen(first->pen());
+                run->setMarkerSize(first->markerSize());
+            }
             run->attachAxis(time);
             run->attachAxis(share);
         }
@@ -366,6 +387,7 @@ QTableWidget* Table(const QString& name, const QString& accessibleName, const QS
     table->setTabKeyNavigation(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
                           kTableRows * table->verticalHeader()->defaultSectionSize() +

@@ -94,9 +94,9 @@ const std::vector<StoredDay> kGermanDays = {{QDate(2026, 11, 10), 5, 0},
                                             {QDate(2026, 12, 20), 9, 9}};
 
 TEST_F(ProgressQueriesTest, TheGlanceCountsTodayTheWeeksAndTheDaysPractised) {
-    StoreDays(Path(), kGerman, kGermanDays);
+    ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     // Another language's answers count only for it.
-    StoreDays(Path(), kFrench, {{kToday, 50, 50}});
+    ASSERT_EQ(StoreDays(Path(), kFrench, {{kToday, 50, 50}}).toStdString(), "");
     const Result<Glance> glance = Reader()->GlanceAt(kGerman, kToday);
     ASSERT_TRUE(glance) << glance.Error().detail;
     EXPECT_EQ(glance->today.answers, 4);
@@ -117,7 +117,7 @@ struct RunCase {
 class CurrentRuns : public ProgressQueriesTest, public testing::WithParamInterface<RunCase> {};
 
 TEST_P(CurrentRuns, CountTheDaysInARowUpToTodayOrYesterday) {
-    StoreDays(Path(), kGerman, kGermanDays);
+    ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     const Result<Glance> glance = Reader()->GlanceAt(kGerman, GetParam().today);
     ASSERT_TRUE(glance);
     EXPECT_EQ(glance->currentRun, GetParam().run)
@@ -139,7 +139,7 @@ TEST_F(ProgressQueriesTest, ALongRunIsCountedWhole) {
         days.push_back({kToday.addDays(-back), 1, 0});
     }
     days.push_back({kToday.addDays(-1001), 1, 0});
-    StoreDays(Path(), kSpanish, days);
+    ASSERT_EQ(StoreDays(Path(), kSpanish, days).toStdString(), "");
     const Result<Glance> glance = Reader()->GlanceAt(kSpanish, kToday);
     ASSERT_TRUE(glance);
     EXPECT_EQ(glance->currentRun, 1000);
@@ -153,7 +153,7 @@ int Sum(const std::vector<PeriodFigures>& periods, int PeriodFigures::*field) {
 }
 
 TEST_F(ProgressQueriesTest, SpansFoldTheirDaysIntoTheirPeriods) {
-    StoreDays(Path(), kGerman, kGermanDays);
+    ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     std::unique_ptr<ProgressReader> reader = Reader();
 
     const Result<RangeFigures> days = reader->Range(kGerman, Span::kLast30Days, kToday);
@@ -192,7 +192,7 @@ TEST_F(ProgressQueriesTest, YearsOfAnswersAreShownByTheMonth) {
     for (QDate day = kToday.addYears(-3); day <= kToday; day = day.addDays(3)) {
         days.push_back({day, 2, 1});
     }
-    StoreDays(Path(), kItalian, days);
+    ASSERT_EQ(StoreDays(Path(), kItalian, days).toStdString(), "");
     const Result<RangeFigures> all = Reader()->Range(kItalian, Span::kAll, kToday);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->step, Step::kMonth);
@@ -204,8 +204,8 @@ TEST_F(ProgressQueriesTest, YearsOfAnswersAreShownByTheMonth) {
 }
 
 TEST_F(ProgressQueriesTest, LanguagesAreThoseWithAnswersAndMissesComeMostFirst) {
-    StoreDays(Path(), kSpanish, {{kToday, 1, 0}});
-    StoreDays(Path(), kGerman, kGermanDays);
+    ASSERT_EQ(StoreDays(Path(), kSpanish, {{kToday, 1, 0}}).toStdString(), "");
+    ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     std::unique_ptr<ProgressReader> reader = Reader();
     const Result<std::vector<Language>> languages = reader->LanguagesWithAnswers();
     ASSERT_TRUE(languages);
@@ -226,7 +226,7 @@ TEST_F(ProgressQueriesTest, WithoutAFileTheReaderSaysNothingIsKept) {
 // Opening the window costs a few index lookups however many answers there
 // are: no statement reads the answers' table itself or sorts outside an index.
 TEST_F(ProgressQueriesTest, EveryStatementIsAnsweredFromAnIndex) {
-    StoreDays(Path(), kGerman, kGermanDays);
+    ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     const Result<std::vector<QString>> plans = Reader()->QueryPlans();
     ASSERT_TRUE(plans);
     ASSERT_FALSE(plans->empty());

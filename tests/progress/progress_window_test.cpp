@@ -221,7 +221,9 @@ TEST_F(ProgressWindowTest, ChartsAndTablesCarryTheStoredFigures) {
     ASSERT_NE(spanishAnswers, nullptr);
     const auto* spanishBars = qobject_cast<QAreaSeries*>(spanishAnswers->chart()->series().front());
     ASSERT_NE(spanishBars, nullptr);
-    EXPECT_EQ(HeightAt(spanishBars, 0.5), 1);
+    // Its one day, the 14th, within the week that "All" shows at least.
+    EXPECT_EQ(HeightAt(spanishBars, 4.5), 1);
+    EXPECT_EQ(HeightAt(spanishBars, 0.5), 0);
     // Laid out as the first: the same chart and table heights.
     EXPECT_EQ(spanishAnswers->height(), answersView->height());
     EXPECT_EQ(Find<QTableWidget>(spanish, QStringLiteral("days"))->height(), days->height());
@@ -270,10 +272,14 @@ std::vector<Label> LabelsOf(QChartView* view, Qt::Alignment where) {
     return labels;
 }
 
-// Every label drawn whole, none hidden, none over its neighbour.
-void ExpectWholeAndApart(const std::vector<Label>& labels, const std::string& where) {
+// Every label drawn whole, none hidden, none over its neighbour, none cut
+// at the chart's edge.
+void ExpectWholeAndApart(const std::vector<Label>& labels, const QRectF& chart,
+                         const std::string& where) {
     for (std::size_t index = 0; index < labels.size(); ++index) {
         const Label& label = labels[index];
+        EXPECT_TRUE(chart.contains(label.at))
+            << where << ": " << label.text.toStdString() << " cut at the edge";
         EXPECT_TRUE(label.visible) << where << ": " << label.text.toStdString() << " hidden";
         EXPECT_FALSE(label.text.contains(QStringLiteral("...")) ||
                      label.text.contains(QChar(0x2026)))
@@ -296,7 +302,7 @@ void ExpectTimeLabels(QChartView* view, const std::string& where) {
         EXPECT_EQ(labels[index].text, time->categoriesLabels()[static_cast<qsizetype>(index)])
             << where;
     }
-    ExpectWholeAndApart(labels, where + " time axis");
+    ExpectWholeAndApart(labels, view->chart()->geometry(), where + " time axis");
 }
 
 void ExpectWholeCounts(QChartView* view, const std::string& where) {
@@ -312,7 +318,7 @@ void ExpectWholeCounts(QChartView* view, const std::string& where) {
                   std::to_string(std::lround(value)))
             << where;
     }
-    ExpectWholeAndApart(labels, where + " count axis");
+    ExpectWholeAndApart(labels, view->chart()->geometry(), where + " count axis");
 }
 
 struct History {
@@ -337,7 +343,7 @@ TEST_P(AxisLabels, AreWholeApartAndCountInWholeNumbers) {
         days.push_back({kToday.addDays(-back), 1, 0});
     }
     days.push_back({kToday, history.busiest - history.busiest / 3, history.busiest / 3});
-    StoreDays(path, kFrench, days);
+    ASSERT_EQ(StoreDays(path, kFrench, days).toStdString(), "");
     const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, path, kToday);
     window->show();
     auto* spans = window->findChild<QComboBox*>(QStringLiteral("span"));
