@@ -22,8 +22,14 @@ namespace {
 // reading the rows themselves.
 constexpr char kAnyAnswers[] = "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ?)";
 constexpr char kFirstDay[] = "SELECT MIN(local_day) FROM answers WHERE language = ?";
-constexpr char kLatestDayUpTo[] =
-    "SELECT MAX(local_day) FROM answers WHERE language = ? AND local_day <= ?";
+// The latest day with answers up to a day, and how many days in a row up to
+// it have answers: SQLite steps back one index lookup per day.
+constexpr char kRunUpTo[] =
+    "WITH RECURSIVE run(day) AS ("
+    " SELECT MAX(local_day) FROM answers WHERE language = ? AND local_day <= ?"
+    " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
+    " WHERE language = ? AND local_day = date(run.day, '-1 day')))"
+    " SELECT COUNT(day), MAX(day) FROM run";
 constexpr char kDays[] = "SELECT local_day, COUNT(*), SUM(right) FROM answers"
                          " WHERE language = ? AND local_day BETWEEN ? AND ?"
                          " GROUP BY local_day ORDER BY local_day";
@@ -266,37 +272,21 @@ Result<RangeFigures> ProgressReader::Range(Language language, Span span, QDate t
     return range;
 }
 
-Result<QDate> ProgressReader::LatestDayUpTo(Language language, QDate day) {
-    const Result<QVariant> latest = connection_->Value(QString::fromLatin1(kLatestDayUpTo),
-                                                       {StoredCodeOf(language), DayText(day)});
-    if (!latest) {
-        return Logged(Result<QDate>(CannotRead(path_, latest.Error().detail)));
-    }
-    return QDate::fromString(latest->toString(), Qt::ISODate);
-}
-
-// Steps back one index lookup per day, so that a run of years costs no more
-// than reading its days.
+// A run counts up to today, or up to yesterday while today has no answers yet.
 Result<int> ProgressReader::RunUpTo(Language language, QDate today) {
-    Result<QDate> day = LatestDayUpTo(language, today);
-    if (!day) {
-        return day.Error();
+    int days = 0;
+    QDate latest;
+    const Status read =
+        connection_->EachRow(QString::fromLatin1(kRunUpTo),
+                             {StoredCodeOf(language), DayText(today), StoredCodeOf(language)},
+                             [&days, &latest](const QSqlQuery& row) {
+                                 days = row.value(0).toInt();
+                                 latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+                             });
+    if (!read) {
+        return Logged(Result<int>(CannotRead(path_, read.Error().detail)));
     }
-    if (!day->isValid() || *day < today.addDays(-1)) {
-        return 0;
-    }
-    int run = 0;
-    while (true) {
-        ++run;
-        const QDate before = day->addDays(-1);
-        day = LatestDayUpTo(language, before);
-        if (!day) {
-            return day.Error();
-        }
-        if (*day != before) {
-            return run;
-        }
-    }
+    return latest.isValid() && latest >= today.addDays(-1) ? days : 0;
 }
 
 Result<Glance> ProgressReader::GlanceAt(Language language, QDate today) {
@@ -346,7 +336,7 @@ Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language) 
 Result<std::vector<QString>> ProgressReader::QueryPlans() {
     const QVariantList dayValues = {0, QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")};
     const std::pair<const char*, QVariantList> statements[] = {
-        {kAnyAnswers, {0}}, {kFirstDay, {0}},   {kLatestDayUpTo, {0, QStringLiteral("2026-12-31")}},
+        {kAnyAnswers, {0}}, {kFirstDay, {0}},   {kRunUpTo, {0, QStringLiteral("2026-12-31"), 0}},
         {kDays, dayValues}, {kMostMissed, {0}},
     };
     std::vector<QString> plans;

@@ -87,7 +87,6 @@ class ProgressReader {
     class Connection;
     ProgressReader(std::unique_ptr<Connection> connection, QString path);
     Result<std::vector<PeriodFigures>> Days(Language language, QDate from, QDate to);
-    Result<QDate> LatestDayUpTo(Language language, QDate day);
     Result<int> RunUpTo(Language language, QDate today);
 
     std::unique_ptr<Connection> connection_;
