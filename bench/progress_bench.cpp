@@ -1,6 +1,6 @@
-// Opening "My progress" over 100,000 stored answers: reading the figures, and
-// the whole window built and shown offscreen. The file is generated once,
-// with the answers spread over eight languages and 120 days.
+// Opening "My progress" from the click to the painted window, over 100,000
+// and 1,000,000 stored answers spread over eight languages and ten years,
+// and the memory the open window adds. Each file is generated once.
 #include "progress/progress_window.h"
 #include "progress/sqlite_progress.h"
 
@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,16 +17,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace {
 
-constexpr int kAnswers = 100'000;
-constexpr int kDays = 120;
+constexpr int kYears = 10;
+const QDate kToday(2026, 12, 16);
 
 // The answers go in as one transaction: the store commits each answer on
-// its own, which is right for a learner and far too slow for 100,000.
-void FillAnswers(const QString& path) {
+// its own, which is right for a learner and far too slow for a million.
+void FillAnswers(const QString& path, int answers) {
     // The store makes the file and its schema; the answers go in below.
     if (!tavro::progress::OpenProgressStore(path)) {
         std::abort();
@@ -40,51 +42,83 @@ void FillAnswers(const QString& path) {
             "INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
             " seconds, up_to, steady, review) VALUES (?, ?, ?, ?, ?, ?, 2.5, 0, 0, 0)"));
         std::mt19937 random(7);
-        const QDate first(2026, 8, 1);
-        for (int index = 0; index < kAnswers; ++index) {
+        const QDate first = kToday.addYears(-kYears).addDays(1);
+        const qint64 days = first.daysTo(kToday) + 1;
+        for (int index = 0; index < answers; ++index) {
             const int number = static_cast<int>(random() % 1000);
             insert.addBindValue(static_cast<int>(random() % 8));
             insert.addBindValue(number);
             insert.addBindValue(QString::number(number + 1));
             insert.addBindValue(random() % 4 != 0 ? 1 : 0);
-            insert.addBindValue(qint64{1'785'000'000'000} + index);
-            insert.addBindValue(first.addDays(index * kDays / kAnswers).toString(Qt::ISODate));
-            insert.exec();
+            insert.addBindValue(qint64{1'470'000'000'000} + index);
+            insert.addBindValue(
+                first.addDays(static_cast<qint64>(index) * days / answers).toString(Qt::ISODate));
+            if (!insert.exec()) {
+                std::abort();
+            }
         }
         QSqlQuery(db).exec(QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase("fill");
 }
 
-const QString& GeneratedProgress() {
+const QString& GeneratedProgress(int answers) {
     static QTemporaryDir folder;
-    static const QString path = [] {
+    static std::map<int, QString> files;
+    auto [file, made] = files.try_emplace(answers);
+    if (made) {
         tavro::bench::OpenOffscreenApplication();
-        const QString file = folder.filePath(QStringLiteral("progress.sqlite"));
-        FillAnswers(file);
-        return file;
-    }();
-    return path;
-}
-
-void ProgressFigures(benchmark::State& state) {
-    const QString& path = GeneratedProgress();
-    for (auto _ : state) {
-        const auto figures = tavro::progress::ReadProgressFigures(path);
-        benchmark::DoNotOptimize(figures.Value().size());
+        file->second = folder.filePath(QStringLiteral("progress-%1.sqlite").arg(answers));
+        FillAnswers(file->second, answers);
     }
+    return file->second;
 }
-BENCHMARK(ProgressFigures)->Unit(benchmark::kMillisecond);
 
+// The process's resident memory, in kB.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return 0;
+}
+
+// From the click (the window asked for) to its first paint done, the window
+// drawn as the learner sees it: the first language, all its answers.
 void ProgressWindowOpen(benchmark::State& state) {
-    const QString& path = GeneratedProgress();
+    const QString& path = GeneratedProgress(static_cast<int>(state.range(0)));
+    // The first window of the run also loads what Qt loads once per program
+    // (fonts, styles, the charts' code): counted apart.
+    const long beforeFirst = ResidentKb();
+    auto first = tavro::progress::MakeProgressWindow(nullptr, path, kToday);
+    first->show();
+    first->repaint();
+    QApplication::processEvents();
+    state.counters["first_added_MB"] = static_cast<double>(ResidentKb() - beforeFirst) / 1024.0;
+    first.reset();
+    long addedKb = 0;
     for (auto _ : state) {
-        const std::unique_ptr<QDialog> window = tavro::progress::MakeProgressWindow(nullptr, path);
+        const long before = ResidentKb();
+        const std::unique_ptr<QDialog> window =
+            tavro::progress::MakeProgressWindow(nullptr, path, kToday);
         window->show();
+        window->repaint();
         QApplication::processEvents();
+        addedKb = std::max(addedKb, ResidentKb() - before);
         benchmark::DoNotOptimize(window->isVisible());
     }
+    state.counters["added_MB"] = static_cast<double>(addedKb) / 1024.0;
 }
-BENCHMARK(ProgressWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProgressWindowOpen)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace

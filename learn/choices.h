@@ -109,7 +109,7 @@ inline constexpr std::array kLearnerChoices = {
         .option = {"listen", "", "Say each number instead of showing its words (this run only)."}},
     LearnerChoice{.stored = {"learner", "speechRate", ChoiceType::Rate, "normal"},
                   .limit = &LearnerOptions::speechRate,
-                  .menu = {0x0200, "Speaking s&peed"},
+                  .menu = {0x0200, "Spea&king speed"},
                   .option = {"speech-rate", "SPEED",
                              "Speak slow, normal or fast: slow or fast holds over the stored "
                              "speed (this run only)."}},

@@ -1,42 +1,93 @@
 #include "progress/progress_window.h"
 
 #include "engine/answer_check.h"
+#include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMessageBox>
+#include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tavro::progress {
 namespace {
 
 constexpr int kChartHeight = 190;
+constexpr int kTableRows = 6;
+constexpr int kWindowWidth = 760;
+// At most this many labels under a time axis: each keeps room for its text.
+constexpr int kMostDateLabels = 7;
+// At most this many steps up a count axis.
+constexpr int kMostCountSteps = 4;
+// The share of a period its bar leaves empty on each side.
+constexpr double kBarInset = 0.15;
 
-double ShareRight(const DayFigures& day) {
-    return day.answers > 0 ? 100.0 * day.right / day.answers : 0.0;
+using Reader = std::shared_ptr<ProgressReader>;
+
+int Percent(int right, int answers) {
+    return answers > 0 ? static_cast<int>(std::lround(100.0 * right / answers)) : 0;
 }
 
-QStringList DayLabels(const LanguageFigures& figures) {
-    QStringList labels;
-    for (const DayFigures& day : figures.days) {
-        labels << QString::fromStdString(day.day);
+double ShareRight(const PeriodFigures& period) {
+    return period.answers > 0 ? 100.0 * period.right / period.answers : 0.0;
+}
+
+QString StepName(Step step) {
+    switch (step) {
+    case Step::kDay:
+        return QStringLiteral("day");
+    case Step::kWeek:
+        return QStringLiteral("week");
+    case Step::kMonth:
+        return QStringLiteral("month");
     }
-    return labels;
+    return {};
+}
+
+// A period as the tables and descriptions name it.
+QString PeriodText(QDate start, Step step) {
+    switch (step) {
+    case Step::kDay:
+    case Step::kWeek:
+        return start.toString(Qt::ISODate);
+    case Step::kMonth:
+        return start.toString(QStringLiteral("yyyy-MM"));
+    }
+    return {};
+}
+
+QString PeriodHeader(Step step) {
+    switch (step) {
+    case Step::kDay:
+        return QStringLiteral("Day");
+    case Step::kWeek:
+        return QStringLiteral("Week from");
+    case Step::kMonth:
+        return QStringLiteral("Month");
+    }
+    return {};
 }
 
 // The words of the language's table; their letters beyond ASCII (é, ü, ö,
@@ -48,71 +99,298 @@ QString WordsOf(Language language, int number) {
     return QString::fromLatin1(words.View().data(), static_cast<qsizetype>(words.View().size()));
 }
 
-QChartView* ViewOf(QChart* chart, const QString& name) {
+QString Answers(int count) {
+    return count == 1 ? QStringLiteral("1 answer") : QStringLiteral("%1 answers").arg(count);
+}
+
+QString Days(int count) {
+    return count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count);
+}
+
+QString TallyText(const Tally& tally) {
+    return QStringLiteral("%1, %2% right")
+        .arg(Answers(tally.answers))
+        .arg(Percent(tally.right, tally.answers));
+}
+
+} // namespace
+
+// The line above the charts, in the order a learner asks.
+QString GlanceText(const Glance& glance) {
+    const QString today = glance.today.answers > 0
+                              ? QStringLiteral("Today: %1.").arg(TallyText(glance.today))
+                              : QStringLiteral("Today: no answers yet.");
+    const QString lastWeek = glance.lastWeek.answers > 0
+                                 ? QStringLiteral("last week %1").arg(TallyText(glance.lastWeek))
+                                 : QStringLiteral("none last week");
+    const QString week = QStringLiteral("This week: %1 (%2).")
+                             .arg(glance.thisWeek.answers > 0 ? TallyText(glance.thisWeek)
+                                                              : QStringLiteral("no answers"),
+                                  lastWeek);
+    const QString days = QStringLiteral("Practised on %1 of the last 30 days; current run: %2.")
+                             .arg(glance.daysPractisedIn30)
+                             .arg(Days(glance.currentRun));
+    return today + QLatin1Char(' ') + week + QLatin1Char(' ') + days;
+}
+
+namespace {
+
+// Where a date falls on the charts' time axis: days from the span's start.
+class TimeScale {
+  public:
+    explicit TimeScale(const RangeFigures& range) : range_(range) {}
+    [[nodiscard]] double At(QDate day) const {
+        return static_cast<double>(range_.first.daysTo(day));
+    }
+    [[nodiscard]] double End() const { return At(NextPeriod(range_.last, range_.step)); }
+    [[nodiscard]] double Middle(QDate start) const {
+        return (At(start) + At(NextPeriod(start, range_.step))) / 2;
+    }
+
+  private:
+    const RangeFigures& range_;
+};
+
+// Labels at whole days, months or years, spaced so that no more than
+// kMostDateLabels fit in the span: the axis never has to shorten or drop one.
+QCategoryAxis* TimeAxis(const RangeFigures& range) {
+    const TimeScale scale(range);
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(0, scale.End());
+    axis->setStartValue(0);
+    const QDate end = NextPeriod(range.last, range.step);
+    QDate mark;
+    int every = 1;
+    QString format;
+    double shift = 0;
+    if (range.step == Step::kDay) {
+        // A day's label sits under the middle of its bar; the newest day has one.
+        const int days = static_cast<int>(range.first.daysTo(end));
+        every = std::max(1, (days + kMostDateLabels - 1) / kMostDateLabels);
+        mark = range.last.addDays(-every * ((days - 1) / every));
+        format = QStringLiteral("d MMM");
+        shift = 0.5;
+    } else {
+        const int months =
+            (end.year() - range.first.year()) * 12 + end.month() - range.first.month();
+        static constexpr int kMonthSteps[] = {1, 2, 3, 6, 12, 24, 36, 60, 120};
+        every = kMonthSteps[std::size(kMonthSteps) - 1];
+        for (const int step : kMonthSteps) {
+            if (months / step < kMostDateLabels) {
+                every = step;
+                break;
+            }
+        }
+        format = every >= 12 ? QStringLiteral("yyyy") : QStringLiteral("MMM yyyy");
+        const QDate firstMonth(range.first.year(), range.first.month(), 1);
+        mark = firstMonth < range.first ? firstMonth.addMonths(1) : firstMonth;
+        const int monthIndex = mark.year() * 12 + mark.month() - 1;
+        mark = mark.addMonths((every - monthIndex % every) % every);
+    }
+    for (; mark < end;
+         mark = range.step == Step::kDay ? mark.addDays(every) : mark.addMonths(every)) {
+        axis->append(QLocale::c().toString(mark, format), scale.At(mark) + shift);
+    }
+    return axis;
+}
+
+// A count axis with whole-number ticks: a step of 1, 2 or 5 times a power of
+// ten, at most kMostCountSteps of them, and a top that is a whole number of
+// steps. Few ticks keep their labels apart on a short chart.
+QValueAxis* CountAxis(int most) {
+    const int highest = std::max(most, 1);
+    int step = 1;
+    for (int scale = 1; highest > kMostCountSteps * step; scale *= 10) {
+        for (const int multiple : {1, 2, 5}) {
+            step = multiple * scale;
+            if (highest <= kMostCountSteps * step) {
+                break;
+            }
+        }
+    }
+    const int steps = (highest + step - 1) / step;
+    auto* axis = new QValueAxis;
+    axis->setRange(0, steps * step);
+    axis->setTickCount(steps + 1);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    return axis;
+}
+
+// A label under the newest period sits near the chart's right edge: room
+// for half of the widest.
+int RightRoom(QChart* chart) {
+    int widest = 0;
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        if (auto* time = qobject_cast<QCategoryAxis*>(axis)) {
+            const QFontMetrics metrics(time->labelsFont());
+            for (const QString& label : time->categoriesLabels()) {
+                widest = std::max(widest, metrics.horizontalAdvance(label));
+            }
+        }
+    }
+    return widest / 2 + 4;
+}
+
+QChartView* ViewOf(QChart* chart, const QString& name, const QString& description) {
     chart->legend()->hide();
+    // The chart fills its view: the room goes to the plot and its labels.
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 0, RightRoom(chart), 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     auto* view = new QChartView(chart);
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(kChartHeight);
+    view->setFixedHeight(kChartHeight);
+    view->setFocusPolicy(Qt::NoFocus);
     view->setAccessibleName(chart->title());
+    view->setAccessibleDescription(description);
     return view;
 }
 
-QChartView* ShareRightChart(const LanguageFigures& figures) {
-    auto* series = new QLineSeries;
-    // A single day is a point, not a line: every day shows its mark.
-    series->setPointsVisible(true);
-    for (std::size_t index = 0; index < figures.days.size(); ++index) {
-        series->append(static_cast<double>(index), ShareRight(figures.days[index]));
+QString SpanText(const RangeFigures& range) {
+    return QStringLiteral("%1 to %2")
+        .arg(PeriodText(range.first, range.step), PeriodText(range.last, range.step));
+}
+
+int PeriodCount(const RangeFigures& range) {
+    int count = 0;
+    for (QDate start = range.first; start <= range.last; start = NextPeriod(start, range.step)) {
+        ++count;
     }
+    return count;
+}
+
+QString AnswersDescription(const RangeFigures& range) {
+    int total = 0;
+    const PeriodFigures* most = nullptr;
+    for (const PeriodFigures& period : range.periods) {
+        total += period.answers;
+        if (most == nullptr || period.answers > most->answers) {
+            most = &period;
+        }
+    }
+    if (most == nullptr) {
+        return QStringLiteral("No answers from %1.").arg(SpanText(range));
+    }
+    return QStringLiteral("%1 from %2, on %3 of %4 %5s; the most in one %6: %7 (%8).")
+        .arg(Answers(total), SpanText(range))
+        .arg(range.periods.size())
+        .arg(PeriodCount(range))
+        .arg(StepName(range.step), StepName(range.step))
+        .arg(most->answers)
+        .arg(PeriodText(most->start, range.step));
+}
+
+QString ShareDescription(const RangeFigures& range) {
+    if (range.periods.empty()) {
+        return QStringLiteral("No answers from %1.").arg(SpanText(range));
+    }
+    Tally all;
+    const auto [lowest, highest] =
+        std::minmax_element(range.periods.begin(), range.periods.end(),
+                            [](const PeriodFigures& one, const PeriodFigures& other) {
+                                return ShareRight(one) < ShareRight(other);
+                            });
+    for (const PeriodFigures& period : range.periods) {
+        all.answers += period.answers;
+        all.right += period.right;
+    }
+    return QStringLiteral("%1% right from %2; lowest %3% (%4), highest %5% (%6).")
+        .arg(Percent(all.right, all.answers))
+        .arg(SpanText(range))
+        .arg(std::lround(ShareRight(*lowest)))
+        .arg(PeriodText(lowest->start, range.step))
+        .arg(std::lround(ShareRight(*highest)))
+        .arg(PeriodText(highest->start, range.step));
+}
+
+// One line per run of periods with answers: a period without any is a gap.
+QChartView* ShareRightChart(const RangeFigures& range) {
+    const TimeScale scale(range);
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Right answers per day (%)"));
-    chart->addSeries(series);
-    auto* days = new QBarCategoryAxis;
-    days->append(DayLabels(figures));
+    chart->setTitle(QStringLiteral("Right answers per %1 (%)").arg(StepName(range.step)));
+    QCategoryAxis* time = TimeAxis(range);
     auto* share = new QValueAxis;
     share->setRange(0, 100);
-    share->setLabelFormat(QStringLiteral("%d%%"));
-    chart->addAxis(days, Qt::AlignBottom);
+    share->setTickCount(5);
+    share->setLabelFormat(QStringLiteral("%.0f%%"));
+    chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(share, Qt::AlignLeft);
-    series->attachAxis(days);
-    series->attachAxis(share);
-    return ViewOf(chart, QStringLiteral("shareRight"));
-}
-
-QChartView* AnswersChart(const LanguageFigures& figures) {
-    auto* answers = new QBarSet(QStringLiteral("Answers"));
-    int most = 0;
-    for (const DayFigures& day : figures.days) {
-        *answers << day.answers;
-        most = std::max(most, day.answers);
+    QLineSeries* run = nullptr;
+    QDate expected;
+    for (const PeriodFigures& period : range.periods) {
+        if (run == nullptr || period.start != expected) {
+            run = new QLineSeries;
+            // A period alone is a point, not a line: every period shows its mark.
+            run->setPointsVisible(true);
+            chart->addSeries(run);
+            // Every run drawn as the first: one line with gaps.
+            if (const auto* first = qobject_cast<QLineSeries*>(chart->series().front());
+                first != run) {
+                run->setPen(first->pen());
+                run->setMarkerSize(first->markerSize());
+            }
+            run->attachAxis(time);
+            run->attachAxis(share);
+        }
+        run->append(scale.Middle(period.start), ShareRight(period));
+        expected = NextPeriod(period.start, range.step);
     }
-    auto* series = new QBarSeries;
-    series->append(answers);
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Answers per day"));
-    chart->addSeries(series);
-    auto* days = new QBarCategoryAxis;
-    days->append(DayLabels(figures));
-    auto* count = new QValueAxis;
-    count->setRange(0, std::max(most, 1));
-    count->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(days, Qt::AlignBottom);
-    chart->addAxis(count, Qt::AlignLeft);
-    series->attachAxis(days);
-    series->attachAxis(count);
-    return ViewOf(chart, QStringLiteral("answersPerDay"));
+    return ViewOf(chart, QStringLiteral("shareRight"), ShareDescription(range));
 }
 
-QTableWidget* Table(const QString& name, const QStringList& headers, int rows) {
+// Bars on the time axis: one area whose outline rises for each period with
+// answers and stays at zero over those without.
+QChartView* AnswersChart(const RangeFigures& range) {
+    const TimeScale scale(range);
+    auto* outline = new QLineSeries;
+    int most = 0;
+    outline->append(0, 0);
+    for (const PeriodFigures& period : range.periods) {
+        const double from = scale.At(period.start);
+        const double width = scale.At(NextPeriod(period.start, range.step)) - from;
+        const double left = from + kBarInset * width;
+        const double right = from + (1 - kBarInset) * width;
+        outline->append({{left, 0},
+                         {left, double(period.answers)},
+                         {right, double(period.answers)},
+                         {right, 0}});
+        most = std::max(most, period.answers);
+    }
+    outline->append(scale.End(), 0);
+    auto* bars = new QAreaSeries(outline);
+    bars->setName(QStringLiteral("Answers"));
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Answers per %1").arg(StepName(range.step)));
+    chart->addSeries(bars);
+    bars->setBorderColor(bars->color());
+    QCategoryAxis* time = TimeAxis(range);
+    QValueAxis* count = CountAxis(most);
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(count, Qt::AlignLeft);
+    bars->attachAxis(time);
+    bars->attachAxis(count);
+    return ViewOf(chart, QStringLiteral("answersPerDay"), AnswersDescription(range));
+}
+
+// A table that Tab leaves (arrow keys move within it), as high as
+// kTableRows rows on every tab.
+QTableWidget* Table(const QString& name, const QString& accessibleName, const QStringList& headers,
+                    int rows) {
     auto* table = new QTableWidget(rows, static_cast<int>(headers.size()));
     table->setObjectName(name);
-    table->setAccessibleName(name == QStringLiteral("days")
-                                 ? QStringLiteral("Answers per day")
-                                 : QStringLiteral("Numbers most often missed"));
+    table->setAccessibleName(accessibleName);
     table->setHorizontalHeaderLabels(headers);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          kTableRows * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth());
     return table;
 }
 
@@ -120,59 +398,180 @@ void Put(QTableWidget* table, int row, int column, const QString& text) {
     table->setItem(row, column, new QTableWidgetItem(text));
 }
 
-QTableWidget* DaysTable(const LanguageFigures& figures) {
-    QTableWidget* table = Table(QStringLiteral("days"),
-                                {QStringLiteral("Day"), QStringLiteral("Answers"),
-                                 QStringLiteral("Right"), QStringLiteral("Right (%)")},
-                                static_cast<int>(figures.days.size()));
-    for (int row = 0; row < static_cast<int>(figures.days.size()); ++row) {
-        const DayFigures& day = figures.days[static_cast<std::size_t>(row)];
-        Put(table, row, 0, QString::fromStdString(day.day));
-        Put(table, row, 1, QString::number(day.answers));
-        Put(table, row, 2, QString::number(day.right));
-        Put(table, row, 3, QString::number(ShareRight(day), 'f', 2));
+// The periods of the span with answers, newest first.
+QTableWidget* PeriodsTable(const RangeFigures& range) {
+    const int rows = static_cast<int>(range.periods.size());
+    QTableWidget* table =
+        Table(QStringLiteral("days"), QStringLiteral("Answers per %1").arg(StepName(range.step)),
+              {PeriodHeader(range.step), QStringLiteral("Answers"), QStringLiteral("Right"),
+               QStringLiteral("Right (%)")},
+              rows);
+    for (int row = 0; row < rows; ++row) {
+        const PeriodFigures& period = range.periods[static_cast<std::size_t>(rows - 1 - row)];
+        Put(table, row, 0, PeriodText(period.start, range.step));
+        Put(table, row, 1, QString::number(period.answers));
+        Put(table, row, 2, QString::number(period.right));
+        Put(table, row, 3, QString::number(ShareRight(period), 'f', 2));
     }
     table->resizeColumnsToContents();
     return table;
 }
 
-QTableWidget* MissedTable(const LanguageFigures& figures) {
-    QTableWidget* table =
-        Table(QStringLiteral("missed"),
-              {QStringLiteral("Number"), QStringLiteral("Missed"), QStringLiteral("In words")},
-              static_cast<int>(figures.mostMissed.size()));
-    for (int row = 0; row < static_cast<int>(figures.mostMissed.size()); ++row) {
-        const MissedNumber& missed = figures.mostMissed[static_cast<std::size_t>(row)];
+QTableWidget* MissedTable(Language language, const std::vector<MissedNumber>& mostMissed) {
+    const int rows = static_cast<int>(mostMissed.size());
+    QTableWidget* table = Table(
+        QStringLiteral("missed"), QStringLiteral("Numbers most often missed"),
+        {QStringLiteral("Number"), QStringLiteral("Missed"), QStringLiteral("In words")}, rows);
+    for (int row = 0; row < rows; ++row) {
+        const MissedNumber& missed = mostMissed[static_cast<std::size_t>(row)];
         Put(table, row, 0, QString::number(missed.number));
         Put(table, row, 1, QString::number(missed.misses));
-        Put(table, row, 2, WordsOf(figures.language, missed.number));
+        Put(table, row, 2, WordsOf(language, missed.number));
     }
     table->resizeColumnsToContents();
     return table;
 }
 
-void FillLanguagePage(QWidget* page, const LanguageFigures& figures) {
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(ShareRightChart(figures));
-    layout->addWidget(AnswersChart(figures));
-    auto* tables = new QHBoxLayout;
-    tables->addWidget(DaysTable(figures), 3);
-    tables->addWidget(MissedTable(figures), 4);
-    layout->addLayout(tables);
+QLabel* Problem(const Failure& failure) {
+    auto* label = new QLabel(QString::fromStdString(failure.message));
+    label->setObjectName(QStringLiteral("problem"));
+    label->setWordWrap(true);
+    return label;
 }
 
-// Each language's charts are made when its tab is first shown, so that the
-// window opens with one language's worth of drawing.
-QTabWidget* LanguageTabs(const std::vector<LanguageFigures>& languages) {
+// A line of text that the keyboard reaches, so that a screen reader says it
+// when the focus comes to it.
+QLabel* ReadableLine(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    return label;
+}
+
+// A holder's layout, emptied of what it held.
+QVBoxLayout* Emptied(QWidget* holder) {
+    delete holder->layout();
+    qDeleteAll(holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+// The charts and the periods' table of one span, put in their holders in
+// place of what they showed.
+void ShowSpan(QWidget* charts, QWidget* table, const Reader& reader, Language language, Span span,
+              QDate today) {
+    QVBoxLayout* chartsLayout = Emptied(charts);
+    QVBoxLayout* tableLayout = Emptied(table);
+    const Result<RangeFigures> range = reader->Range(language, span, today);
+    if (!range) {
+        chartsLayout->addWidget(Problem(range.Error()));
+        return;
+    }
+    chartsLayout->addWidget(ShareRightChart(*range));
+    chartsLayout->addWidget(AnswersChart(*range));
+    tableLayout->addWidget(PeriodsTable(*range));
+}
+
+constexpr std::pair<Span, const char*> kSpans[] = {
+    {Span::kAll, "All"},
+    {Span::kLast12Months, "Last 12 months"},
+    {Span::kLast30Days, "Last 30 days"},
+};
+
+QComboBox* SpanChoice() {
+    auto* spans = new QComboBox;
+    spans->setObjectName(QStringLiteral("span"));
+    for (const auto& [span, name] : kSpans) {
+        spans->addItem(QString::fromLatin1(name), static_cast<int>(span));
+    }
+    return spans;
+}
+
+// Tab goes through a page's controls in the order they are seen, whenever
+// they were made: the glance line, the span, the periods' table, the missed
+// numbers; then on to the window's buttons.
+void OrderTabs(QWidget* page) {
+    QWidget* before = nullptr;
+    for (const char* name : {"glance", "span", "days", "missed"}) {
+        QWidget* next = page->findChild<QWidget*>(QString::fromLatin1(name));
+        if (next == nullptr) {
+            continue;
+        }
+        if (before != nullptr) {
+            QWidget::setTabOrder(before, next);
+        }
+        before = next;
+    }
+}
+
+void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QDate today) {
+    auto* layout = new QVBoxLayout(page);
+    QLabel* glance = ReadableLine(QStringLiteral("glance"));
+    const Result<Glance> figures = reader->GlanceAt(language, today);
+    glance->setText(figures ? GlanceText(*figures)
+                            : QString::fromStdString(figures.Error().message));
+    layout->addWidget(glance);
+    auto* choice = new QHBoxLayout;
+    auto* shown = new QLabel(QStringLiteral("&Show:"));
+    QComboBox* spans = SpanChoice();
+    shown->setBuddy(spans);
+    choice->addWidget(shown);
+    choice->addWidget(spans);
+    choice->addStretch();
+    layout->addLayout(choice);
+    // The charts take the page's width, so that their time labels have room;
+    // the two tables stand side by side below them.
+    auto* charts = new QWidget;
+    layout->addWidget(charts);
+    auto* tables = new QHBoxLayout;
+    auto* periods = new QWidget;
+    tables->addWidget(periods, 1);
+    ShowSpan(charts, periods, reader, language, kSpans[0].first, today);
+    const Result<std::vector<MissedNumber>> missed = reader->MostMissed(language);
+    if (missed) {
+        tables->addWidget(MissedTable(language, *missed), 1);
+    } else {
+        tables->addWidget(Problem(missed.Error()), 1);
+    }
+    layout->addLayout(tables);
+    QObject::connect(spans, &QComboBox::currentIndexChanged, charts,
+                     [page, charts, periods, reader, language, today, spans](int index) {
+                         ShowSpan(charts, periods, reader, language,
+                                  static_cast<Span>(spans->itemData(index).toInt()), today);
+                         OrderTabs(page);
+                     });
+    layout->addStretch();
+}
+
+// Each language's page is made when its tab is first shown, so that the
+// window opens with one language's worth of reading and drawing. A tab
+// chosen with Ctrl+Tab from within a page brings the focus to the new
+// page's glance line, which a screen reader then says.
+QTabWidget* LanguageTabs(const Reader& reader, const std::vector<Language>& languages,
+                         QDate today) {
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("languages"));
-    for (const LanguageFigures& language : languages) {
-        tabs->addTab(new QWidget, QString::fromUtf8(LanguageName(language.language)));
+    for (const Language language : languages) {
+        tabs->addTab(new QWidget, QString::fromUtf8(LanguageName(language)));
     }
-    const auto fill = [tabs, languages](int index) {
+    const auto fill = [tabs, reader, languages, today](int index) {
         QWidget* page = tabs->widget(index);
-        if (page != nullptr && page->layout() == nullptr) {
-            FillLanguagePage(page, languages[static_cast<std::size_t>(index)]);
+        if (page == nullptr) {
+            return;
+        }
+        if (page->layout() == nullptr) {
+            FillLanguagePage(page, reader, languages[static_cast<std::size_t>(index)], today);
+            QWidget::setTabOrder(tabs->tabBar(),
+                                 page->findChild<QWidget*>(QStringLiteral("glance")));
+            OrderTabs(page);
+        }
+        if (tabs->window()->isVisible() && !tabs->tabBar()->hasFocus()) {
+            // After the page's new controls are shown, which Qt does next.
+            QLabel* glance = page->findChild<QLabel*>(QStringLiteral("glance"));
+            QTimer::singleShot(0, glance, [glance] { glance->setFocus(Qt::TabFocusReason); });
         }
     };
     fill(0);
@@ -180,57 +579,93 @@ QTabWidget* LanguageTabs(const std::vector<LanguageFigures>& languages) {
     return tabs;
 }
 
-void ExportCsv(QWidget* window, const QString& databasePath) {
-    const QString file = QFileDialog::getSaveFileName(window, QStringLiteral("Export CSV"),
-                                                      QStringLiteral("tavro-progress.csv"),
-                                                      QStringLiteral("CSV files (*.csv)"));
+// Says where the file went, or why it did not, on a line the focus is
+// brought to: the learner sees it and a screen reader says it.
+void ExportCsv(QWidget* window, QLabel* said, const QString& databasePath) {
+    const QString file =
+        QFileDialog::getSaveFileName(window, QStringLiteral("Export CSV"),
+                                     QDir::home().filePath(QStringLiteral("tavro-progress.csv")),
+                                     QStringLiteral("CSV files (*.csv)"));
     if (file.isEmpty()) {
         return;
     }
     // The dialog has asked before replacing a file; the learner is told where
     // the file went, or why it did not.
     const Status exported = ExportProgressCsv(databasePath, file);
-    if (!exported) {
-        QMessageBox::warning(window, QStringLiteral("Tavro"),
-                             QString::fromStdString(exported.Error().message));
-        return;
+    said->setText(
+        exported
+            ? QStringLiteral("Your progress was written to %1.").arg(QDir::toNativeSeparators(file))
+            : QString::fromStdString(exported.Error().message));
+    said->show();
+    said->setFocus(Qt::OtherFocusReason);
+}
+
+// What the window says where there is nothing to draw yet, and how to start.
+QString EmptyText(const Failure& failure) {
+    QString text = QString::fromStdString(failure.message);
+    if (failure.message == "No progress has been kept yet.") {
+        text += QStringLiteral(
+            "\n\nTo keep it, open the window menu (right click on the quiz, the Menu key or "
+            "Shift+F10), choose Practice, then Keep my progress, and answer a few questions.");
     }
-    QMessageBox::information(
-        window, QStringLiteral("Tavro"),
-        QStringLiteral("Your progress was written to %1.").arg(QDir::toNativeSeparators(file)));
+    return text;
 }
 
 } // namespace
 
-std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath) {
+std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
+                                            QDate today) {
     auto window = std::make_unique<QDialog>(parent);
     window->setWindowTitle(QStringLiteral("My progress"));
-    window->resize(760, 720);
     auto* layout = new QVBoxLayout(window.get());
-    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(databasePath);
-    const bool anyAnswers = figures && !figures->empty();
-    if (!figures) {
-        layout->addWidget(new QLabel(QString::fromStdString(figures.Error().message)));
-    } else if (!anyAnswers) {
-        layout->addWidget(new QLabel(QStringLiteral("No progress has been kept yet.")));
-    } else {
-        QTabWidget* languages = LanguageTabs(*figures);
-        layout->addWidget(languages);
+    Result<std::unique_ptr<ProgressReader>> opened = ProgressReader::Open(databasePath);
+    Result<std::vector<Language>> languages =
+        opened ? (*opened)->LanguagesWithAnswers() : Result<std::vector<Language>>(opened.Error());
+    if (languages && languages->empty()) {
+        languages = Failure{.message = "No progress has been kept yet.", .detail = {}};
     }
+    if (languages) {
+        const Reader reader(std::move(*opened));
+        QTabWidget* tabs = LanguageTabs(reader, *languages, today);
+        layout->addWidget(tabs);
+        // The window opens on the glance line, which a screen reader says first.
+        tabs->widget(0)->findChild<QLabel*>(QStringLiteral("glance"))->setFocus();
+    } else {
+        QLabel* problem =
+            Problem(Failure{.message = EmptyText(languages.Error()).toStdString(), .detail = {}});
+        problem->setMaximumWidth(kWindowWidth / 2);
+        layout->addWidget(problem);
+    }
+    QLabel* said = ReadableLine(QStringLiteral("exportStatus"));
+    said->hide();
+    layout->addWidget(said);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton* exportButton =
         buttons->addButton(QStringLiteral("Export CSV\u2026"), QDialogButtonBox::ActionRole);
-    exportButton->setEnabled(anyAnswers);
+    exportButton->setEnabled(languages.Ok());
     QDialog* shown = window.get();
     QObject::connect(exportButton, &QPushButton::clicked,
-                     [shown, databasePath] { ExportCsv(shown, databasePath); });
+                     [shown, said, databasePath] { ExportCsv(shown, said, databasePath); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, shown, &QDialog::reject);
     layout->addWidget(buttons);
+    // The buttons in the order they are seen, after what the pages hold.
+    QWidget::setTabOrder(said, exportButton);
+    QWidget::setTabOrder(exportButton, buttons->button(QDialogButtonBox::Close));
+    if (languages) {
+        window->resize(kWindowWidth, window->sizeHint().height());
+    } else {
+        // An empty window is as big as what it says.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
     return window;
 }
 
 void ShowProgressWindow(QWidget* parent, const QString& databasePath) {
-    const std::unique_ptr<QDialog> window = MakeProgressWindow(parent, databasePath);
+    // A dialog of the quiz's own window: Qt centres it over the quiz where the
+    // window system lets a program place windows (X11), and makes it the
+    // quiz's transient child, which a Wayland compositor places over it.
+    QWidget* quiz = parent != nullptr ? parent->window() : nullptr;
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(quiz, databasePath);
     window->exec();
     // The quiz takes the keyboard again, as after its own message boxes.
     if (parent != nullptr) {

@@ -1,9 +1,14 @@
-// The "My progress" window: per language, the share of right answers per
-// day (a line chart), the answers per day (bars), and the ten numbers most
-// often missed with their words; tables beside the charts carry the same
-// figures for screen readers. "Export CSV..." writes every stored answer.
+// The "My progress" window: per language, a line of what a learner asks
+// first (today, this week, days practised, the current run), the share of
+// right answers and the answers per day, week or month over a chosen span
+// on a time axis, and the ten numbers most often missed with their words.
+// Each chart has a table with the same figures, which keyboard and screen
+// reader users browse. "Export CSV..." writes every stored answer.
 #pragma once
 
+#include "progress/progress_queries.h"
+
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -11,10 +16,15 @@
 
 namespace tavro::progress {
 
-// The window over the progress file, built but not shown.
-std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath);
+// The window over the progress file, built but not shown; `today` is the
+// learner's calendar day, from which the spans and the glance line count.
+std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
+                                            QDate today = QDate::currentDate());
 
-// Shows it modally over `parent`.
+// The glance line: "Today: 12 answers, 83% right. This week: ...".
+QString GlanceText(const Glance& glance);
+
+// Shows it modally, centred over `parent` (a transient child of its window).
 void ShowProgressWindow(QWidget* parent, const QString& databasePath);
 
 } // namespace tavro::progress

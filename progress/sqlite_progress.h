@@ -23,7 +23,8 @@ inline constexpr int kSchemaVersion = 1;
 // brings an older schema up to this program's.
 Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path);
 
-// The figures the progress window draws, per language.
+// The stored figures per language: each day's answers and the numbers most
+// missed (the window reads its own through progress_queries.h).
 struct DayFigures {
     std::string day; // "2026-12-16"
     int answers = 0;

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,7 +94,7 @@ TEST(ExportButton, AsksBeforeReplacingAFileAndSaysWhereItWent) {
     QPushButton* exportButton = ButtonTitled(window.get(), QStringLiteral("Export CSV\u2026"));
     ASSERT_NE(exportButton, nullptr);
 
-    QString asked, told;
+    QString asked;
     const ModalAnswers answers([&](QWidget* modal) {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialog->selectFile(target);
@@ -103,23 +104,20 @@ TEST(ExportButton, AsksBeforeReplacingAFileAndSaysWhereItWent) {
             return false;
         }
         auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box == nullptr) {
+        if (box == nullptr || box->button(QMessageBox::Yes) == nullptr) {
             return false;
         }
-        if (box->button(QMessageBox::Yes) != nullptr) {
-            asked = box->text();
-            box->button(QMessageBox::Yes)->click();
-            return false;
-        }
-        told = box->text();
-        box->button(QMessageBox::Ok)->click();
+        asked = box->text();
+        box->button(QMessageBox::Yes)->click();
         return true;
     });
     exportButton->click();
-
     EXPECT_FALSE(answers.TimedOut());
     EXPECT_TRUE(asked.contains(QStringLiteral("older.csv"))) << asked.toStdString();
-    EXPECT_EQ(told.toStdString(), "Your progress was written to " + target.toStdString() + ".");
+    auto* told = window->findChild<QLabel*>(QStringLiteral("exportStatus"));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->text().toStdString(),
+              "Your progress was written to " + target.toStdString() + ".");
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains(",Italian,42,\"42\",right,"));

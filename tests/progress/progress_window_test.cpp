@@ -1,26 +1,46 @@
 // The "My progress" window over a real progress file, rendered offscreen:
-// its charts and tables carry the figures stored in the file.
+// its charts and tables carry the figures stored in the file, days without
+// answers are gaps, the axes' labels are whole and apart, the keyboard goes
+// through every control and out of the tables, and Export says where the
+// file went.
 #include "progress/progress_window.h"
 #include "progress/sqlite_progress.h"
+#include "tests/progress/stored_days.h"
 
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tavro::progress {
 namespace {
+
+// Wednesday.
+const QDate kToday(2026, 12, 16);
 
 struct DayPlan {
     const char* day;
@@ -85,8 +105,29 @@ bool ShowsColourAt(const QImage& image, QPoint at, QColor colour) {
     return false;
 }
 
+// The middle of a day on the charts' time axis, whose 0 is the span's first day.
+double MiddleOf(QDate first, const char* day) {
+    return static_cast<double>(first.daysTo(QDate::fromString(QLatin1String(day), Qt::ISODate))) +
+           0.5;
+}
+
+// The height of the bars' outline at `x`.
+double HeightAt(const QAreaSeries* bars, double x) {
+    double height = 0;
+    for (const QPointF& point : bars->upperSeries()->points()) {
+        if (point.x() <= x) {
+            height = point.y();
+        }
+    }
+    return height;
+}
+
+QPoint InView(QChartView* view, QPointF value, QAbstractSeries* series) {
+    return view->mapFromScene(view->chart()->mapToPosition(value, series));
+}
+
 TEST_F(ProgressWindowTest, ChartsAndTablesCarryTheStoredFigures) {
-    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, Path());
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, Path(), kToday);
     window->show();
     auto* languages = Find<QTabWidget>(window.get(), QStringLiteral("languages"));
     ASSERT_NE(languages, nullptr);
@@ -94,38 +135,58 @@ TEST_F(ProgressWindowTest, ChartsAndTablesCarryTheStoredFigures) {
     EXPECT_EQ(languages->tabText(0), QStringLiteral("German"));
     EXPECT_EQ(languages->tabText(1), QStringLiteral("Spanish"));
     QWidget* german = languages->widget(0);
+    const QDate first(2026, 12, 10);
 
+    // Two runs of days: the 12th and 13th have no answers and no line.
     auto* shareView = Find<QChartView>(german, QStringLiteral("shareRight"));
     ASSERT_NE(shareView, nullptr);
-    auto* share = qobject_cast<QLineSeries*>(shareView->chart()->series().front());
-    ASSERT_NE(share, nullptr);
+    const QList<QAbstractSeries*> runs = shareView->chart()->series();
+    ASSERT_EQ(runs.size(), 2);
     const QImage shown = shareView->grab().toImage();
-    ASSERT_EQ(share->count(), 3);
-    for (int day = 0; day < 3; ++day) {
+    std::vector<std::pair<QLineSeries*, QPointF>> points;
+    for (QAbstractSeries* run : runs) {
+        auto* line = qobject_cast<QLineSeries*>(run);
+        ASSERT_NE(line, nullptr);
+        for (const QPointF& point : line->points()) {
+            points.emplace_back(line, point);
+        }
+    }
+    ASSERT_EQ(points.size(), 3U);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(runs[0])->count(), 2);
+    for (std::size_t day = 0; day < 3; ++day) {
         const DayPlan& plan = kGermanDays[day];
-        const double expected = 100.0 * plan.right / (plan.right + plan.wrong);
-        EXPECT_DOUBLE_EQ(share->at(day).y(), expected) << plan.day;
-        const QPointF inScene = shareView->chart()->mapToPosition(share->at(day), share);
-        const QPoint inView = shareView->mapFromScene(inScene);
-        EXPECT_TRUE(ShowsColourAt(shown, inView, share->pen().color())) << plan.day;
+        const auto& [line, point] = points[day];
+        EXPECT_DOUBLE_EQ(point.x(), MiddleOf(first, plan.day)) << plan.day;
+        EXPECT_DOUBLE_EQ(point.y(), 100.0 * plan.right / (plan.right + plan.wrong)) << plan.day;
+        EXPECT_TRUE(ShowsColourAt(shown, InView(shareView, point, line), line->pen().color()))
+            << plan.day;
     }
 
     auto* answersView = Find<QChartView>(german, QStringLiteral("answersPerDay"));
     ASSERT_NE(answersView, nullptr);
-    auto* bars = qobject_cast<QBarSeries*>(answersView->chart()->series().front());
+    auto* bars = qobject_cast<QAreaSeries*>(answersView->chart()->series().front());
     ASSERT_NE(bars, nullptr);
-    const QBarSet* answers = bars->barSets().front();
-    ASSERT_EQ(answers->count(), 3);
-    for (int day = 0; day < 3; ++day) {
-        EXPECT_EQ(answers->at(day), kGermanDays[day].right + kGermanDays[day].wrong);
+    const QImage barsShown = answersView->grab().toImage();
+    for (const DayPlan& plan : kGermanDays) {
+        const double middle = MiddleOf(first, plan.day);
+        const int answers = plan.right + plan.wrong;
+        EXPECT_DOUBLE_EQ(HeightAt(bars, middle), answers) << plan.day;
+        EXPECT_TRUE(ShowsColourAt(barsShown, InView(answersView, {middle, answers / 2.0}, bars),
+                                  bars->color()))
+            << plan.day;
+    }
+    for (const char* gap : {"2026-12-12", "2026-12-13", "2026-12-15", "2026-12-16"}) {
+        EXPECT_EQ(HeightAt(bars, MiddleOf(first, gap)), 0) << gap;
     }
 
+    // The newest day first.
     auto* days = Find<QTableWidget>(german, QStringLiteral("days"));
     ASSERT_NE(days, nullptr);
     ASSERT_EQ(days->rowCount(), 3);
+    EXPECT_EQ(days->item(0, 0)->text(), QStringLiteral("2026-12-14"));
     EXPECT_EQ(days->item(1, 0)->text(), QStringLiteral("2026-12-11"));
     EXPECT_EQ(days->item(1, 1)->text(), QStringLiteral("4"));
-    EXPECT_EQ(days->item(0, 3)->text(), QStringLiteral("75.00"));
+    EXPECT_EQ(days->item(2, 3)->text(), QStringLiteral("75.00"));
 
     auto* missed = Find<QTableWidget>(german, QStringLiteral("missed"));
     ASSERT_NE(missed, nullptr);
@@ -137,30 +198,360 @@ TEST_F(ProgressWindowTest, ChartsAndTablesCarryTheStoredFigures) {
     EXPECT_EQ(missed->item(1, 1)->text(), QStringLiteral("1"));
     EXPECT_FALSE(missed->accessibleName().isEmpty());
 
+    // What a learner asks first, above the charts; the charts summed up for
+    // those who do not see them.
+    auto* glance = Find<QLabel>(german, QStringLiteral("glance"));
+    ASSERT_NE(glance, nullptr);
+    EXPECT_EQ(glance->text(), QStringLiteral("Today: no answers yet. This week: 6 answers, 100% "
+                                             "right (last week 8 answers, 38% right). Practised "
+                                             "on 3 of the last 30 days; current run: 0 days."));
+    EXPECT_EQ(answersView->accessibleName(), QStringLiteral("Answers per day"));
+    EXPECT_EQ(answersView->accessibleDescription(),
+              QStringLiteral("14 answers from 2026-12-10 to 2026-12-16, on 3 of 7 days; the most "
+                             "in one day: 6 (2026-12-14)."));
+    EXPECT_EQ(shareView->accessibleDescription(),
+              QStringLiteral("64% right from 2026-12-10 to 2026-12-16; lowest 0% (2026-12-11), "
+                             "highest 100% (2026-12-14)."));
+
     // The other language's charts come when its tab is shown.
     QWidget* spanish = languages->widget(1);
     EXPECT_EQ(Find<QChartView>(spanish, QStringLiteral("answersPerDay")), nullptr);
     languages->setCurrentIndex(1);
     auto* spanishAnswers = Find<QChartView>(spanish, QStringLiteral("answersPerDay"));
     ASSERT_NE(spanishAnswers, nullptr);
-    const auto* spanishBars = qobject_cast<QBarSeries*>(spanishAnswers->chart()->series().front());
+    const auto* spanishBars = qobject_cast<QAreaSeries*>(spanishAnswers->chart()->series().front());
     ASSERT_NE(spanishBars, nullptr);
-    ASSERT_EQ(spanishBars->barSets().front()->count(), 1);
-    EXPECT_EQ(spanishBars->barSets().front()->at(0), 1);
+    // Its one day, the 14th, within the week that "All" shows at least.
+    EXPECT_EQ(HeightAt(spanishBars, 4.5), 1);
+    EXPECT_EQ(HeightAt(spanishBars, 0.5), 0);
+    // Laid out as the first: the same chart and table heights.
+    EXPECT_EQ(spanishAnswers->height(), answersView->height());
+    EXPECT_EQ(Find<QTableWidget>(spanish, QStringLiteral("days"))->height(), days->height());
 }
 
-TEST_F(ProgressWindowTest, WithoutAFileItSaysSoAndOffersNoExport) {
+TEST(GlanceLine, SaysEachFigureInWords) {
+    const Glance some{.today = {.answers = 1, .right = 1},
+                      .thisWeek = {.answers = 12, .right = 10},
+                      .lastWeek = {},
+                      .daysPractisedIn30 = 1,
+                      .currentRun = 1};
+    EXPECT_EQ(GlanceText(some), QStringLiteral("Today: 1 answer, 100% right. This week: 12 "
+                                               "answers, 83% right (none last week). Practised "
+                                               "on 1 of the last 30 days; current run: 1 day."));
+}
+
+// ---- the axes' labels, read from the chart's own text items ----
+
+struct Label {
+    QString text;
+    QRectF at;
+    bool visible;
+};
+
+// The labels the chart drew beside its plot area, on the side `where`.
+std::vector<Label> LabelsOf(QChartView* view, Qt::Alignment where) {
+    const QRectF plot = view->chart()->plotArea();
+    std::vector<Label> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text == nullptr || text->toPlainText() == view->chart()->title() ||
+            text->toPlainText().isEmpty()) {
+            continue;
+        }
+        const QRectF at = text->sceneBoundingRect();
+        const bool below = at.top() >= plot.bottom() - 1;
+        const bool left = at.right() <= plot.left() + 1;
+        if ((where == Qt::AlignBottom && below) || (where == Qt::AlignLeft && left && !below)) {
+            labels.push_back({text->toPlainText(), at, text->isVisible()});
+        }
+    }
+    std::sort(labels.begin(), labels.end(), [where](const Label& one, const Label& other) {
+        return where == Qt::AlignBottom ? one.at.left() < other.at.left()
+                                        : one.at.top() > other.at.top();
+    });
+    return labels;
+}
+
+// Every label drawn whole, none hidden, none over its neighbour, none cut
+// at the chart's edge.
+void ExpectWholeAndApart(const std::vector<Label>& labels, const QRectF& chart,
+                         const std::string& where) {
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const Label& label = labels[index];
+        EXPECT_TRUE(chart.contains(label.at))
+            << where << ": " << label.text.toStdString() << " cut at the edge";
+        EXPECT_TRUE(label.visible) << where << ": " << label.text.toStdString() << " hidden";
+        EXPECT_FALSE(label.text.contains(QStringLiteral("...")) ||
+                     label.text.contains(QChar(0x2026)))
+            << where << ": " << label.text.toStdString() << " shortened";
+        if (index > 0) {
+            EXPECT_FALSE(label.at.intersects(labels[index - 1].at))
+                << where << ": " << label.text.toStdString() << " over "
+                << labels[index - 1].text.toStdString();
+        }
+    }
+}
+
+void ExpectTimeLabels(QChartView* view, const std::string& where) {
+    auto* time = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+    ASSERT_NE(time, nullptr) << where;
+    const std::vector<Label> labels = LabelsOf(view, Qt::AlignBottom);
+    ASSERT_GE(labels.size(), 1U) << where;
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(time->categoriesLabels().size())) << where;
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        EXPECT_EQ(labels[index].text, time->categoriesLabels()[static_cast<qsizetype>(index)])
+            << where;
+    }
+    ExpectWholeAndApart(labels, view->chart()->geometry(), where + " time axis");
+}
+
+void ExpectWholeCounts(QChartView* view, const std::string& where) {
+    const auto* count = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+    ASSERT_NE(count, nullptr) << where;
+    const std::vector<Label> labels = LabelsOf(view, Qt::AlignLeft);
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(count->tickCount())) << where;
+    for (int tick = 0; tick < count->tickCount(); ++tick) {
+        const double value =
+            count->min() + tick * (count->max() - count->min()) / (count->tickCount() - 1);
+        EXPECT_DOUBLE_EQ(value, std::round(value)) << where << ": tick " << tick;
+        EXPECT_EQ(labels[static_cast<std::size_t>(tick)].text.toStdString(),
+                  std::to_string(std::lround(value)))
+            << where;
+    }
+    ExpectWholeAndApart(labels, view->chart()->geometry(), where + " count axis");
+}
+
+struct History {
+    const char* name;
+    int days;    // from today back
+    int every;   // a day with answers every so many days
+    int busiest; // answers on the newest day; the others have one
+};
+
+void PrintTo(const History& history, std::ostream* out) {
+    *out << history.name;
+}
+
+class AxisLabels : public testing::TestWithParam<History> {};
+
+TEST_P(AxisLabels, AreWholeApartAndCountInWholeNumbers) {
+    const History& history = GetParam();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+    std::vector<StoredDay> days;
+    for (int back = history.days - 1; back > 0; back -= history.every) {
+        days.push_back({kToday.addDays(-back), 1, 0});
+    }
+    days.push_back({kToday, history.busiest - history.busiest / 3, history.busiest / 3});
+    ASSERT_EQ(StoreDays(path, kFrench, days).toStdString(), "");
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, path, kToday);
+    window->show();
+    auto* spans = window->findChild<QComboBox*>(QStringLiteral("span"));
+    ASSERT_NE(spans, nullptr);
+    for (int span = 0; span < spans->count(); ++span) {
+        spans->setCurrentIndex(span);
+        const std::string where =
+            std::string(history.name) + ", " + spans->currentText().toStdString();
+        for (const char* name : {"shareRight", "answersPerDay"}) {
+            auto* view = window->findChild<QChartView*>(QString::fromLatin1(name));
+            ASSERT_NE(view, nullptr) << where;
+            view->grab();
+            ExpectTimeLabels(view, where + ", " + name);
+        }
+        ExpectWholeCounts(window->findChild<QChartView*>(QStringLiteral("answersPerDay")), where);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, AxisLabels,
+    testing::Values(History{"one day", 1, 1, 1}, History{"a week, at most 6", 7, 1, 6},
+                    History{"two weeks, at most 10", 14, 1, 10},
+                    History{"30 days, at most 19", 30, 2, 19},
+                    History{"120 days, at most 3", 120, 1, 3}, History{"three years", 1095, 1, 40},
+                    History{"ten years, every fifth day, 1105 at most", 3650, 5, 1105}),
+    [](const testing::TestParamInfo<History>& info) {
+        return "History" + std::to_string(info.index);
+    });
+
+// ---- the keyboard ----
+
+QString StopName(QWidget* widget) {
+    if (widget == nullptr) {
+        return QStringLiteral("(none)");
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return button->text();
+    }
+    if (qobject_cast<QTabBar*>(widget) != nullptr) {
+        return QStringLiteral("tabs");
+    }
+    return widget->objectName();
+}
+
+// Where Tab goes from the focus, stop by stop, until it comes back.
+QStringList TabCycle(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* start = QApplication::focusWidget();
+    QStringList stops;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        if (QApplication::focusWidget() == start) {
+            return stops;
+        }
+        stops << StopName(QApplication::focusWidget());
+    }
+    stops << QStringLiteral("(never back)");
+    return stops;
+}
+
+const QStringList kPageStops = {QStringLiteral("span"), QStringLiteral("days"),
+                                QStringLiteral("missed")};
+
+void ExpectCycleThroughPage(const QStringList& cycle, QWidget* page) {
+    const QStringList expected =
+        kPageStops + QStringList{QStringLiteral("Export CSV\u2026"), QStringLiteral("Close"),
+                                 QStringLiteral("tabs")};
+    EXPECT_EQ(cycle, expected) << cycle.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(ProgressWindowTest, TabGoesThroughEachControlOnceAndOutOfTheTables) {
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, Path(), kToday);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* languages = Find<QTabWidget>(window.get(), QStringLiteral("languages"));
+    // It opens on the glance line.
+    ASSERT_EQ(StopName(QApplication::focusWidget()), QStringLiteral("glance"));
+    ExpectCycleThroughPage(TabCycle(), languages->widget(0));
+
+    // Shift+Tab goes back the same way.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(StopName(QApplication::focusWidget()), QStringLiteral("tabs"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    // Ctrl+Tab from within a table shows the next language and brings the
+    // focus to its glance line; Tab goes through that page's controls.
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(StopName(QApplication::focusWidget()), QStringLiteral("days"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(languages->currentIndex(), 1);
+    EXPECT_EQ(StopName(QApplication::focusWidget()), QStringLiteral("glance"));
+    EXPECT_TRUE(languages->widget(1)->isAncestorOf(QApplication::focusWidget()));
+    ExpectCycleThroughPage(TabCycle(), languages->widget(1));
+
+    // Another span makes new tables, which Tab reaches in the same order.
+    auto* spans = Find<QComboBox>(languages->widget(1), QStringLiteral("span"));
+    spans->setCurrentIndex(2);
+    QApplication::processEvents();
+    ExpectCycleThroughPage(TabCycle(), languages->widget(1));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+}
+
+TEST_F(ProgressWindowTest, OpensCentredOverTheQuizAsItsChild) {
+    QWidget quiz;
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    quiz.resize(500, 400);
+    quiz.move(screen.center() - quiz.rect().center() + QPoint(20, 10));
+    auto* control = new QPushButton(QStringLiteral("Score"), &quiz);
+    quiz.show();
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (shown == nullptr || !shown->isVisible()) {
+            return;
+        }
+        seen = true;
+        EXPECT_EQ(shown->parentWidget(), &quiz);
+        ASSERT_NE(shown->windowHandle(), nullptr);
+        EXPECT_EQ(shown->windowHandle()->transientParent(), quiz.windowHandle());
+        // Over the quiz's middle, as far as the screen lets it be.
+        const QRect at = shown->frameGeometry();
+        QPoint expected = quiz.frameGeometry().center() - at.center() + at.topLeft();
+        expected.setX(std::clamp(expected.x(), screen.left(), screen.right() + 1 - at.width()));
+        expected.setY(std::clamp(expected.y(), screen.top(), screen.bottom() + 1 - at.height()));
+        EXPECT_LE((at.topLeft() - expected).manhattanLength(), 4)
+            << at.x() << ", " << at.y() << " for " << expected.x() << ", " << expected.y();
+        shown->reject();
+    });
+    poll.start(20);
+    ShowProgressWindow(control, Path());
+    EXPECT_TRUE(seen);
+}
+
+// ---- Export ----
+
+// The file is chosen in the file dialog as a learner would; the line below
+// the tabs then says where it went, and takes the focus.
+TEST_F(ProgressWindowTest, ExportSaysWhereTheFileWentOnALineTheFocusComesTo) {
+    const QString target = folder.filePath(QStringLiteral("progress.csv"));
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, Path(), kToday);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTimer answer;
+    int ticks = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        // The name is typed once the dialog shows the one it offers; a
+        // dialog that never does is closed, and the test fails below.
+        auto* choose = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (choose == nullptr) {
+            return;
+        }
+        auto* name = choose->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (++ticks > 500 || name == nullptr) {
+            answer.stop();
+            choose->reject();
+        } else if (name->text() == QStringLiteral("tavro-progress.csv")) {
+            answer.stop();
+            name->setText(target);
+            QMetaObject::invokeMethod(choose, "accept");
+        }
+    });
+    answer.start(20);
+    QPushButton* exportButton = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text().startsWith(QStringLiteral("Export"))) {
+            exportButton = button;
+        }
+    }
+    ASSERT_NE(exportButton, nullptr);
+    auto* said = Find<QLabel>(window.get(), QStringLiteral("exportStatus"));
+    ASSERT_NE(said, nullptr);
+    EXPECT_FALSE(said->isVisible());
+    exportButton->click();
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text().toStdString(),
+              QStringLiteral("Your progress was written to %1.").arg(target).toStdString());
+    EXPECT_EQ(window->focusWidget(), said);
+    QFile csv(target);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count('\n'), 16);
+}
+
+TEST_F(ProgressWindowTest, WithoutAFileItSaysHowToStartInAWindowOfItsSize) {
     const std::unique_ptr<QDialog> window =
-        MakeProgressWindow(nullptr, folder.filePath(QStringLiteral("none.sqlite")));
+        MakeProgressWindow(nullptr, folder.filePath(QStringLiteral("none.sqlite")), kToday);
+    window->show();
     EXPECT_EQ(Find<QTabWidget>(window.get(), QStringLiteral("languages")), nullptr);
-    const QList<QLabel*> labels = window->findChildren<QLabel*>();
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.front()->text(), QStringLiteral("No progress has been kept yet."));
+    auto* problem = Find<QLabel>(window.get(), QStringLiteral("problem"));
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->text().startsWith(QStringLiteral("No progress has been kept yet.")));
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("Keep my progress")));
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         if (button->text().startsWith(QStringLiteral("Export"))) {
             EXPECT_FALSE(button->isEnabled());
         }
     }
+    // Its size is what it says, not the charts' window.
+    EXPECT_LT(window->width(), 500);
+    EXPECT_LT(window->height(), 300);
 }
 
 } // namespace

@@ -205,7 +205,7 @@ TEST_F(ReaderVoice, TheSpeedReachesBothVoicesAndIsStored) {
     script.Then("the quiz", ActiveQuizWindow,
                 [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
     script.Then("the window menu", MenuOpen,
-                [] { ClickMenuItem(QStringLiteral("Speaking s&peed")); });
+                [] { ClickMenuItem(QStringLiteral("Spea&king speed")); });
     script.Then(
         "the speeds",
         [] {

@@ -3,12 +3,16 @@
 // a wrong answer in French and in German, then German in standard spelling
 // and French listened to only, both after a wrong answer, the window menu
 // with the learner's options, then the Practice submenu, numbers up to 100,
-// the question kept until scored after a wrong answer, and My progress.
+// the question kept until scored after a wrong answer, and My progress:
+// the tour's own answers, then a day's, a month's and three years' worth
+// generated on a fixed calendar.
 // The numbers asked are the same at every tour.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
 #include "app/quiz_app.h"
 #include "progress/progress_module.h"
+#include "progress/progress_window.h"
 #include "res/resource.h"
+#include "tests/progress/stored_days.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/ui_script.h"
 #include "ui/learner.h"
@@ -174,7 +178,64 @@ void PlayPractice(UiScript& script) {
     });
 }
 
-void PlanTheTour(UiScript& script) {
+// A learner's calendar that stands still, so that the generated histories
+// and their charts are the same at every tour.
+const QDate kTourToday(2026, 12, 16);
+
+// A day's answers that look like a learner's: more on some days than others,
+// some days skipped, a share right that slowly grows.
+std::vector<progress::StoredDay> History(int days, int skipEvery) {
+    std::vector<progress::StoredDay> history;
+    for (int back = days - 1; back >= 0; --back) {
+        if (skipEvery > 0 && back % skipEvery == skipEvery - 1) {
+            continue;
+        }
+        const int answers = 8 + (back * 7) % 23;
+        const int wrong = 1 + answers * (back % 5 + back * 3 / std::max(days, 1)) / 12;
+        history.push_back({kTourToday.addDays(-back), answers - std::min(wrong, answers),
+                           std::min(wrong, answers)});
+    }
+    return history;
+}
+
+struct ShownHistory {
+    const char* shot;
+    int days;
+    int skipEvery;
+};
+
+constexpr ShownHistory kHistories[] = {{"my-progress-1-day.png", 1, 0},
+                                       {"my-progress-30-days.png", 30, 6},
+                                       {"my-progress-3-years.png", 1095, 4}};
+
+std::unique_ptr<QDialog> shownProgress;
+
+// Each history in a file of its own, shown over the quiz as the program shows it.
+void PlayHistories(UiScript& script, const QString& folder) {
+    for (const ShownHistory& history : kHistories) {
+        const QString path =
+            QDir(folder).filePath(QString::fromLatin1(history.shot) + QStringLiteral(".sqlite"));
+        script.Then("the history", ActiveQuizWindow, [path, history] {
+            const QString failed =
+                progress::StoreDays(path, kGerman, History(history.days, history.skipEvery),
+                                    {7, 17, 70, 77, 97, 1007, 13, 30, 16, 60, 66, 19});
+            if (!failed.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(failed));
+            }
+            shownProgress =
+                progress::MakeProgressWindow(QuizDialog()->GetSafeHwnd(), path, kTourToday);
+            shownProgress->open();
+        });
+        script.Then("My progress", ProgressWindow, [] {}).Wait(kSettle);
+        script.Then("My progress", ProgressWindow, [history] {
+            Shoot(ProgressWindow(), history.shot);
+            // Gone before the application is.
+            shownProgress.reset();
+        });
+    }
+}
+
+void PlanTheTour(UiScript& script, const QString& scratch) {
     script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
     script.Then("the quiz at start", ActiveQuizWindow,
                 [] { Shoot(QuizDialog()->GetSafeHwnd(), "main-window.png"); });
@@ -192,6 +253,7 @@ void PlanTheTour(UiScript& script) {
     PlayAnswers(script, IDC_LANG_GERMAN, "german");
     PlayLearnerOptions(script);
     PlayPractice(script);
+    PlayHistories(script, scratch);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }
@@ -223,7 +285,8 @@ int main(int argc, char** argv) {
     draws.clock = [] { return std::time_t{1'000'000'000}; };
     quiz.SetNumberSources(std::move(draws), 1);
     tavro::test::UiScript script;
-    tavro::test::PlanTheTour(script);
+    const QTemporaryDir histories;
+    tavro::test::PlanTheTour(script, histories.path());
     script.Start();
     const int status = tavro::tk::AfxRunApplication();
     return status == EXIT_SUCCESS && script.Finished() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -27,6 +27,25 @@ QDialog* AboutBox() {
     return ActiveDialogTitled(kAboutTitle);
 }
 
+// The menu's items that share their mnemonic with an item above them: the
+// key would reach only the first.
+std::vector<QString> SharedMnemonics(const std::vector<QString>& items) {
+    std::vector<QChar> keys;
+    std::vector<QString> shared;
+    for (const QString& item : items) {
+        const qsizetype mark = item.indexOf(QLatin1Char('&'));
+        if (mark < 0 || mark + 1 >= item.size()) {
+            continue;
+        }
+        const QChar key = item.at(mark + 1).toLower();
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            shared.push_back(item);
+        }
+        keys.push_back(key);
+    }
+    return shared;
+}
+
 class WindowMenu : public testing::Test {
   protected:
     int Run() {
@@ -59,9 +78,10 @@ TEST_F(WindowMenu, HasTheAboutItemAfterASeparatorThenTheLearnersAndPracticeOptio
             EXPECT_EQ(ShownMenu(),
                       (std::vector<QString>{"Mi&nimize", "-", "&Close", "-", "&About Tavro", "-",
                                             "&Speak each number", "Say it a&gain\tCtrl+R",
-                                            "S&tandard spelling", "&Listen only", "Speaking s&peed",
+                                            "S&tandard spelling", "&Listen only", "Spea&king speed",
                                             "With a screen reader, let it &read the numbers", "-",
                                             "&Practice"}));
+            EXPECT_EQ(SharedMnemonics(ShownMenu()), std::vector<QString>{});
             QApplication::activePopupWidget()->close();
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);

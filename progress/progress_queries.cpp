@@ -1,0 +1,358 @@
+#include "progress/progress_queries.h"
+
+#include "progress/progress_log.h"
+#include "speller/languages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+namespace tavro::progress {
+namespace {
+
+// Each statement is answered from an index of the answers (answers_by_day:
+// language, local_day, right; answers_missed: language, right, number) without
+// reading the rows themselves.
+constexpr char kAnyAnswers[] = "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ?)";
+constexpr char kFirstDay[] = "SELECT MIN(local_day) FROM answers WHERE language = ?";
+// The latest day with answers up to a day, and how many days in a row up to
+// it have answers: SQLite steps back one index lookup per day.
+constexpr char kRunUpTo[] =
+    "WITH RECURSIVE run(day) AS ("
+    " SELECT MAX(local_day) FROM answers WHERE language = ? AND local_day <= ?"
+    " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
+    " WHERE language = ? AND local_day = date(run.day, '-1 day')))"
+    " SELECT COUNT(day), MAX(day) FROM run";
+constexpr char kDays[] = "SELECT local_day, COUNT(*), SUM(right) FROM answers"
+                         " WHERE language = ? AND local_day BETWEEN ? AND ?"
+                         " GROUP BY local_day ORDER BY local_day";
+constexpr char kMostMissed[] = "SELECT number, COUNT(*) AS misses FROM answers"
+                               " WHERE language = ? AND right = 0 GROUP BY number"
+                               " ORDER BY misses DESC, number LIMIT 10";
+
+constexpr int kMostBars = 60;
+
+Failure DriverFailure(const QSqlError& error) {
+    return {.message = {}, .detail = error.text().toStdString()};
+}
+
+QString DayText(QDate day) {
+    return day.toString(Qt::ISODate);
+}
+
+} // namespace
+
+QDate PeriodStart(QDate day, Step step) {
+    switch (step) {
+    case Step::kDay:
+        return day;
+    case Step::kWeek:
+        return day.addDays(1 - day.dayOfWeek());
+    case Step::kMonth:
+        return {day.year(), day.month(), 1};
+    }
+    return day;
+}
+
+QDate NextPeriod(QDate start, Step step) {
+    switch (step) {
+    case Step::kDay:
+        return start.addDays(1);
+    case Step::kWeek:
+        return start.addDays(7);
+    case Step::kMonth:
+        return start.addMonths(1);
+    }
+    return start.addDays(1);
+}
+
+Step StepOf(Span span, QDate firstDay, QDate today) {
+    switch (span) {
+    case Span::kLast30Days:
+        return Step::kDay;
+    case Span::kLast12Months:
+        return Step::kWeek;
+    case Span::kAll:
+        break;
+    }
+    const qint64 days = firstDay.daysTo(today) + 1;
+    if (days <= kMostBars) {
+        return Step::kDay;
+    }
+    if (days <= kMostBars * 7) {
+        return Step::kWeek;
+    }
+    return Step::kMonth;
+}
+
+// A read-only Qt SQL connection of its own name, closed and removed with
+// the object.
+class ProgressReader::Connection {
+  public:
+    explicit Connection(const QString& path)
+        : name_(QStringLiteral("tavro-progress-reader-%1").arg(++serial_)) {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db_.setDatabaseName(path);
+        db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+    }
+    ~Connection() {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Status Open() {
+        if (!db_.open()) {
+            return DriverFailure(db_.lastError());
+        }
+        return {};
+    }
+
+    // Runs the statement with its values bound and hands each row to `takeRow`;
+    // a step that fails is a failure, not the end of the rows.
+    template <class TakeRow>
+    Status EachRow(const QString& statement, const QVariantList& values, TakeRow takeRow) {
+        QSqlQuery query(db_);
+        query.setForwardOnly(true);
+        if (!query.prepare(statement)) {
+            return DriverFailure(query.lastError());
+        }
+        for (const QVariant& value : values) {
+            query.addBindValue(value);
+        }
+        if (!query.exec()) {
+            return DriverFailure(query.lastError());
+        }
+        while (query.next()) {
+            takeRow(query);
+        }
+        if (query.lastError().isValid()) {
+            return DriverFailure(query.lastError());
+        }
+        return {};
+    }
+
+    // The first column of the statement's one row; invalid where it gives none.
+    Result<QVariant> Value(const QString& statement, const QVariantList& values = {}) {
+        QVariant value;
+        if (Status read = EachRow(statement, values,
+                                  [&value](const QSqlQuery& row) { value = row.value(0); });
+            !read) {
+            return read.Error();
+        }
+        return value;
+    }
+
+  private:
+    static inline std::atomic<int> serial_ = 0;
+    QString name_;
+    QSqlDatabase db_;
+};
+
+namespace {
+
+Failure CannotRead(const QString& path, std::string detail) {
+    return {
+        .message =
+            QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path)).toStdString(),
+        .detail = std::move(detail)};
+}
+
+// The days' rows folded into the periods of `step`, oldest first.
+std::vector<PeriodFigures> Folded(const std::vector<PeriodFigures>& days, Step step) {
+    std::vector<PeriodFigures> periods;
+    for (const PeriodFigures& day : days) {
+        const QDate start = PeriodStart(day.start, step);
+        if (periods.empty() || periods.back().start != start) {
+            periods.push_back({.start = start, .answers = 0, .right = 0});
+        }
+        periods.back().answers += day.answers;
+        periods.back().right += day.right;
+    }
+    return periods;
+}
+
+void Add(Tally& tally, const PeriodFigures& day) {
+    tally.answers += day.answers;
+    tally.right += day.right;
+}
+
+} // namespace
+
+ProgressReader::ProgressReader(std::unique_ptr<Connection> connection, QString path)
+    : connection_(std::move(connection)), path_(std::move(path)) {}
+
+ProgressReader::~ProgressReader() = default;
+
+Result<std::unique_ptr<ProgressReader>> ProgressReader::Open(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return Failure{.message = "No progress has been kept yet.", .detail = {}};
+    }
+    auto connection = std::make_unique<Connection>(path);
+    if (Status opened = connection->Open(); !opened) {
+        return Logged(
+            Result<std::unique_ptr<ProgressReader>>(CannotRead(path, opened.Error().detail)));
+    }
+    // A file of another schema is not read: its columns may mean otherwise.
+    const Result<QVariant> version = connection->Value(QStringLiteral("PRAGMA user_version"));
+    if (!version || version->toInt() != kSchemaVersion) {
+        return Logged(Result<std::unique_ptr<ProgressReader>>(
+            CannotRead(path, version ? "schema version " + version->toString().toStdString()
+                                     : version.Error().detail)));
+    }
+    return std::unique_ptr<ProgressReader>(new ProgressReader(std::move(connection), path));
+}
+
+Result<std::vector<Language>> ProgressReader::LanguagesWithAnswers() {
+    std::vector<Language> languages;
+    for (int index = 0; index < kLanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        const Result<QVariant> any =
+            connection_->Value(QString::fromLatin1(kAnyAnswers), {StoredCodeOf(language)});
+        if (!any) {
+            return Logged(Result<std::vector<Language>>(CannotRead(path_, any.Error().detail)));
+        }
+        if (any->toBool()) {
+            languages.push_back(language);
+        }
+    }
+    return languages;
+}
+
+Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, QDate from, QDate to) {
+    std::vector<PeriodFigures> days;
+    const Status read = connection_->EachRow(
+        QString::fromLatin1(kDays), {StoredCodeOf(language), DayText(from), DayText(to)},
+        [&days](const QSqlQuery& row) {
+            const QDate day = QDate::fromString(row.value(0).toString(), Qt::ISODate);
+            // A day that is not a date cannot be placed on the axis.
+            if (day.isValid()) {
+                days.push_back(
+                    {.start = day, .answers = row.value(1).toInt(), .right = row.value(2).toInt()});
+            }
+        });
+    if (!read) {
+        return Logged(Result<std::vector<PeriodFigures>>(CannotRead(path_, read.Error().detail)));
+    }
+    return days;
+}
+
+Result<RangeFigures> ProgressReader::Range(Language language, Span span, QDate today) {
+    QDate from = today.addDays(-29);
+    if (span == Span::kLast12Months) {
+        from = today.addYears(-1).addDays(1);
+    } else if (span == Span::kAll) {
+        const Result<QVariant> first =
+            connection_->Value(QString::fromLatin1(kFirstDay), {StoredCodeOf(language)});
+        if (!first) {
+            return Logged(Result<RangeFigures>(CannotRead(path_, first.Error().detail)));
+        }
+        const QDate firstDay = QDate::fromString(first->toString(), Qt::ISODate);
+        // At least a week: a day or two alone would be drawn as wide as the chart.
+        from = std::min(firstDay.isValid() ? firstDay : today, today.addDays(-6));
+    }
+    RangeFigures range;
+    range.step = StepOf(span, from, today);
+    range.first = PeriodStart(from, range.step);
+    range.last = PeriodStart(today, range.step);
+    const Result<std::vector<PeriodFigures>> days = Days(language, range.first, today);
+    if (!days) {
+        return days.Error();
+    }
+    range.periods = Folded(*days, range.step);
+    return range;
+}
+
+// A run counts up to today, or up to yesterday while today has no answers yet.
+Result<int> ProgressReader::RunUpTo(Language language, QDate today) {
+    int days = 0;
+    QDate latest;
+    const Status read =
+        connection_->EachRow(QString::fromLatin1(kRunUpTo),
+                             {StoredCodeOf(language), DayText(today), StoredCodeOf(language)},
+                             [&days, &latest](const QSqlQuery& row) {
+                                 days = row.value(0).toInt();
+                                 latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+                             });
+    if (!read) {
+        return Logged(Result<int>(CannotRead(path_, read.Error().detail)));
+    }
+    return latest.isValid() && latest >= today.addDays(-1) ? days : 0;
+}
+
+Result<Glance> ProgressReader::GlanceAt(Language language, QDate today) {
+    const QDate monday = PeriodStart(today, Step::kWeek);
+    const QDate lastMonday = monday.addDays(-7);
+    const QDate thirtyDaysAgo = today.addDays(-29);
+    const Result<std::vector<PeriodFigures>> days =
+        Days(language, std::min(lastMonday, thirtyDaysAgo), today);
+    if (!days) {
+        return days.Error();
+    }
+    Glance glance;
+    for (const PeriodFigures& day : *days) {
+        if (day.start == today) {
+            Add(glance.today, day);
+        }
+        if (day.start >= monday) {
+            Add(glance.thisWeek, day);
+        } else if (day.start >= lastMonday) {
+            Add(glance.lastWeek, day);
+        }
+        if (day.start >= thirtyDaysAgo) {
+            ++glance.daysPractisedIn30;
+        }
+    }
+    const Result<int> run = RunUpTo(language, today);
+    if (!run) {
+        return run.Error();
+    }
+    glance.currentRun = *run;
+    return glance;
+}
+
+Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language) {
+    std::vector<MissedNumber> missed;
+    const Status read = connection_->EachRow(
+        QString::fromLatin1(kMostMissed), {StoredCodeOf(language)},
+        [&missed](const QSqlQuery& row) {
+            missed.push_back({.number = row.value(0).toInt(), .misses = row.value(1).toInt()});
+        });
+    if (!read) {
+        return Logged(Result<std::vector<MissedNumber>>(CannotRead(path_, read.Error().detail)));
+    }
+    return missed;
+}
+
+Result<std::vector<QString>> ProgressReader::QueryPlans() {
+    const QVariantList dayValues = {0, QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")};
+    const std::pair<const char*, QVariantList> statements[] = {
+        {kAnyAnswers, {0}}, {kFirstDay, {0}},   {kRunUpTo, {0, QStringLiteral("2026-12-31"), 0}},
+        {kDays, dayValues}, {kMostMissed, {0}},
+    };
+    std::vector<QString> plans;
+    for (const auto& [statement, values] : statements) {
+        QString plan = QString::fromLatin1(statement) + QStringLiteral(":");
+        const Status read = connection_->EachRow(
+            QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(statement), values,
+            [&plan](const QSqlQuery& row) {
+                plan += QStringLiteral(" | ") + row.value(3).toString();
+            });
+        if (!read) {
+            return Logged(Result<std::vector<QString>>(CannotRead(path_, read.Error().detail)));
+        }
+        plans.push_back(plan);
+    }
+    return plans;
+}
+
+} // namespace tavro::progress

@@ -1,0 +1,96 @@
+// What the "My progress" window reads from the progress file, summed up by
+// SQLite over the stored answers' indexes: only the languages, the stretch
+// of time and the few rows that are shown, so that opening the window takes
+// as long over ten years of answers as over ten days.
+#pragma once
+
+#include "engine/result.h"
+#include "progress/sqlite_progress.h"
+#include "speller/speller.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace tavro::progress {
+
+// The stretch of time the charts show.
+enum class Span { kLast30Days, kLast12Months, kAll };
+// How much time one bar of the charts stands for.
+enum class Step { kDay, kWeek, kMonth };
+
+// The answers of one day, week (from its Monday) or month (from its 1st).
+struct PeriodFigures {
+    QDate start;
+    int answers = 0;
+    int right = 0;
+};
+
+// The periods of a span: from `first` to `last` (the starts of the first and
+// the last period), with only the periods that have answers, oldest first.
+struct RangeFigures {
+    Step step = Step::kDay;
+    QDate first;
+    QDate last;
+    std::vector<PeriodFigures> periods;
+};
+
+struct Tally {
+    int answers = 0;
+    int right = 0;
+};
+
+// What a learner asks first: today, this week against last week, how many
+// of the last 30 days had answers and how many days in a row up to today
+// (or up to yesterday, while today has none yet) did.
+struct Glance {
+    Tally today;
+    Tally thisWeek;
+    Tally lastWeek;
+    int daysPractisedIn30 = 0;
+    int currentRun = 0;
+};
+
+// The start of the period of `step` that holds `day`: weeks begin on Monday.
+QDate PeriodStart(QDate day, Step step);
+// The period after the one that starts on `start`.
+QDate NextPeriod(QDate start, Step step);
+// The step of a span: days for the last 30 days, weeks for the last 12
+// months; for all the answers from `firstDay`, the finest of the three that
+// keeps the bars at about 60 or fewer.
+Step StepOf(Span span, QDate firstDay, QDate today);
+
+// Reads the progress file without writing it, over one connection that
+// stays open while the window is.
+class ProgressReader {
+  public:
+    // The failure's message is the learner's: no file yet, or it cannot be read.
+    static Result<std::unique_ptr<ProgressReader>> Open(const QString& path);
+    ~ProgressReader();
+    ProgressReader(const ProgressReader&) = delete;
+    ProgressReader& operator=(const ProgressReader&) = delete;
+
+    // The program's languages that have answers, in the table's order.
+    Result<std::vector<Language>> LanguagesWithAnswers();
+    // All the answers span at least the last seven days.
+    Result<RangeFigures> Range(Language language, Span span, QDate today);
+    Result<Glance> GlanceAt(Language language, QDate today);
+    // At most ten, most missed first.
+    Result<std::vector<MissedNumber>> MostMissed(Language language);
+    // How SQLite means to run each of the reader's statements, for the
+    // tests that keep them on the indexes.
+    Result<std::vector<QString>> QueryPlans();
+
+  private:
+    class Connection;
+    ProgressReader(std::unique_ptr<Connection> connection, QString path);
+    Result<std::vector<PeriodFigures>> Days(Language language, QDate from, QDate to);
+    Result<int> RunUpTo(Language language, QDate today);
+
+    std::unique_ptr<Connection> connection_;
+    QString path_;
+};
+
+} // namespace tavro::progress
