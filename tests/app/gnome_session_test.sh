@@ -30,7 +30,6 @@ for tool in "${tools[@]}" dbus-daemon unshare xdotool xprop xwininfo import; do
     command -v "$tool" >/dev/null ||
         fail "$tool is not installed (scripts/install-deps.sh installs gnome-shell, xwayland, xvfb, xdotool, x11-utils, imagemagick)"
 done
-/usr/bin/python3 -c 'import dbus' || fail "python3-dbus is not installed"
 
 enter_session_namespace "$@"
 make_private_session_folders
@@ -59,8 +58,6 @@ if [ "$session" = wayland ]; then
     export WAYLAND_DISPLAY=wayland-0 DISPLAY=:0
     XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
     export XAUTHORITY
-    # Keys for the shell itself: Xwayland's reach only X clients.
-    shell_escape() { /usr/bin/python3 "$here/mutter_keys.py" 0xff1b; }
     screenshot() { gnome-screenshot -f "$1"; }
 else
     export XDG_SESSION_TYPE=x11 DISPLAY=:0
@@ -69,7 +66,6 @@ else
     wait_until 30 xprop -root -len 0 >/dev/null || fail "Xvfb did not start"
     gnome-shell --x11 >"$out/shell.log" 2>&1 &
     session_pids+=($!)
-    shell_escape() { xdotool key Escape; }
     screenshot() { import -window root "$1"; }
 fi
 wait_until 60 x11_up || { show_logs; fail "gnome-shell manages no X display"; }
@@ -80,11 +76,14 @@ program_pid=$!
 quiz=$(await_window "$program_pid" '^Tavro 2\.0 $') ||
     { show_logs; fail "no X window of the program on GNOME ($session)"; }
 
-# gnome-shell starts in its overview: Escape leaves it, and the quiz, its
-# one window, takes the focus.
+# gnome-shell starts in its overview: the shell is asked to leave it (a key
+# could reach the quiz instead), and the quiz, its one window, takes the
+# focus.
 leave_overview() {
     is_active "$quiz" && return 0
-    shell_escape 2>>"$out/keys.log" || true
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
+        >>"$out/keys.log" 2>&1 || true
     return 1
 }
 wait_until 30 leave_overview || { show_logs; tail -n 5 "$out/keys.log" >&2; fail "the quiz never became the active window"; }
