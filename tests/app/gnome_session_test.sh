@@ -83,10 +83,11 @@ leave_overview() {
     is_active "$quiz" && return 0
     gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
-        >>"$out/keys.log" 2>&1 || true
+        >>"$out/shell_calls.log" 2>&1 || true
     return 1
 }
-wait_until 30 leave_overview || { show_logs; tail -n 5 "$out/keys.log" >&2; fail "the quiz never became the active window"; }
+wait_until 30 leave_overview ||
+    { show_logs; tail -n 5 "$out/shell_calls.log" >&2; fail "the quiz never became the active window"; }
 
 # GNOME's own decoration: a frame with a title bar that it draws, and no
 # maximize among the window's actions (close and minimize only).
