@@ -58,7 +58,6 @@ if [ "$session" = wayland ]; then
     export WAYLAND_DISPLAY=wayland-0 DISPLAY=:0
     XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
     export XAUTHORITY
-    screenshot() { gnome-screenshot -f "$1"; }
 else
     export XDG_SESSION_TYPE=x11 DISPLAY=:0
     Xvfb :0 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$out/xvfb.log" &
@@ -66,7 +65,6 @@ else
     wait_until 30 xprop -root -len 0 >/dev/null || fail "Xvfb did not start"
     gnome-shell --x11 >"$out/shell.log" 2>&1 &
     session_pids+=($!)
-    screenshot() { import -window root "$1"; }
 fi
 wait_until 60 x11_up || { show_logs; fail "gnome-shell manages no X display"; }
 
@@ -76,15 +74,25 @@ program_pid=$!
 quiz=$(await_window "$program_pid" '^Tavro 2\.0 $') ||
     { show_logs; fail "no X window of the program on GNOME ($session)"; }
 
-# gnome-shell starts in its overview: the shell is asked to leave it (a key
-# could reach the quiz instead), and the quiz, its one window, takes the
-# focus.
-leave_overview() {
-    is_active "$quiz" && return 0
+# gnome-shell starts in its overview, where keys go to its search: the
+# shell is asked to leave it (a key could reach the quiz instead) until it
+# says it has, and the quiz, its one window, has the focus.
+shell_overview() {
     gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
-        >>"$out/shell_calls.log" 2>&1 || true
+        --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}" \
+        2>>"$out/shell_calls.log"
+}
+leave_overview() {
+    if [ "$(shell_overview Get)" = "(<false>,)" ] && is_active "$quiz"; then
+        return 0
+    fi
+    shell_overview Set '<false>' >/dev/null || true
     return 1
+}
+# The focus, given once the overview has gone.
+has_focus() {
+    is_active "$1" && [ "$(xdotool getwindowfocus -f)" = "$1" ] &&
+        [ "$(shell_overview Get)" = "(<false>,)" ]
 }
 wait_until 30 leave_overview ||
     { show_logs; tail -n 5 "$out/shell_calls.log" >&2; fail "the quiz never became the active window"; }
@@ -99,7 +107,6 @@ grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the window cannot be closed:
 ! grep -q MAXIMIZE <<<"$actions" || fail "the window can be maximized: $actions"
 
 # A box of the program, once the window manager has given it the keyboard.
-has_focus() { is_active "$1" && [ "$(xdotool getwindowfocus -f)" = "$1" ]; }
 await_box() {
     local box
     box=$(await_window "$program_pid" "^$1\$") || fail "no box '$1'"
@@ -127,7 +134,7 @@ xdotool key Tab Tab space
 help=$(await_box 'General Help')
 expect_centred Help "$help" "$quiz"
 if [ -n "${TAVRO_SESSION_SHOTS:-}" ]; then
-    screenshot "$out/shot.png"
+    gnome-screenshot -f "$out/shot.png"
     cp "$out/shot.png" "$TAVRO_SESSION_SHOTS/gnome-$session.png"
 fi
 accept_box "$help"
