@@ -3,6 +3,7 @@
 #include "toolkit/dialog_units.h"
 #include "toolkit/font_check.h"
 #include "toolkit/palette.h"
+#include "toolkit/platform_choice.h"
 #include "toolkit/scaled_picture.h"
 #include "toolkit/start_failure.h"
 #include "toolkit/start_limits.h"
@@ -71,7 +72,7 @@ void HoldMessageOrStop(QtMsgType type, const QMessageLogContext&, const QString&
         for (const HeldMessage& message : *heldMessages) {
             earlier << message.text;
         }
-        std::fputs(StartFailureLine(earlier, text).c_str(), stderr);
+        std::fputs(StartFailureLine(earlier, text, DisplayNamesNow()).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -92,16 +93,39 @@ class GuardedApplication : public QApplication {
     }
 };
 
-std::unique_ptr<QApplication> OpenDisplay(char* programPath) {
-    // Qt keeps references to the arguments for the application's lifetime.
-    // Only the program's path is passed: main has already read the program's
-    // own options, and none of them is for Qt.
-    static int argumentCount = 1;
-    static char* arguments[] = {programPath, nullptr};
+// Qt's arguments: the program's path, and the platform where the program
+// chooses it. Qt keeps references to them for the application's lifetime.
+struct QtArguments {
+    std::string path;
+    std::string platform;
+    std::vector<char*> pointers;
+    int count = 0;
+};
+
+QtArguments& ArgumentsForQt(const char* programPath) {
+    static QtArguments arguments;
+    arguments.path = programPath;
+    arguments.pointers = {arguments.path.data()};
+    if (const std::optional<QString> platform = ChosenPlatform(SessionEnvironmentNow())) {
+        static char option[] = "-platform";
+        arguments.platform = platform->toStdString();
+        arguments.pointers.push_back(option);
+        arguments.pointers.push_back(arguments.platform.data());
+    }
+    arguments.count = static_cast<int>(arguments.pointers.size());
+    arguments.pointers.push_back(nullptr);
+    return arguments;
+}
+
+std::unique_ptr<QApplication> OpenDisplay(const char* programPath) {
+    // main has already read the program's own options, and none of them is
+    // for Qt: Qt is given only the program's path and the chosen platform.
+    QtArguments& arguments = ArgumentsForQt(programPath);
     std::vector<HeldMessage> held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessageOrStop);
-    auto application = std::make_unique<GuardedApplication>(argumentCount, arguments);
+    auto application =
+        std::make_unique<GuardedApplication>(arguments.count, arguments.pointers.data());
     qInstallMessageHandler(previous);
     heldMessages = nullptr;
     for (const HeldMessage& message : held) {

@@ -42,8 +42,20 @@ expect 'Tavro cannot start: no display could be opened (could not connect to dis
     DISPLAY=:65534
 expect 'Tavro cannot start: no Qt platform plugin "nosuch" could be loaded (there are: *offscreen*; run with QT_QPA_PLATFORM=xcb).' \
     QT_QPA_PLATFORM=nosuch
-expect 'Tavro cannot start: the Wayland display could not be reached (Failed to create wl_display (No such file or directory); run with QT_QPA_PLATFORM=xcb).' \
+expect 'Tavro cannot start: the Wayland display "tavro-none" could not be reached (No such file or directory; DISPLAY is not set).' \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tavro-none
+expect 'Tavro cannot start: the Wayland display "tavro-none" could not be reached (No such file or directory; nothing listens at display :65534).' \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tavro-none DISPLAY=:65534
+# A Wayland socket left behind by a compositor that has gone: Qt tries it,
+# then X11.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
+    "$scratch/runtime/wayland-gone"
+expect 'Tavro cannot start: no display could be opened (the Wayland display "wayland-gone" could not be reached: Connection refused; DISPLAY is not set).' \
+    WAYLAND_DISPLAY=wayland-gone
+expect 'Tavro cannot start: no display could be opened (the Wayland display "wayland-0" could not be reached: No such file or directory; DISPLAY is not set).' \
+    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+expect 'Tavro cannot start: no display could be opened (the Wayland display "wayland-gone" could not be reached: Connection refused; could not connect to display :65534).' \
+    WAYLAND_DISPLAY=wayland-gone XDG_CURRENT_DESKTOP=GNOME DISPLAY=:65534
 
 # An X display that takes the connection and never answers it: libxcb waits
 # for the server's greeting for good. The listener takes a free display

@@ -1,0 +1,69 @@
+# Sourced by the tests that start a whole desktop compositor: each runs in
+# namespaces of its own, so that the compositor's X display, its lock files
+# and its buses meet no other test's, and every process it started ends with
+# it.
+
+# Runs the calling script again inside new mount, network and process
+# namespaces (as root there), unless it already is; the script is the
+# namespace's first process, so everything it leaves behind ends with it.
+enter_session_namespace() {
+    if [ -n "${TAVRO_SESSION_NAMESPACE:-}" ]; then
+        return 0
+    fi
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
+    exec unshare "${as_root[@]}" --mount --net --pid --fork --kill-child --mount-proc \
+        env TAVRO_SESSION_NAMESPACE=1 "$0" "$@"
+}
+
+# A private /tmp (X displays count from :0 by the lock files there) and no
+# /run/systemd, so that the compositor does not look for a login manager.
+# Sets `out` to a scratch folder and the XDG folders inside it.
+make_private_session_folders() {
+    mount -t tmpfs -o mode=1777 tmpfs /tmp
+    mkdir -m 1777 /tmp/.X11-unix /tmp/.ICE-unix
+    if [ -d /run/systemd ]; then
+        mount -t tmpfs tmpfs /run/systemd
+    fi
+    out=$(mktemp -d)
+    mkdir -m 700 "$out/run" "$out/home"
+    export HOME=$out/home XDG_RUNTIME_DIR=$out/run XDG_CONFIG_HOME=$out/home/.config \
+        XDG_DATA_HOME=$out/home/.local/share XDG_CACHE_HOME=$out/home/.cache
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME \
+        XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP SESSION_MANAGER
+}
+
+session_pids=()
+
+# A private system bus and session bus; their ids join `session_pids`.
+start_private_buses() {
+    local bus
+    for bus in system session; do
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+            3>"$out/$bus.address" 4>"$out/$bus.pid" 2>>"$out/dbus.log"
+        session_pids+=("$(cat "$out/$bus.pid")")
+    done
+    DBUS_SYSTEM_BUS_ADDRESS=$(cat "$out/system.address")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$out/session.address")
+    export DBUS_SYSTEM_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
+}
+
+# Ends every process noted in `session_pids`, newest first, by its id.
+end_session_processes() {
+    local index
+    for ((index = ${#session_pids[@]} - 1; index >= 0; index--)); do
+        kill "${session_pids[index]}" 2>/dev/null || true
+    done
+}
+
+# Polls `condition` (a command) every 0.2 s for up to `seconds`.
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 5))
+    while ! "$@" 2>/dev/null; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.2
+    done
+}
