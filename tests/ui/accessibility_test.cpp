@@ -518,7 +518,8 @@ class ScreenReader : public Accessibility {
         if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
             FAIL() << "no accessibility bus; runs under accessibility_session.sh";
         }
-        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000))
+            << "waited 30 s for the accessibility bridge";
         Heard().clear();
         previousHandler_ = QAccessible::installUpdateHandler(Listen);
     }
