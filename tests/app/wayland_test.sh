@@ -182,18 +182,16 @@ while :; do
 done
 echo "after maximize: ${width}x${height} at $left,$top"
 [ "$height" -ge $((x11_height + title + side)) ] || fail "the window shrank to ${width}x${height}"
-# The decoration of a maximized window differs: look for the feedback band a
-# few pixels about its old place, until the maximized window has painted it.
+# The decoration of a maximized window differs, and weston may have placed
+# the window partly under its panel, so that less of its title bar showed:
+# look for the feedback band anywhere in a stretch below the window's top,
+# until the maximized window has painted it.
 score_kept() {
     import -window root "ppm:$out/root.ppm"
-    for dy in $(seq $((title - 6)) $((title + 6))); do
-        for dx in 0 1 2 3; do
-            convert "$out/root.ppm" -crop "400x70+$((left + dx))+$((top + dy + 370))" +repage \
-                "ppm:$out/kept.ppm"
-            cmp -s "$out/second.ppm" "$out/kept.ppm" && return 0
-        done
-    done
-    return 1
+    convert "$out/root.ppm" -crop "416x150+$left+$((top + 370))" +repage "ppm:$out/around.ppm"
+    local found
+    found=$(compare -metric AE -subimage-search "$out/around.ppm" "$out/second.ppm" null: 2>&1 || true)
+    [ "${found%% *}" = 0 ]
 }
 await "the score to show after maximize" score_kept
 alive "the program ended when its window was maximized"
