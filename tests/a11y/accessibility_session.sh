@@ -2,7 +2,7 @@
 # Runs a command in the session a screen reader meets: a private D-Bus
 # session with its own accessibility bus, a virtual X display, and Qt's
 # bridge to AT-SPI switched on. Every process started here is ended here, and
-# no wait is longer than a few seconds.
+# every wait is on a condition, bounded.
 # With TAVRO_NO_SCREEN_READER=1 the session is the same but Qt's bridge stays
 # off, as when no screen reader runs.
 # Usage: accessibility_session.sh <seconds> <command> [argument ...]
@@ -44,16 +44,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a condition ten times a second, for at most five seconds.
+# Polls a condition ten times a second, for at most a minute: only a broken
+# session takes that long, however busy the machine.
 await() {
-    for _ in $(seq 50); do
-        if "$@"; then
-            return 0
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "waited 60 s for: $*" >&2
+            return 1
         fi
         sleep 0.1
     done
-    echo "gave up waiting for: $*" >&2
-    return 1
 }
 
 setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \

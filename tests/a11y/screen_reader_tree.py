@@ -16,7 +16,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-WAIT_SECONDS = 10
+WAIT_SECONDS = 30
 
 
 def take_events():
@@ -39,7 +39,7 @@ def wait_for(what, find):
         if found:
             return found
         time.sleep(0.1)
-    raise AssertionError(f"gave up waiting for {what}")
+    raise AssertionError(f"waited {WAIT_SECONDS} s for {what}")
 
 
 def descendants(node):

@@ -24,28 +24,11 @@ if [ "${1:-}" = "--on-display" ]; then
         window=$(await_window "$pid" "$title") || fail "$name: no window"
         xdotool windowfocus --sync "$window"
         xdotool key Tab
-        settle "$name" "$window" "$out/$name.ppm"
+        settle "$name: the window" "$out/$name.ppm" window_shot "$window"
         kill "$pid"
         wait "$pid" 2>/dev/null || true
     }
-    # Saves the window when it has stayed the same for six looks in a row,
-    # 1.2 s, longer than a caret's blink; gives up after 10 s.
-    settle() {
-        local name=$1 window=$2 file=$3 same=0
-        import -window "$window" "ppm:$file"
-        for _ in $(seq 50); do
-            sleep 0.2
-            import -window "$window" "ppm:$file.next"
-            if cmp -s "$file" "$file.next"; then
-                same=$((same + 1))
-                [ "$same" -lt 6 ] || return 0
-            else
-                same=0
-                mv "$file.next" "$file"
-            fi
-        done
-        fail "$name: the window kept changing for 10 s"
-    }
+    window_shot() { import -window "$1" "ppm:$2"; }
     # The mean grey of an image, 0 (black) to 1 (white).
     lightness() { convert "$1" -colorspace gray -format '%[fx:mean]' info:; }
     dark_theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)

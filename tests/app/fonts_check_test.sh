@@ -5,12 +5,17 @@
 # comes up. Then the layout tests run under DejaVu alone and say what clips.
 # Usage: fonts_check_test.sh <path of the program> <path of tavro_ui_tests>
 set -u
+
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+
 program=$1
 ui_tests=$2
 scratch=$(mktemp -d)
 pids=()
+xvfb=
 cleanup() {
-    for pid in "${pids[@]}"; do
+    for pid in "${pids[@]}" $xvfb; do
         kill -9 "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
@@ -34,19 +39,25 @@ CONF
 fonts_conf dejavu /usr/share/fonts/truetype/dejavu
 fonts_conf none "$scratch/empty"
 
+# On a virtual X display, where each run's window can be seen to come up.
+start_xvfb 1024x768 "$scratch"
 start() {
     local name=$1
     shift
-    env HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
-        DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=offscreen "$@" "$program" \
-        >"$scratch/$name.out" 2>&1 &
+    env -u WAYLAND_DISPLAY HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
+        XDG_RUNTIME_DIR="$scratch/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+        QT_QPA_PLATFORM=xcb "$@" "$program" >"$scratch/$name.out" 2>&1 &
     pids+=($!)
 }
 start installed
 start dejavu FONTCONFIG_FILE="$scratch/dejavu.conf"
 start none FONTCONFIG_FILE="$scratch/none.conf"
-# The runs that come up stay up; a warning is said before the window shows.
-sleep 4
+# A warning is said before the window shows: once each run's window is up,
+# all it will say is said.
+shown=()
+for pid in "${pids[@]}"; do
+    if (await_window_of "$pid" >/dev/null); then shown+=(yes); else shown+=(no); fi
+done
 
 expected_line='Tavro: * stands in for Arial, with other widths, so some texts will be cut or run over; install fonts-liberation2 (Liberation Sans).'
 index=0
@@ -54,8 +65,8 @@ for name in installed dejavu none; do
     pid=${pids[$index]}
     index=$((index + 1))
     said=$(cat "$scratch/$name.out")
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "$name: the program ended: $said"
+    if [ "${shown[$((index - 1))]}" != yes ] || ! kill -0 "$pid" 2>/dev/null; then
+        echo "$name: no window, or the program ended: $said"
         failures=$((failures + 1))
         continue
     fi

@@ -5,6 +5,10 @@
 # at once; never a hang, never a crash.
 # Usage: memory_cap_test.sh <path of the program>
 set -u
+
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+
 program=$1
 scratch=$(mktemp -d)
 xvfb=
@@ -31,16 +35,17 @@ run() {
             QT_QPA_PLATFORM="$platform" DISPLAY="$display" "$program"
     ) >"$out" 2>&1 &
     pid=$!
-    # The watchdog ends a start that hangs after 10 s: offscreen, where no
-    # window can be seen, a run still going after 11 s with nothing said
-    # showed its window.
-    for _ in $(seq 1 110); do
-        kill -0 "$pid" 2>/dev/null || break
-        if [ "$platform" = xcb ]; then
-            if DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-                break
-            fi
-        elif [ -s "$out" ]; then
+    # On X the window is seen as it shows. Offscreen no window can be seen:
+    # the start watchdog ends a run that has shown none after 10 s, with a
+    # line, so a run still going and silent 20 s after its start (the
+    # watchdog's line given 10 s more to come on a busy machine) showed its
+    # window.
+    local deadline=$((SECONDS + 20)) seen=
+    [ "$platform" = offscreen ] || deadline=$((SECONDS + patience))
+    while kill -0 "$pid" 2>/dev/null && [ ! -s "$out" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        if [ "$platform" = xcb ] &&
+            DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+            seen=yes
             break
         fi
         sleep 0.1
@@ -48,8 +53,8 @@ run() {
     # A run that said its line is ending: on a busy machine its exit may
     # come a while after the line.
     if [ -s "$out" ]; then
-        for _ in $(seq 1 300); do
-            kill -0 "$pid" 2>/dev/null || break
+        deadline=$((SECONDS + patience))
+        while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
             sleep 0.1
         done
     fi
@@ -58,6 +63,8 @@ run() {
         wait "$pid" 2>/dev/null
         if [ -s "$out" ]; then
             echo "running, said: $(cat "$out")"
+        elif [ "$platform" = xcb ] && [ -z "$seen" ]; then
+            echo "running, silent, no window within $patience s"
         else
             echo "shown"
         fi
@@ -100,10 +107,10 @@ done
 # -noreset: the server would reset when a killed run's connection closes, and
 # refuse the next run's connection while it does.
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null & echo $!)
-read -r -t 10 xvfb <&3
-read -r -t 10 number <&3
+read -r -t "$patience" xvfb <&3
+read -r -t "$patience" number <&3
 if [ -z "${number:-}" ]; then
-    echo "Xvfb did not start"
+    echo "Xvfb did not give its display number within $patience s"
     exit 1
 fi
 for row in "100 refused" "128 shown" "160 shown"; do

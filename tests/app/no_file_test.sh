@@ -25,16 +25,8 @@ if [ "${1:-}" = "--on-display" ]; then
         fi
         xdotool windowfocus --sync "$window"
         xdotool key Escape
-        for _ in $(seq 100); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$pid" 2>/dev/null; then
-            kill "$pid"
-            fail "the program did not end within 10 s of Escape ($options)"
-        fi
         status=0
-        wait "$pid" || status=$?
+        await_end "$pid" "the program after Escape ($options)" || status=$?
         [ "$status" -eq 0 ] || fail "ended with status $status ($options): $(cat "$log")"
         written=$(find "$home" -mindepth 1)
         [ -z "$written" ] || fail "the program wrote into an empty home ($options): $written"

@@ -4,33 +4,31 @@
 # output the sound libraries' own error lines stay off the terminal.
 # Usage: speech_libraries_test.sh <path of the program>
 set -u
+
+# shellcheck source=window_wait.sh
+. "$(dirname "$0")/window_wait.sh"
+
 program=$1
 scratch=$(mktemp -d)
 pid=
+xvfb=
 finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    for process in $pid $xvfb; do
+        kill "$process" 2>/dev/null && wait "$process" 2>/dev/null
+    done
     rm -rf "$scratch"
 }
 trap finish EXIT
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-export QT_QPA_PLATFORM=offscreen HOME=$scratch XDG_CONFIG_HOME=$scratch/config
+start_xvfb 1024x768 "$scratch"
+export QT_QPA_PLATFORM=xcb HOME=$scratch XDG_CONFIG_HOME=$scratch/config
 export XDG_RUNTIME_DIR=$scratch
 # No sound server; the test machine has no sound card either.
 export PULSE_SERVER=unix:$scratch/no-server
 audio='libespeak-ng|libpcaudio|libasound|libpulse|libsndfile|libsonic|tavro_speech|libspeechd'
 
-# Waits until the program has drawn its window (its widget library is mapped
-# and a moment has passed), or fails.
+# Waits until the program's window shows, or fails.
 await_start() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended early: $(cat "$scratch/err")"
-        grep -q libQt6Widgets "/proc/$pid/maps" 2>/dev/null && { sleep 1; return; }
-        sleep 0.1
-    done
-    fail "the program did not start within 10 s"
+    (await_window_of "$pid" >/dev/null) || fail "no window: $(cat "$scratch/err")"
 }
 
 "$program" 2>"$scratch/err" &
@@ -44,10 +42,9 @@ kill "$pid"; wait "$pid" 2>/dev/null; pid=
 "$program" --speak 2>"$scratch/err" &
 pid=$!
 await_start
-for _ in $(seq 50); do
-    grep -q libespeak-ng "/proc/$pid/maps" && break
-    sleep 0.1
-done
+# The box that says no sound output could be opened comes once the sound
+# libraries have tried and said whatever they say.
+(await_window "$pid" '^Tavro$' >/dev/null) || fail "--speak without sound: no box saying so"
 grep -q libespeak-ng "/proc/$pid/maps" || fail "--speak did not load eSpeak NG"
 if grep -E -q 'ALSA lib|pa_context|Connection failure' "$scratch/err"; then
     fail "the sound libraries wrote to the terminal: $(cat "$scratch/err")"

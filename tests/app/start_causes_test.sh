@@ -23,7 +23,7 @@ expect() {
     local expected=$1
     shift
     local output status lines
-    output=$(timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    output=$(timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
         DBUS_SESSION_BUS_ADDRESS=disabled: "$@" "$program" 2>&1)
     status=$?
@@ -92,15 +92,14 @@ finally:
 ' >"$scratch/listener.out" &
 listener=$!
 number=
-for _ in $(seq 1 100); do
-    number=$(head -n 1 "$scratch/listener.out" 2>/dev/null)
-    [ -n "$number" ] && break
+deadline=$((SECONDS + 60))
+until number=$(head -n 1 "$scratch/listener.out" 2>/dev/null) && [ -n "$number" ]; do
+    if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$listener" 2>/dev/null; then
+        echo "no free display number for the silent display (waited up to 60 s)"
+        exit 1
+    fi
     sleep 0.1
 done
-if [ -z "$number" ]; then
-    echo "no free display number for the silent display"
-    exit 1
-fi
 expect 'Tavro cannot start: the window did not come up within 10 seconds (the display or the D-Bus session bus did not answer).' \
     QT_QPA_PLATFORM=xcb DISPLAY=":$number"
 

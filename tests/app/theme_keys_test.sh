@@ -38,34 +38,21 @@ unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME GTK_THEME
 # has gone, so it gets a bound.
 band() {
     local window=$1 file=$2 crop=$3
-    timeout 5 import -window "$window" -crop "$crop" +repage "ppm:$file" ||
+    timeout "$patience" import -window "$window" -crop "$crop" +repage "ppm:$file" ||
         fail "the window could not be read: did the program end?"
 }
 question_band() { band "$1" "$2" 560x40+0+230; }
 feedback_band() { band "$1" "$2" 400x70+0+370; }
 
-# Waits up to 10 s for a band to differ from the given picture.
+# Waits for a band to differ from the given picture.
 await_change() {
-    local what=$1 window=$2 before=$3 after=$4 band=$5
-    for _ in $(seq 50); do
-        "$band" "$window" "$after"
-        cmp -s "$before" "$after" || return 0
+    local what=$1 window=$2 before=$3 after=$4 band=$5 deadline=$((SECONDS + patience))
+    "$band" "$window" "$after"
+    while cmp -s "$before" "$after"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited $patience s for the change)"
         sleep 0.2
+        "$band" "$window" "$after"
     done
-    fail "$what"
-}
-
-# Waits up to 10 s for the program to end; its status is returned.
-await_end() {
-    local pid=$1
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-    local status=0
-    wait "$pid" || status=$?
-    return "$status"
 }
 
 play() {
@@ -94,7 +81,7 @@ play() {
     local summary
     summary=$(await_window "$program_pid" '^Score$') || fail "$name: no summary"
     xdotool windowfocus --sync "$summary" key Return
-    await_end "$program_pid" || fail "$name: the program ended with status $?"
+    await_end "$program_pid" "$name: the program" || fail "$name: the program ended with status $?"
     program_pid=
     echo "$name: Tab, Enter and Tab, Space scored; Enter in the answer box ended with the summary"
 }

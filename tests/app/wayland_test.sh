@@ -38,8 +38,8 @@ QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 window=$(await_window "$program_pid" '^Tavro 2\.0 $') || fail "no X11 window"
 xdotool windowfocus --sync "$window" key Tab
-sleep 1
-import -window "$window" "ppm:$out/x11.ppm"
+window_shot() { import -window "$1" "ppm:$2"; }
+settle "the X11 window" "$out/x11.ppm" window_shot "$window"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
@@ -53,11 +53,11 @@ printf '[input-method]\npath=/bin/true\n' >"$out/weston.ini"
 weston --backend=x11-backend.so --width=1000 --height=800 --socket="$socket" --idle-time=0 \
     --config="$out/weston.ini" >"$out/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+deadline=$((SECONDS + patience))
+until [ -S "$XDG_RUNTIME_DIR/$socket" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$out/weston.log" >&2; fail "waited $patience s for weston"; }
     sleep 0.1
 done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$out/weston.log" >&2; fail "weston did not start"; }
 
 # Numbers up to 1: each question is 0 or 1, so that answering 0 until the
 # verdict says right plays a right answer as well as wrong ones.
@@ -74,16 +74,16 @@ window_box() {
 }
 alive() { kill -0 "$program_pid" 2>/dev/null || { cat "$out/tavro.log" >&2; fail "$1"; }; }
 
-# Waits up to 20 s for the window to show.
 box=
-for _ in $(seq 100); do
+deadline=$((SECONDS + patience))
+while :; do
     alive "the program ended on Wayland"
     box=$(window_box)
     [ -n "$box" ] && [ "${box%% *}" -gt 100 ] && break
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited $patience s for the program's window on Wayland"
     sleep 0.2
 done
 read -r width height left top <<<"$box"
-[ -n "$box" ] || fail "no window of the program on Wayland"
 read -r x11_width x11_height <<<"$(identify -format '%w %h' "$out/x11.ppm")"
 # Qt's decoration: a border on each side and below, the title bar above.
 side=$(((width - x11_width) / 2))
@@ -103,28 +103,37 @@ client() {
         +repage "ppm:$2"
 }
 
-# A click on the title bar gives the window weston's keyboard.
+# A click on the title bar gives the window weston's keyboard: the caret in
+# the answer box starts to blink once it has it, and not before.
+client_shot() { client "${x11_width}x${x11_height}" "$1"; }
 click_at $((left + 200)) $((top + title / 2))
-sleep 0.5
+client_shot "$out/before.ppm"
+deadline=$((SECONDS + patience))
+while client_shot "$out/blink.ppm" && cmp -s "$out/before.ppm" "$out/blink.ppm"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited $patience s for the window to take the keyboard"
+    sleep 0.1
+done
 xdotool key Tab
-for _ in $(seq 25); do
-    sleep 0.2
-    client "${x11_width}x${x11_height}" "$out/wayland.ppm"
+deadline=$((SECONDS + patience))
+while :; do
+    client_shot "$out/wayland.ppm"
     differing=$(compare -metric AE "$out/x11.ppm" "$out/wayland.ppm" null: 2>&1 || true)
     [ "$differing" != "0" ] || break
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.2
 done
 echo "pixels of the window's contents that differ between X11 and Wayland: $differing"
 [ "$differing" = "0" ] || fail "the window's contents differ on Wayland"
 
 # Await a change of the feedback band (left of Exit, under the answer box).
 await_feedback_change() {
-    local before=$1 after=$2
-    for _ in $(seq 50); do
-        feedback "$after"
-        cmp -s "$before" "$after" || return 0
+    local before=$1 after=$2 deadline=$((SECONDS + patience))
+    feedback "$after"
+    while cmp -s "$before" "$after"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited $patience s for an answer to be scored on Wayland"
         sleep 0.2
+        feedback "$after"
     done
-    fail "no answer was scored on Wayland"
 }
 feedback() { client 400x70+0+370 "$1"; }
 
@@ -134,17 +143,23 @@ answered_right() {
     [ "$(convert "$1" -crop 270x36+120+14 +repage -format %k info:)" = 1 ]
 }
 
+# Alt+E asks the first question in English.
+question() { client 560x40+0+230 "$1"; }
+question "$out/blank.ppm"
 xdotool key alt+e
-sleep 1
-feedback "$out/none.ppm"
+deadline=$((SECONDS + patience))
+while question "$out/question.ppm" && cmp -s "$out/blank.ppm" "$out/question.ppm"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited $patience s for a question in English"
+    sleep 0.2
+done
+settle "the feedback band" "$out/none.ppm" feedback
 previous=$out/none.ppm
 right= wrong=
 for turn in $(seq 20); do
     xdotool type 0
     xdotool key Tab Return
     await_feedback_change "$previous" "$out/turn$turn.ppm"
-    sleep 0.3
-    feedback "$out/turn$turn.ppm"
+    settle "the feedback band" "$out/turn$turn.ppm" feedback
     previous=$out/turn$turn.ppm
     if answered_right "$previous"; then right=$((right + 1)); else wrong=$((wrong + 1)); fi
     [ -z "$right" ] || [ -z "$wrong" ] || break
@@ -154,33 +169,36 @@ echo "answers scored through weston's keyboard: ${right:-0} right, ${wrong:-0} w
 cp "$previous" "$out/second.ppm"
 
 # The maximize button sits 40 px left of the title bar's right end.
+restored_width=$width
 click_at $((left + width - 40)) $((top + title / 2))
-sleep 2
-alive "the program ended when its window was maximized"
-read -r width height left top <<<"$(window_box)"
-echo "after maximize: ${width}x${height} at $left,$top"
-[ "$width" -ge $((x11_width + 2 * side)) ] && [ "$height" -ge $((x11_height + title + side)) ] ||
-    fail "the window shrank to ${width}x${height}"
-# The decoration of a maximized window differs: look for the feedback band a
-# few pixels about its old place.
-import -window root "ppm:$out/root.ppm"
-kept=
-for dy in $(seq $((title - 6)) $((title + 6))); do
-    for dx in 0 1 2 3; do
-        convert "$out/root.ppm" -crop "400x70+$((left + dx))+$((top + dy + 370))" +repage \
-            "ppm:$out/kept.ppm"
-        if cmp -s "$out/second.ppm" "$out/kept.ppm"; then kept=yes; fi
-    done
+# Maximized: the window grows to fill weston's output.
+deadline=$((SECONDS + patience))
+while :; do
+    alive "the program ended when its window was maximized"
+    read -r width height left top <<<"$(window_box)"
+    [ "${width:-0}" -le "$restored_width" ] || break
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited $patience s for the window to grow; it is ${width}x${height}"
+    sleep 0.2
 done
-[ -n "$kept" ] || fail "the score was not kept after maximize"
+echo "after maximize: ${width}x${height} at $left,$top"
+[ "$height" -ge $((x11_height + title + side)) ] || fail "the window shrank to ${width}x${height}"
+# The decoration of a maximized window differs, and weston may have placed
+# the window partly under its panel, so that less of its title bar showed:
+# look for the feedback band anywhere in a stretch below the window's top,
+# until the maximized window has painted it.
+score_kept() {
+    import -window root "ppm:$out/root.ppm"
+    convert "$out/root.ppm" -crop "416x150+$left+$((top + 370))" +repage "ppm:$out/around.ppm"
+    local found
+    found=$(compare -metric AE -subimage-search "$out/around.ppm" "$out/second.ppm" null: 2>&1 || true)
+    [ "${found%% *}" = 0 ]
+}
+await "the score to show after maximize" score_kept
+alive "the program ended when its window was maximized"
 echo "maximized: still running, the score kept"
 
 xdotool key Escape
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
 status=0
-wait "$program_pid" || status=$?
+await_end "$program_pid" "the program after Escape" || status=$?
 program_pid=
 [ "$status" = 0 ] || fail "the program ended with status $status"

@@ -28,23 +28,17 @@ start_xvfb 1280x1024 "$out"
 export QT_QPA_PLATFORM=xcb
 openbox >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+await "openbox to manage the screen" wm_running
 
 for scale in 1 1.75 2; do
     QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
     program_pid=$!
     window=$(await_window "$program_pid" '^Tavro 2\.0 $') || fail "scale $scale: no window"
     # The frame's extents come once the window manager has framed it.
-    extents=
-    for _ in $(seq 50); do
-        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' || true)
-        [ -n "$extents" ] && break
-        sleep 0.1
-    done
-    [ -n "$extents" ] || fail "scale $scale: the window manager did not frame the window"
+    framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '[0-9]$'; }
+    await "scale $scale: the window manager to frame the window" framed
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$')
     IFS=', ' read -r left right top bottom <<<"$(echo "$extents" | tr -s ' ')"
     info=$(xwininfo -id "$window")
     x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")

@@ -1,15 +1,32 @@
-# Sourced by the tests that run the program on a virtual display.
+# Sourced by the tests that run the program on a display. Every wait here is
+# on a condition (a window, a file, a program's end), polled, with a bound
+# that a loaded machine never reaches: only a broken program waits that long,
+# and the failure says what was awaited and for how long.
+
+# Seconds before a wait gives up.
+patience=60
 
 fail() {
     echo "$*" >&2
     exit 1
 }
 
+# await <what> <command...>: polls the command until it succeeds; fails
+# after `patience` seconds, naming what it waited for.
+await() {
+    local what=$1 deadline=$((SECONDS + patience))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited $patience s for $what"
+        sleep 0.1
+    done
+}
+
 # The window of a started program, polled for until it shows: fails at once
-# if the program ends first, and after 20 s.
+# if the program ends first.
 await_window() {
-    local pid=$1 title=$2 window
-    for _ in $(seq 200); do
+    local pid=$1 title=$2 window deadline=$((SECONDS + patience))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
         if [ -n "$window" ]; then
             echo "$window"
@@ -18,7 +35,55 @@ await_window() {
         kill -0 "$pid" 2>/dev/null || fail "the program ended before showing '$title'"
         sleep 0.1
     done
-    fail "no window named '$title' within 20 s"
+    fail "waited $patience s for a window named '$title'"
+}
+
+# A shown window of the process: fails at once if it ends first.
+await_window_of() {
+    local pid=$1 window deadline=$((SECONDS + patience))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before showing a window"
+        sleep 0.1
+    done
+    fail "waited $patience s for a window of process $pid"
+}
+
+# Waits for a process of this shell to end and returns its status.
+await_end() {
+    local pid=$1 what=$2 deadline=$((SECONDS + patience))
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited $patience s for $what to end"
+        sleep 0.1
+    done
+    local status=0
+    wait "$pid" || status=$?
+    return "$status"
+}
+
+# settle <what> <file> <capture command...>: captures (the command gets the
+# file to write as its last argument) until six looks in a row, 1.2 s, longer
+# than a caret's blink, come out the same, and leaves that picture in the file.
+settle() {
+    local what=$1 file=$2 same=0 deadline=$((SECONDS + patience))
+    shift 2
+    "$@" "$file"
+    while [ "$same" -lt 6 ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what kept changing for $patience s"
+        sleep 0.2
+        "$@" "$file.next"
+        if cmp -s "$file" "$file.next"; then
+            same=$((same + 1))
+        else
+            same=0
+            mv "$file.next" "$file"
+        fi
+    done
+    rm -f "$file.next"
 }
 
 # Starts Xvfb with a screen of `size` (e.g. 1280x1024) on a display it picks
@@ -30,11 +95,7 @@ start_xvfb() {
     # next connection for a moment.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display" 2>/dev/null &
     xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$folder/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$folder/display" ] || fail "Xvfb did not start"
+    await "Xvfb to start" test -s "$folder/display"
     DISPLAY=":$(cat "$folder/display")"
     export DISPLAY
 }

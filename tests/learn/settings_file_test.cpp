@@ -343,7 +343,7 @@ TEST_F(SettingsFile, ALockLeftBehindIsCleared) {
         Age(lock, content.isEmpty() ? 60 : 0);
         auto store = std::async(std::launch::async,
                                 [] { return ProblemOf(StoreSetting("learner/speak", true)); });
-        ASSERT_EQ(store.wait_for(std::chrono::seconds(15)), std::future_status::ready) << name;
+        ASSERT_EQ(store.wait_for(std::chrono::seconds(60)), std::future_status::ready) << name;
         EXPECT_EQ(store.get(), std::nullopt) << name;
         EXPECT_TRUE(ReadSetting("learner/speak", false)) << name;
         EXPECT_FALSE(QFileInfo::exists(lock)) << name;
@@ -371,7 +371,7 @@ class LiveLock : public SettingsFile, public testing::WithParamInterface<LiveLoc
 TEST_P(LiveLock, IsClearedOnlyOnceOlderThanTheStaleAge) {
     QProcess writer;
     writer.start(QStringLiteral("sleep"), {QStringLiteral("120")});
-    ASSERT_TRUE(writer.waitForStarted(10000));
+    ASSERT_TRUE(writer.waitForStarted(60000));
     const QString lock = File() + QStringLiteral(".lock");
     // As Qt writes it: process, program, host, machine and boot.
     const QByteArray content = QByteArray::number(writer.processId()) + "\nsleep\n" +
@@ -432,7 +432,7 @@ TEST_F(SettingsFile, AWriterKilledWhileStoringLeavesAWholeFile) {
     for (int round = 0; round < 12; ++round) {
         QProcess writer;
         writer.start(tool, {QStringLiteral("learner/speak"), QStringLiteral("100000")});
-        ASSERT_TRUE(writer.waitForStarted(10000));
+        ASSERT_TRUE(writer.waitForStarted(60000));
         writer.waitForFinished(5 + round * 3);
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         writer.waitForFinished(10000);

@@ -21,7 +21,7 @@ bool SinkRecording::Start() {
                  {QStringLiteral("--device=tavro.monitor"), QStringLiteral("--format=s16le"),
                   QStringLiteral("--rate=%1").arg(kSampleRate), QStringLiteral("--channels=1"),
                   QStringLiteral("--latency-msec=10")});
-    return parec_.waitForStarted(5000);
+    return parec_.waitForStarted(30000);
 }
 
 SinkRecording::~SinkRecording() {

@@ -223,7 +223,7 @@ TEST_F(ProgressStoreTest, AReadOnlyFileIsReportedAndLeftAsItIs) {
     QProcess writer;
     // Run by the file's owner: a read-only file stays so even for root.
     writer.start(Writer(), {Path(), QStringLiteral("open")});
-    ASSERT_TRUE(writer.waitForFinished(20000));
+    ASSERT_TRUE(writer.waitForFinished(60000));
     const QString said = QString::fromUtf8(writer.readAllStandardOutput());
     EXPECT_EQ(writer.exitCode(), 1) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("cannot be written"))) << said.toStdString();
@@ -243,16 +243,16 @@ TEST_F(ProgressStoreTest, KillingTheWriterNeverLosesACommittedAnswerNorDamagesTh
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess writer;
         writer.start(Writer(), {Path(), QStringLiteral("write")});
-        ASSERT_TRUE(writer.waitForStarted(10000));
+        ASSERT_TRUE(writer.waitForStarted(60000));
         const int wanted = std::uniform_int_distribution<int>(1, 40)(moments);
         QByteArray said;
         while (said.count('\n') < wanted + 1 && writer.state() == QProcess::Running) {
-            writer.waitForReadyRead(10000);
+            writer.waitForReadyRead(60000);
             said += writer.readAllStandardOutput();
         }
         ASSERT_EQ(writer.state(), QProcess::Running) << said.toStdString();
         writer.kill();
-        ASSERT_TRUE(writer.waitForFinished(10000));
+        ASSERT_TRUE(writer.waitForFinished(60000));
         said += writer.readAllStandardOutput();
         const QList<QByteArray> lines = said.trimmed().split('\n');
         ASSERT_EQ(lines.front(), "opened");

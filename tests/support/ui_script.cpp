@@ -7,12 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tavro::test {
 namespace {
 
 // Long enough for a sanitizer build on a busy machine; only a broken program
 // ever waits this long.
 constexpr std::chrono::seconds kStallLimit{30};
+
+// What a user would see in front when a step never comes: the open popup,
+// the modal window and the active window, each by its class and title.
+std::string InFront() {
+    const auto describe = [](const QWidget* widget) {
+        if (widget == nullptr) {
+            return std::string("none");
+        }
+        return std::string(widget->metaObject()->className()) + " \"" +
+               widget->windowTitle().toStdString() + "\"" +
+               (widget->isVisible() ? "" : " (hidden)");
+    };
+    return "popup " + describe(QApplication::activePopupWidget()) + ", modal " +
+           describe(QApplication::activeModalWidget()) + ", active " +
+           describe(QApplication::activeWindow());
+}
 
 } // namespace
 
@@ -51,6 +69,7 @@ void UiScript::Poll() {
         RefuseUnexpectedWindows();
         return;
     }
+    GiveTheFocusBack();
     Step& step = steps_[next_];
     if (step.until()) {
         ++next_;
@@ -61,8 +80,22 @@ void UiScript::Poll() {
         return;
     }
     if (std::chrono::steady_clock::now() - waitingSince_ > kStallLimit) {
-        ADD_FAILURE() << "the step \"" << step.name << "\" never came";
+        ADD_FAILURE() << "the step \"" << step.name << "\" never came (waited "
+                      << kStallLimit.count() << " s; in front: " << InFront() << ")";
         stalled_ = true;
+    }
+}
+
+// On a desktop the window manager gives the focus back to the window in
+// front once a menu over it closes. Qt's offscreen platform has none, and
+// when a menu closes before its own activation has been handled (a busy
+// machine) no window is left active: the modal window in front is made
+// active again, as a desktop would.
+void UiScript::GiveTheFocusBack() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::activeWindow() == nullptr && QApplication::activePopupWidget() == nullptr &&
+        modal != nullptr && modal->isVisible()) {
+        modal->activateWindow();
     }
 }
 

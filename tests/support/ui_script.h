@@ -42,6 +42,7 @@ class UiScript {
     };
 
     void Poll();
+    void GiveTheFocusBack();
     void RefuseUnexpectedWindows();
     void Unwind();
 

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -522,7 +523,8 @@ class ScreenReader : public Accessibility {
         if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
             FAIL() << "no accessibility bus; runs under accessibility_session.sh";
         }
-        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000))
+            << "waited 30 s for the accessibility bridge";
         Heard().clear();
         previousHandler_ = QAccessible::installUpdateHandler(Listen);
     }
@@ -744,18 +746,23 @@ class Mnemonics : public Accessibility, public testing::WithParamInterface<Mnemo
 
 TEST_P(Mnemonics, ChooseALanguageOrType) {
     const MnemonicRow row = GetParam();
-    script.Then("the quiz", ActiveQuizWindow, [row] {
+    // A mnemonic's click comes on a timer started by the press: a timer
+    // started after the press, and due later, fires after it however busy
+    // the machine is.
+    auto timersDue = std::make_shared<bool>(false);
+    script.Then("the quiz", ActiveQuizWindow, [row, timersDue] {
         Control(row.focus)->setFocus(Qt::TabFocusReason);
         PressKey(Control(row.focus), row.key, row.modifiers);
+        QTimer::singleShot(250, [timersDue] { *timersDue = true; });
     });
     if (row.language >= 0) {
-        // A mnemonic's click comes a little after its press.
         script.Then(
             "the question", [row] { return ActiveQuizWindow() && AskedLanguage() == row.language; },
             [] {});
     } else {
-        // Nothing is to come: as long as a mnemonic's click would take.
-        script.Wait(std::chrono::milliseconds(250));
+        // Nothing is to come: the click a mnemonic would make is past.
+        script.Then(
+            "the key's timers", [timersDue] { return *timersDue; }, [] {});
     }
     script.Then("the keys' effect", ActiveQuizWindow, [row] {
         EXPECT_EQ(CheckedLanguage(), row.language);

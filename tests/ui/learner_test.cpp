@@ -30,10 +30,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -468,28 +471,49 @@ TEST_P(EveryOptionChange, LeavesTheQuestionSeenOrHeardAndDoesNotReplaceIt) {
 
 INSTANTIATE_TEST_SUITE_P(FromEveryState, EveryOptionChange, testing::ValuesIn(EveryChange()), Name);
 
-// Blocks like a sound output that is slow to take samples or to stop.
+// Lets the voice's calls end once the test has seen the window work.
+struct VoiceGate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<int> finished{0};
+
+    void Open() {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+// Blocks like a sound output that is slow to take samples or to stop: every
+// call lasts until the gate opens, however long the window takes, so that
+// the window is busy while the voice is. A window that waits for the voice
+// is let go after a bound, and the test fails instead of hanging.
 class SlowVoice : public learn::Voice {
   public:
-    explicit SlowVoice(std::atomic<int>& finished) : finished_(finished) {}
+    explicit SlowVoice(std::shared_ptr<VoiceGate> gate) : gate_(std::move(gate)) {}
     void Say(int, std::string_view, const std::function<bool()>&) override { Block(); }
     void Silence() override { Block(); }
 
   private:
     void Block() {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        ++finished_;
+        std::unique_lock lock(gate_->mutex);
+        gate_->opened.wait_for(lock, std::chrono::seconds(60), [this] { return gate_->open; });
+        ++gate_->finished;
     }
-    std::atomic<int>& finished_;
+    std::shared_ptr<VoiceGate> gate_;
 };
 
-// The real worker over a voice whose every call takes two seconds: scoring,
-// the next question's paint and turning speech off all happen while the
-// voice is still busy with the first number.
+// The real worker over a voice that holds every call until the last step:
+// scoring, the next question's paint and turning speech off all happen
+// while the voice is still busy with the first number.
 TEST_F(Learner, TheWindowNeverWaitsForTheVoice) {
-    auto finished = std::make_shared<std::atomic<int>>(0);
-    application.SetSpeakerFactory([finished]() -> std::unique_ptr<learn::Speaker> {
-        return std::make_unique<learn::SpeechWorker>(std::make_unique<SlowVoice>(*finished));
+    auto gate = std::make_shared<VoiceGate>();
+    std::atomic<int>* const finished = &gate->finished;
+    application.SetSpeakerFactory([gate]() -> std::unique_ptr<learn::Speaker> {
+        return std::make_unique<learn::SpeechWorker>(std::make_unique<SlowVoice>(gate));
     });
     application.SetLearnerOptions({.speak = true});
     auto scored = std::make_shared<std::chrono::steady_clock::time_point>();
@@ -511,8 +535,12 @@ TEST_F(Learner, TheWindowNeverWaitsForTheVoice) {
             EXPECT_EQ(*finished, 0) << "the window waited for the voice";
         });
     ThenChooseItem(script, kSpeakItem);
-    script.Then("the quiz", ActiveQuizWindow,
-                [finished] { EXPECT_EQ(*finished, 0) << "turning speech off waited"; });
+    // The gate opens before the window closes: the run's end waits for the
+    // worker, and the worker for the voice.
+    script.Then("the quiz", ActiveQuizWindow, [finished, gate] {
+        EXPECT_EQ(*finished, 0) << "turning speech off waited";
+        gate->Open();
+    });
     Run(script);
 }
 

@@ -55,7 +55,7 @@ long ResidentKb() {
 // Lets the dialog handle what the last action posted, up to its next paint
 // of the whole window (which asks the next question).
 bool WaitForFullPaint(const FullPaintCounter& paints, int paintsBefore) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (paints.Count() == paintsBefore) {
         if (std::chrono::steady_clock::now() > giveUp) {
             return false;
