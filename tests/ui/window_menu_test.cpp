@@ -201,16 +201,19 @@ TEST_F(WindowMenu, ScreenReadersReadEachItemWithItsRoleAndState) {
                 QAccessible::queryAccessibleInterface(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->role(), kMenu);
-            EXPECT_EQ(
-                ReadItems(menu),
-                (std::vector<ReadItem>{{QStringLiteral("Minimize"), kItem, false, false},
-                                       {QStringLiteral("Close"), kItem, false, false},
-                                       {QStringLiteral("About Tavro"), kItem, false, false},
-                                       {QStringLiteral("Speak each number"), kCheck, false, false},
-                                       {QStringLiteral("Say it again"), kItem, false, true},
-                                       {QStringLiteral("Standard spelling"), kCheck, false, false},
-                                       {QStringLiteral("Listen only"), kCheck, false, false},
-                                       {QStringLiteral("Practice"), kMenu, false, false}}));
+            EXPECT_EQ(ReadItems(menu),
+                      (std::vector<ReadItem>{
+                          {QStringLiteral("Minimize"), kItem, false, false},
+                          {QStringLiteral("Close"), kItem, false, false},
+                          {QStringLiteral("About Tavro"), kItem, false, false},
+                          {QStringLiteral("Speak each number"), kCheck, false, false},
+                          {QStringLiteral("Say it again"), kItem, false, true},
+                          {QStringLiteral("Standard spelling"), kCheck, false, false},
+                          {QStringLiteral("Listen only"), kCheck, false, false},
+                          {QStringLiteral("Speaking speed"), kMenu, false, false},
+                          {QStringLiteral("With a screen reader, let it read the numbers"), kCheck,
+                           false, false},
+                          {QStringLiteral("Practice"), kMenu, false, false}}));
             QAccessibleInterface* sayAgain = menu->child(7);
             ASSERT_NE(sayAgain, nullptr);
             EXPECT_EQ(sayAgain->text(QAccessible::Accelerator), QStringLiteral("Ctrl+R"));
