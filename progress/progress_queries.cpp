@@ -1,17 +1,16 @@
 #include "progress/progress_queries.h"
 
 #include "progress/progress_log.h"
+#include "progress/sqlite_connection.h"
 #include "speller/languages.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace tavro::progress {
@@ -38,10 +37,6 @@ constexpr char kMostMissed[] = "SELECT number, COUNT(*) AS misses FROM answers"
                                " ORDER BY misses DESC, number LIMIT 10";
 
 constexpr int kMostBars = 60;
-
-Failure DriverFailure(const QSqlError& error) {
-    return {.message = {}, .detail = error.text().toStdString()};
-}
 
 QString DayText(QDate day) {
     return day.toString(Qt::ISODate);
@@ -92,72 +87,6 @@ Step StepOf(Span span, QDate firstDay, QDate today) {
     return Step::kMonth;
 }
 
-// A read-only Qt SQL connection of its own name, closed and removed with
-// the object.
-class ProgressReader::Connection {
-  public:
-    explicit Connection(const QString& path)
-        : name_(QStringLiteral("tavro-progress-reader-%1").arg(++serial_)) {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db_.setDatabaseName(path);
-        db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-    }
-    ~Connection() {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    Status Open() {
-        if (!db_.open()) {
-            return DriverFailure(db_.lastError());
-        }
-        return {};
-    }
-
-    // Runs the statement with its values bound and hands each row to `takeRow`;
-    // a step that fails is a failure, not the end of the rows.
-    template <class TakeRow>
-    Status EachRow(const QString& statement, const QVariantList& values, TakeRow takeRow) {
-        QSqlQuery query(db_);
-        query.setForwardOnly(true);
-        if (!query.prepare(statement)) {
-            return DriverFailure(query.lastError());
-        }
-        for (const QVariant& value : values) {
-            query.addBindValue(value);
-        }
-        if (!query.exec()) {
-            return DriverFailure(query.lastError());
-        }
-        while (query.next()) {
-            takeRow(query);
-        }
-        if (query.lastError().isValid()) {
-            return DriverFailure(query.lastError());
-        }
-        return {};
-    }
-
-    // The first column of the statement's one row; invalid where it gives none.
-    Result<QVariant> Value(const QString& statement, const QVariantList& values = {}) {
-        QVariant value;
-        if (Status read = EachRow(statement, values,
-                                  [&value](const QSqlQuery& row) { value = row.value(0); });
-            !read) {
-            return read.Error();
-        }
-        return value;
-    }
-
-  private:
-    static inline std::atomic<int> serial_ = 0;
-    QString name_;
-    QSqlDatabase db_;
-};
-
 namespace {
 
 Failure CannotRead(const QString& path, std::string detail) {
@@ -188,28 +117,17 @@ void Add(Tally& tally, const PeriodFigures& day) {
 
 } // namespace
 
-ProgressReader::ProgressReader(std::unique_ptr<Connection> connection, QString path)
+ProgressReader::ProgressReader(std::unique_ptr<SqlConnection> connection, QString path)
     : connection_(std::move(connection)), path_(std::move(path)) {}
 
 ProgressReader::~ProgressReader() = default;
 
 Result<std::unique_ptr<ProgressReader>> ProgressReader::Open(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        return Failure{.message = "No progress has been kept yet.", .detail = {}};
+    Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(path);
+    if (!connection) {
+        return Logged(Result<std::unique_ptr<ProgressReader>>(connection.Error()));
     }
-    auto connection = std::make_unique<Connection>(path);
-    if (Status opened = connection->Open(); !opened) {
-        return Logged(
-            Result<std::unique_ptr<ProgressReader>>(CannotRead(path, opened.Error().detail)));
-    }
-    // A file of another schema is not read: its columns may mean otherwise.
-    const Result<QVariant> version = connection->Value(QStringLiteral("PRAGMA user_version"));
-    if (!version || version->toInt() != kSchemaVersion) {
-        return Logged(Result<std::unique_ptr<ProgressReader>>(
-            CannotRead(path, version ? "schema version " + version->toString().toStdString()
-                                     : version.Error().detail)));
-    }
-    return std::unique_ptr<ProgressReader>(new ProgressReader(std::move(connection), path));
+    return std::unique_ptr<ProgressReader>(new ProgressReader(std::move(*connection), path));
 }
 
 Result<std::vector<Language>> ProgressReader::LanguagesWithAnswers() {

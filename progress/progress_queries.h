@@ -16,6 +16,8 @@
 
 namespace tavro::progress {
 
+class SqlConnection;
+
 // The stretch of time the charts show.
 enum class Span { kLast30Days, kLast12Months, kAll };
 // How much time one bar of the charts stands for.
@@ -84,12 +86,11 @@ class ProgressReader {
     Result<std::vector<QString>> QueryPlans();
 
   private:
-    class Connection;
-    ProgressReader(std::unique_ptr<Connection> connection, QString path);
+    ProgressReader(std::unique_ptr<SqlConnection> connection, QString path);
     Result<std::vector<PeriodFigures>> Days(Language language, QDate from, QDate to);
     Result<int> RunUpTo(Language language, QDate today);
 
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<SqlConnection> connection_;
     QString path_;
 };
 

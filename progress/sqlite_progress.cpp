@@ -3,6 +3,7 @@
 #include "engine/answer_check.h"
 #include "progress/progress_files.h"
 #include "progress/progress_log.h"
+#include "progress/sqlite_connection.h"
 #include "speller/languages.h"
 
 #include <QDateTime>
@@ -51,14 +52,6 @@ const std::array<Migration, 1>& Migrations() {
           " PRIMARY KEY(language, number))"}},
     }};
     return migrations;
-}
-
-// The driver's words for what failed, for the log, after SQLite's result
-// code, by which the failure is told apart (TroubleIn).
-Failure DriverFailure(const QSqlError& error) {
-    return {.message = {},
-            .detail = "SQLite " + error.nativeErrorCode().toStdString() + ": " +
-                      error.text().toStdString()};
 }
 
 // What a failure means to the learner. Only SQLite's own verdict makes a
@@ -119,75 +112,6 @@ Status Prepare(QSqlQuery& query, const QString& statement) {
     return {};
 }
 
-// One Qt SQL connection of its own name, closed and removed with the object.
-class Connection {
-  public:
-    // `copy`: the private copy's folder, where the connection reads one.
-    Connection(const QString& path, bool readOnly, std::unique_ptr<QTemporaryDir> copy = {})
-        : name_(QStringLiteral("tavro-progress-%1").arg(++serial_)), copy_(std::move(copy)) {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db_.setDatabaseName(path);
-        db_.setConnectOptions(
-            readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
-                     : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    }
-    ~Connection() {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    Status Open() {
-        if (!db_.open()) {
-            return DriverFailure(db_.lastError());
-        }
-        return {};
-    }
-    QSqlDatabase& Db() { return db_; }
-
-    // Runs one statement.
-    Status Run(const QString& statement) {
-        QSqlQuery query(db_);
-        if (!query.exec(statement)) {
-            return DriverFailure(query.lastError());
-        }
-        return {};
-    }
-
-    // Runs one statement that gives one value: its first row's first, or an
-    // invalid QVariant where it gives no row.
-    Result<QVariant> Value(const QString& statement) {
-        QSqlQuery query(db_);
-        if (!query.exec(statement)) {
-            return DriverFailure(query.lastError());
-        }
-        if (query.next()) {
-            return query.value(0);
-        }
-        if (query.lastError().isValid()) {
-            return DriverFailure(query.lastError());
-        }
-        return QVariant();
-    }
-
-    // Ends a transaction that failed; where the rollback fails too, its
-    // words join the failure's.
-    Failure RolledBack(Failure failure) {
-        if (const Status rolledBack = Run(QStringLiteral("ROLLBACK")); !rolledBack) {
-            failure.detail += "; the rollback failed too: " + rolledBack.Error().detail;
-        }
-        return failure;
-    }
-
-  private:
-    static inline std::atomic<int> serial_ = 0;
-    QString name_;
-    std::unique_ptr<QTemporaryDir> copy_;
-    QSqlDatabase db_;
-};
-
 std::string Text(const QString& text) {
     return text.toStdString();
 }
@@ -238,7 +162,7 @@ QString DamagedKeptAside(const QString& path) {
 }
 
 // The file's schema version; a failure where it is not an SQLite file.
-Result<int> SchemaVersion(Connection& connection) {
+Result<int> SchemaVersion(SqlConnection& connection) {
     const Result<QVariant> version = connection.Value(QStringLiteral("PRAGMA user_version"));
     if (!version) {
         return version.Error();
@@ -251,7 +175,7 @@ Result<int> SchemaVersion(Connection& connection) {
 
 // The version is read again under the write lock: another window may have
 // brought the file up meanwhile.
-Status MigrateInTransaction(Connection& connection) {
+Status MigrateInTransaction(SqlConnection& connection) {
     const Result<int> fromVersion = SchemaVersion(connection);
     if (!fromVersion) {
         return fromVersion.Error();
@@ -277,7 +201,7 @@ Status MigrateInTransaction(Connection& connection) {
     return connection.Run(QStringLiteral("COMMIT"));
 }
 
-Status Migrate(Connection& connection) {
+Status Migrate(SqlConnection& connection) {
     if (Status begun = connection.Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
         return begun;
     }
@@ -302,7 +226,7 @@ bool SameState(const ReviewItem& one, const ReviewItem& other) {
     return one.questionsToWait == other.questionsToWait && one.rightInARow == other.rightInARow;
 }
 
-Result<std::vector<ReviewItem>> ReadQueue(Connection& connection) {
+Result<std::vector<ReviewItem>> ReadQueue(SqlConnection& connection) {
     std::vector<ReviewItem> items;
     QSqlQuery query(connection.Db());
     if (!query.exec(QStringLiteral("SELECT language, number, questions_to_wait, right_in_a_row "
@@ -328,7 +252,7 @@ Result<std::vector<ReviewItem>> ReadQueue(Connection& connection) {
 class SqliteProgressStore : public ProgressStore {
   public:
     // `written`: the queue as the file holds it now.
-    SqliteProgressStore(std::unique_ptr<Connection> connection, QString path,
+    SqliteProgressStore(std::unique_ptr<SqlConnection> connection, QString path,
                         std::vector<ReviewItem> written)
         : connection_(std::move(connection)), path_(std::move(path)), written_(MapOf(written)) {}
 
@@ -491,7 +415,7 @@ class SqliteProgressStore : public ProgressStore {
         return Run(put);
     }
 
-    std::unique_ptr<Connection> connection_; // none once the file was found damaged
+    std::unique_ptr<SqlConnection> connection_; // none once the file was found damaged
     QString path_;
     QueueMap written_; // the queue as this window last stored or read it
 };
@@ -503,8 +427,8 @@ Failure NoProgressYet() {
 // A read-only connection of a file of this program's schema. A file in a
 // folder that cannot take the journal's index (a read-only folder or
 // medium) is read through a private copy, journal and all.
-Result<std::unique_ptr<Connection>> ReadOnlyConnection(const QString& path) {
-    auto connection = std::make_unique<Connection>(path, true);
+Result<std::unique_ptr<SqlConnection>> ReadOnlyConnection(const QString& path) {
+    auto connection = std::make_unique<SqlConnection>(path, true);
     Status opened = connection->Open();
     Result<int> version = opened ? SchemaVersion(*connection) : Result<int>(opened.Error());
     if (!version && TroubleIn(version.Error()) == Trouble::CannotWrite) {
@@ -513,7 +437,7 @@ Result<std::unique_ptr<Connection>> ReadOnlyConnection(const QString& path) {
             return CannotRead(path, version.Error().detail);
         }
         const QString copied = copy->filePath(QStringLiteral("progress.sqlite"));
-        connection = std::make_unique<Connection>(copied, false, std::move(copy));
+        connection = std::make_unique<SqlConnection>(copied, false, std::move(copy));
         opened = connection->Open();
         version = opened ? SchemaVersion(*connection) : Result<int>(opened.Error());
     }
@@ -526,8 +450,10 @@ Result<std::unique_ptr<Connection>> ReadOnlyConnection(const QString& path) {
     return connection;
 }
 
+} // namespace
+
 // Only a regular file is read, never through a link.
-Result<std::unique_ptr<Connection>> OpenToRead(const QString& path) {
+Result<std::unique_ptr<SqlConnection>> OpenToRead(const QString& path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
         return NoProgressYet();
@@ -541,8 +467,10 @@ Result<std::unique_ptr<Connection>> OpenToRead(const QString& path) {
     return ReadOnlyConnection(path);
 }
 
+namespace {
+
 // Why the file cannot be kept: a damaged one is kept aside first.
-Failure NotKept(std::unique_ptr<Connection> connection, const QString& path,
+Failure NotKept(std::unique_ptr<SqlConnection> connection, const QString& path,
                 const Failure& failure) {
     connection.reset();
     const Trouble trouble = TroubleIn(failure);
@@ -553,7 +481,7 @@ Failure NotKept(std::unique_ptr<Connection> connection, const QString& path,
 // Where the next answer goes: the last of the answers' pages, and the
 // queue's. A damaged file shows there, without reading all of it, however
 // long the history.
-Result<std::vector<ReviewItem>> Probe(Connection& connection) {
+Result<std::vector<ReviewItem>> Probe(SqlConnection& connection) {
     if (Status last = connection.Run(QStringLiteral("SELECT max(id) FROM answers")); !last) {
         return last.Error();
     }
@@ -563,7 +491,7 @@ Result<std::vector<ReviewItem>> Probe(Connection& connection) {
 // Nothing is written before the file is known to be this program's (an
 // older schema is) and, where it is of this schema, readable where it will
 // be written: a damaged file is kept aside as it was found.
-Result<std::unique_ptr<ProgressStore>> Ready(std::unique_ptr<Connection> connection,
+Result<std::unique_ptr<ProgressStore>> Ready(std::unique_ptr<SqlConnection> connection,
                                              const QString& path) {
     const Result<int> version = SchemaVersion(*connection);
     if (!version) {
@@ -598,7 +526,7 @@ Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
     if (Status mine = MakePrivate(path); !mine) {
         return CannotKeep(QString::fromStdString(mine.Error().message));
     }
-    auto connection = std::make_unique<Connection>(path, false);
+    auto connection = std::make_unique<SqlConnection>(path, false);
     if (Status opened = connection->Open(); !opened) {
         return NotKept(std::move(connection), path, opened.Error());
     }
@@ -636,7 +564,7 @@ QString NameOfStoredCode(int code) {
     return language ? QString::fromUtf8(LanguageName(*language)) : QString();
 }
 
-Status ReadDays(Connection& connection, std::vector<LanguageFigures>& languages) {
+Status ReadDays(SqlConnection& connection, std::vector<LanguageFigures>& languages) {
     QSqlQuery days(connection.Db());
     days.exec(QStringLiteral("SELECT language, local_day, COUNT(*), SUM(right) FROM answers"
                              " WHERE language IN (%1)"
@@ -658,7 +586,7 @@ Status ReadDays(Connection& connection, std::vector<LanguageFigures>& languages)
     });
 }
 
-Status ReadMostMissed(Connection& connection, LanguageFigures& figures) {
+Status ReadMostMissed(SqlConnection& connection, LanguageFigures& figures) {
     QSqlQuery missed(connection.Db());
     if (Status prepared =
             Prepare(missed, QStringLiteral("SELECT number, COUNT(*) AS misses FROM answers"
@@ -678,7 +606,7 @@ Status ReadMostMissed(Connection& connection, LanguageFigures& figures) {
 }
 
 // Both reads see the same moment of the file.
-Status ReadAll(Connection& connection, std::vector<LanguageFigures>& languages) {
+Status ReadAll(SqlConnection& connection, std::vector<LanguageFigures>& languages) {
     if (Status read = ReadDays(connection, languages); !read) {
         return read;
     }
@@ -691,7 +619,7 @@ Status ReadAll(Connection& connection, std::vector<LanguageFigures>& languages) 
 }
 
 Result<std::vector<LanguageFigures>> FiguresIn(const QString& path) {
-    Result<std::unique_ptr<Connection>> connection = OpenToRead(path);
+    Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(path);
     if (!connection) {
         return connection.Error();
     }
@@ -735,7 +663,7 @@ QByteArray CsvLine(const QSqlQuery& answer) {
 
 // Every answer under the header line; a read that fails midway fails the
 // whole, so that no file passes a part for the whole.
-Status WriteAnswers(Connection& connection, QIODevice& csv) {
+Status WriteAnswers(SqlConnection& connection, QIODevice& csv) {
     csv.write("answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n");
     QSqlQuery answers(connection.Db());
     answers.setForwardOnly(true);
@@ -748,7 +676,7 @@ Status WriteAnswers(Connection& connection, QIODevice& csv) {
 }
 
 Status ExportCsv(const QString& databasePath, const QString& csvPath) {
-    const Result<std::unique_ptr<Connection>> connection = OpenToRead(databasePath);
+    const Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
     if (!connection) {
         return connection.Error();
     }

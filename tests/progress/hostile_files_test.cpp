@@ -4,6 +4,7 @@
 // and two first starts at once, a full disk. Each case checks that nothing
 // of the learner's or anybody else's changed unless it was meant to, and the
 // files' modes.
+#include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
 
 #include <QDateTime>
@@ -438,6 +439,11 @@ TEST_F(HostileFiles, AnIntactFileOnAReadOnlyMediumIsRead) {
     const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(onMedium);
     const QString csv = home.filePath(QStringLiteral("progress.csv"));
     const Status exported = ExportProgressCsv(onMedium, csv);
+    // The My progress window's own reader.
+    Result<std::unique_ptr<ProgressReader>> reader = ProgressReader::Open(onMedium);
+    const Result<std::vector<MissedNumber>> missed =
+        reader ? (*reader)->MostMissed(kGerman) : Result<std::vector<MissedNumber>>(reader.Error());
+    reader = Failure{};
 
     ::umount(Native(medium).c_str());
     ASSERT_TRUE(figures) << figures.Error().message;
@@ -447,6 +453,9 @@ TEST_F(HostileFiles, AnIntactFileOnAReadOnlyMediumIsRead) {
     EXPECT_EQ(figures->front().days[0].right, 5);
     ASSERT_TRUE(exported) << exported.Error().message;
     EXPECT_EQ(Take(csv).bytes.count('\n'), 7);
+    ASSERT_TRUE(missed) << missed.Error().message;
+    ASSERT_EQ(missed->size(), 1U);
+    EXPECT_EQ(missed->front().number, 3);
     EXPECT_EQ(QDir(medium).entryList(QDir::Files), listed);
 }
 
