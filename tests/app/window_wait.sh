@@ -22,35 +22,31 @@ await() {
     done
 }
 
-# The window of a started program, polled for until it shows: fails at once
-# if the program ends first.
-await_window() {
-    local pid=$1 title=$2 window deadline=$((SECONDS + patience))
+# A shown window that `xdotool search` finds with the given arguments, polled
+# for until it shows: fails at once if the program ends first.
+await_search() {
+    local pid=$1 what=$2 window deadline=$((SECONDS + patience))
+    shift 2
     while [ "$SECONDS" -lt "$deadline" ]; do
-        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+        window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
         if [ -n "$window" ]; then
             echo "$window"
             return 0
         fi
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before showing '$title'"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before showing $what"
         sleep 0.1
     done
-    fail "waited $patience s for a window named '$title'"
+    fail "waited $patience s for $what"
 }
 
-# A shown window of the process: fails at once if it ends first.
+# The window of a started program named `title`.
+await_window() {
+    await_search "$1" "a window named '$2'" --name "$2"
+}
+
+# A shown window of the process.
 await_window_of() {
-    local pid=$1 window deadline=$((SECONDS + patience))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-        if [ -n "$window" ]; then
-            echo "$window"
-            return 0
-        fi
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before showing a window"
-        sleep 0.1
-    done
-    fail "waited $patience s for a window of process $pid"
+    await_search "$1" "a window of process $1" --pid "$1"
 }
 
 # Waits for a process of this shell to end and returns its status.

@@ -5,6 +5,7 @@
 #include "learn/choices.h"
 #include "learn/learner_options.h"
 #include "learn/settings_file.h"
+#include "tests/support/file_snapshot.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -35,6 +36,9 @@
 
 namespace tavro::learn {
 namespace {
+
+using test::Snapshot;
+using test::Take;
 
 // Why a store failed, if it did.
 std::optional<std::string> ProblemOf(const Status& stored) {
@@ -238,30 +242,6 @@ void PrintTo(const HostileRow& row, std::ostream* out) {
 
 // A snapshot of whatever is at a path, link not followed, and of what a
 // link points to.
-struct Snapshot {
-    bool exists = false;
-    mode_t mode = 0;
-    uid_t owner = 0;
-    QByteArray bytes;
-    bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(const QString& path) {
-    struct stat info {};
-    Snapshot snapshot;
-    if (::lstat(path.toLocal8Bit().constData(), &info) != 0) {
-        return snapshot;
-    }
-    snapshot.exists = true;
-    snapshot.mode = info.st_mode;
-    snapshot.owner = info.st_uid;
-    if (S_ISREG(info.st_mode)) {
-        QFile file(path);
-        snapshot.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
-    }
-    return snapshot;
-}
-
 class HostilePlace : public SettingsFile, public testing::WithParamInterface<HostileRow> {};
 
 TEST_P(HostilePlace, NothingIsWrittenAndTheProblemNamesThePath) {

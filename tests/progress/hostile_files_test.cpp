@@ -6,6 +6,7 @@
 // files' modes.
 #include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
+#include "tests/support/file_snapshot.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,6 +34,9 @@
 namespace tavro::progress {
 namespace {
 
+using test::Snapshot;
+using test::Take;
+
 constexpr uid_t kNobody = 65534;
 
 std::string Native(const QString& path) {
@@ -50,36 +54,6 @@ AnswerRecord Answer(Language language, int number, bool right) {
             .upTo = 0,
             .steady = false,
             .review = true};
-}
-
-// Whatever is at a path, a link not followed.
-struct Snapshot {
-    bool exists = false;
-    mode_t mode = 0;
-    uid_t owner = 0;
-    QByteArray bytes;
-    bool operator==(const Snapshot&) const = default;
-};
-
-void PrintTo(const Snapshot& snapshot, std::ostream* out) {
-    *out << (snapshot.exists ? "" : "missing ") << std::oct << snapshot.mode << std::dec
-         << " owner " << snapshot.owner << ", " << snapshot.bytes.size() << " bytes";
-}
-
-Snapshot Take(const QString& path) {
-    struct stat info {};
-    Snapshot snapshot;
-    if (::lstat(Native(path).c_str(), &info) != 0) {
-        return snapshot;
-    }
-    snapshot.exists = true;
-    snapshot.mode = info.st_mode;
-    snapshot.owner = info.st_uid;
-    if (S_ISREG(info.st_mode)) {
-        QFile file(path);
-        snapshot.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
-    }
-    return snapshot;
 }
 
 mode_t ModeOf(const QString& path) {
