@@ -292,6 +292,10 @@ class Session:
         self.log.wait_for("that it is on", r"^Screen reader on\.$")
 
     def end(self):
+        """Prints what Orca said, then ends every process by its id."""
+        print("Orca said:")
+        for said in self.log.utterances():
+            print("  SPEECH OUTPUT:", repr(said))
         for process in reversed(self.started):
             if process.poll() is None:
                 try:
@@ -304,7 +308,7 @@ class Session:
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait(timeout=WAIT_SECONDS)
-        if os.environ.get("TAVRO_KEEP_ORCA_LOG"):
+        if os.environ.get("TAVRO_KEEP_ORCA_LOG") and os.path.exists(self.log.path):
             shutil.copy(self.log.path, os.environ["TAVRO_KEEP_ORCA_LOG"])
         shutil.rmtree(self.scratch, ignore_errors=True)
 
@@ -513,12 +517,19 @@ class StreamRecording:
 
 
 def overlaps(heard):
-    """Each stretch of time in which two utterances sounded at once."""
+    """Each stretch of time in which two utterances of different sources
+    sounded at once. speech-dispatcher plays one message at a time, on one
+    playback thread, so what can sound together is a second source beside
+    it: the program's own sound output (its utterances have no language).
+    Within speech-dispatcher's own log, a message cut off by the next may be
+    logged as ending after it began, which is no overlap to a listener."""
     found = []
     def end(said):
         return said.end if said.end is not None else float("inf")
     for index, said in enumerate(heard):
         for other in heard[index + 1:]:
+            if (said.language is None) == (other.language is None):
+                continue
             if other.begin < end(said) and said.begin < end(other):
                 found.append((said, other, min(end(said), end(other)) - max(said.begin,
                                                                              other.begin)))
@@ -599,9 +610,6 @@ def main():
             print("\n".join(events[-40:]))
         raise
     finally:
-        print("Orca said:")
-        for said in session.log.utterances():
-            print("  SPEECH OUTPUT:", repr(said))
         session.end()
     play_without_reader(program)
 

@@ -91,9 +91,6 @@ def main():
         session.start_reader()
         browse(session, program)
     finally:
-        print("Orca said:")
-        for said in session.log.utterances():
-            print("  SPEECH OUTPUT:", repr(said))
         session.end()
 
 

@@ -147,9 +147,6 @@ def main():
         summary_in_words(session, game)
         directions_said_once(session)
     finally:
-        print("Orca said:")
-        for said in session.log.utterances():
-            print("  SPEECH OUTPUT:", repr(said))
         session.end()
 
 
