@@ -18,10 +18,31 @@ enter_session_namespace() {
 
 # A private /tmp (X displays count from :0 by the lock files there) and no
 # /run/systemd, so that the compositor does not look for a login manager.
-# Sets `out` to a scratch folder and the XDG folders inside it.
+# What the session needs from the old /tmp (this script, and the paths given:
+# the program, when the tree was built there) is bound again into the new
+# one, each by the top folder it is in. Sets `out` to a scratch folder and
+# the XDG folders inside it.
 make_private_session_folders() {
+    local path rest top fd tops=() fds=()
+    for path in "$0" "$@"; do
+        path=$(realpath -m "$path")
+        case $path in /tmp/?*) ;; *) continue ;; esac
+        rest=${path#/tmp/}
+        top=/tmp/${rest%%/*}
+        # Only folders are bound again; a file straight in /tmp is not kept.
+        [ -d "$top" ] || continue
+        case " ${tops[*]} " in *" $top "*) continue ;; esac
+        exec {fd}<"$top"
+        tops+=("$top")
+        fds+=("$fd")
+    done
     mount -t tmpfs -o mode=1777 tmpfs /tmp
     mkdir -m 1777 /tmp/.X11-unix /tmp/.ICE-unix
+    for index in "${!tops[@]}"; do
+        mkdir -p "${tops[index]}"
+        mount --no-canonicalize --bind "/proc/self/fd/${fds[index]}" "${tops[index]}"
+        exec {fds[index]}<&-
+    done
     if [ -d /run/systemd ]; then
         mount -t tmpfs tmpfs /run/systemd
     fi
