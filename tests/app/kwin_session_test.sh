@@ -47,15 +47,18 @@ export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE XDG_SESSION_TYPE=wayland 
 # log, which is how the tests read KWin's list of windows.
 cp /usr/bin/kwin_wayland "$out/kwin_wayland"
 QT_LOGGING_RULES='kwin_scripting=true' \
-    "$out/kwin_wayland" --virtual --width 1280 --height 1024 --socket wayland-0 >"$out/kwin.log" 2>&1 &
+    "$out/kwin_wayland" --virtual --width 1280 --height 1024 --socket wayland-0 --xwayland \
+    >"$out/kwin.log" 2>&1 &
 session_pids+=($!)
 kwin_up() {
-    [ -S "$XDG_RUNTIME_DIR/wayland-0" ] &&
+    [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && [ -S /tmp/.X11-unix/X0 ] &&
         dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
             org.freedesktop.DBus.NameHasOwner string:org.kde.KWin | grep -q true
 }
 wait_until 60 kwin_up || { show_logs; fail "KWin did not start on Wayland"; }
-export WAYLAND_DISPLAY=wayland-0
+# Xwayland is there, as in a Plasma session: the program must still choose
+# Wayland, for KDE is not GNOME.
+export WAYLAND_DISPLAY=wayland-0 DISPLAY=:0
 
 # The accessibility bus, without a settings daemon.
 export GSETTINGS_BACKEND=memory
@@ -94,7 +97,8 @@ kwin_script() {
 
 # The program's windows as KWin keeps them, one a line:
 # caption|left top width height of the client area (its surface)|noBorder|title bar height|
-# minimized|demandsAttention|caption of the window it is a transient of|active
+# minimized|demandsAttention|caption of the window it is a transient of|active|
+# its X window (0 for a Wayland client)
 program_windows() {
     kwin_script <<JS
 var clients = workspace.clientList();
@@ -105,7 +109,8 @@ for (var i = 0; i < clients.length; i++) {
             [c.bufferGeometry.x, c.bufferGeometry.y,
              c.bufferGeometry.width, c.bufferGeometry.height].join(' '),
             c.noBorder, c.bufferGeometry.y - c.frameGeometry.y, c.minimized, c.demandsAttention,
-            c.transientFor ? c.transientFor.caption : '', c.active].join('|'));
+            c.transientFor ? c.transientFor.caption : '', c.active,
+            c.windowId ? c.windowId : 0].join('|'));
 }
 JS
 }
@@ -151,6 +156,9 @@ quiz=$(await_kwin_window "Tavro 2.0")
 is_active() { [ "$(field "$(window_line "$1")" 8)" = true ]; }
 wait_until 30 is_active "Tavro 2.0" || fail "the quiz never became the active window"
 
+# A native Wayland client, though Xwayland is there.
+[ "$(field "$quiz" 9)" = 0 ] || fail "the program chose X11 (through Xwayland) under KDE: $quiz"
+
 # KWin's own decoration: the window is not borderless to KWin (a window
 # that draws its own title bar is) and KWin's frame has a title bar.
 echo "KWin's frame: $(field "$quiz" 4) px of title bar, noBorder $(field "$quiz" 3)"
@@ -164,7 +172,8 @@ wait_until 30 gone "General Help" || { controls list all >&2; fail "Help did not
 
 # An answer scores: English (its question shows), 0, Score.
 controls choose English
-controls read Question | grep -q . || fail "no question in English"
+question_shown() { controls read Question | grep -q .; }
+wait_until 30 question_shown || fail "no question in English"
 feedback_before=$(controls read Feedback)
 controls answer 0
 controls press Score
