@@ -32,7 +32,7 @@ for tool in "${tools[@]}" dbus-daemon unshare xdotool xprop xwininfo import; do
 done
 
 enter_session_namespace "$@"
-make_private_session_folders "$program"
+make_private_session_folders "$program" "$(dirname "$0")"
 program_pid=
 finish() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true

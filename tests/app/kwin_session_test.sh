@@ -29,7 +29,7 @@ compgen -G "/usr/lib/*/qt5/plugins/org.kde.kdecoration2/breezedecoration.so" >/d
     fail "KWin has no Breeze decoration (scripts/install-deps.sh installs kwin-style-breeze)"
 
 enter_session_namespace "$@"
-make_private_session_folders
+make_private_session_folders "$program" "$(dirname "$0")"
 program_pid=
 finish() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
