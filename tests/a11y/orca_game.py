@@ -379,8 +379,15 @@ def words_of(numbers, digits):
 def score(session, verdict, correction):
     """Tab, Enter: the verdict sounds within a second of Enter, with the
     correction, and the next question after it; the next question's digits."""
+    tabbed = time.time()
     key(session, "Tab")
     session.log.wait_for("the focus button", r"Score the answer push button")
+    # Enter once the button's name has been heard, as a listener would press
+    # it: speech-dispatcher cuts off a message it is playing only after the
+    # sound it has already handed the sound server (up to about a second).
+    session.speech.wait_for("the focus button's name to its end",
+                            lambda said: "Score the answer" in said.text and said.end is not None,
+                            after=tabbed)
     entered = time.time()
     key(session, "Return")
     speech = session.speech

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,11 +24,16 @@
 namespace tavro::progress {
 namespace {
 
-// Answers each modal window as it comes up, until `done` says so or half a
-// minute has passed (then every window left is closed and the test fails).
+// What the answer to a modal window did.
+enum class Answered { kNotYet, kThisOne, kAll };
+
+// Answers each modal window once it is ready (the answer says whether it
+// was), until an answer says it was the last or half a minute has passed
+// (then every window left is closed and the test fails).
 class ModalAnswers : public QObject {
   public:
-    explicit ModalAnswers(std::function<bool(QWidget* modal)> answer) : answer_(std::move(answer)) {
+    explicit ModalAnswers(std::function<Answered(QWidget* modal)> answer)
+        : answer_(std::move(answer)) {
         clock_.start();
         QObject::connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         poll_.start(20);
@@ -46,14 +52,17 @@ class ModalAnswers : public QObject {
             return;
         }
         if (modal != nullptr && modal != handled_ && modal->isVisible()) {
-            handled_ = modal;
-            if (answer_(modal)) {
+            const Answered answered = answer_(modal);
+            if (answered != Answered::kNotYet) {
+                handled_ = modal;
+            }
+            if (answered == Answered::kAll) {
                 poll_.stop();
             }
         }
     }
 
-    std::function<bool(QWidget*)> answer_;
+    std::function<Answered(QWidget*)> answer_;
     QTimer poll_;
     QElapsedTimer clock_;
     QWidget* handled_ = nullptr;
@@ -97,19 +106,25 @@ TEST(ExportButton, AsksBeforeReplacingAFileAndSaysWhereItWent) {
     QString asked;
     const ModalAnswers answers([&](QWidget* modal) {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(target);
+            // The name is typed once the dialog shows the one it offers,
+            // which it fills in when its folder has been read.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr || name->text() != QStringLiteral("tavro-progress.csv")) {
+                return Answered::kNotYet;
+            }
+            name->setText(target);
             // Its accept() is not public; as the Save button does, it asks
             // before replacing what is there.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            return false;
+            return Answered::kThisOne;
         }
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr || box->button(QMessageBox::Yes) == nullptr) {
-            return false;
+            return Answered::kNotYet;
         }
         asked = box->text();
         box->button(QMessageBox::Yes)->click();
-        return true;
+        return Answered::kAll;
     });
     exportButton->click();
     EXPECT_FALSE(answers.TimedOut());
