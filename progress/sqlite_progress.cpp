@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVariant>
 
 #include <sys/stat.h>
@@ -522,15 +524,30 @@ Result<std::unique_ptr<ProgressStore>> Ready(std::unique_ptr<SqlConnection> conn
         std::move(connection), path, queue ? std::move(*queue) : std::vector<ReviewItem>{}));
 }
 
-Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
-    if (Status mine = MakePrivate(path); !mine) {
-        return CannotKeep(QString::fromStdString(mine.Error().message));
-    }
+Result<std::unique_ptr<ProgressStore>> OpenOnce(const QString& path) {
     auto connection = std::make_unique<SqlConnection>(path, false);
     if (Status opened = connection->Open(); !opened) {
         return NotKept(std::move(connection), path, opened.Error());
     }
     return Ready(std::move(connection), path);
+}
+
+Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
+    if (Status mine = MakePrivate(path); !mine) {
+        return CannotKeep(QString::fromStdString(mine.Error().message));
+    }
+    // Two first starts meet each other's lock while one turns the journal on
+    // or makes the tables, where SQLite answers busy at once instead of
+    // waiting: the start is tried again for as long as a lock is waited for.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        Result<std::unique_ptr<ProgressStore>> opened = OpenOnce(path);
+        if (opened || TroubleIn(opened.Error()) != Trouble::Busy || waited.elapsed() >= 2000) {
+            return opened;
+        }
+        QThread::msleep(20);
+    }
 }
 
 } // namespace
