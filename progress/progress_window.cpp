@@ -360,6 +360,7 @@ QChartView* AnswersChart(const RangeFigures& range) {
     }
     outline->append(scale.End(), 0);
     auto* bars = new QAreaSeries(outline);
+    outline->setParent(bars); // an area does not own its outline
     bars->setName(QStringLiteral("Answers"));
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Answers per %1").arg(StepName(range.step)));
