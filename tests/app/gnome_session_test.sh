@@ -31,19 +31,7 @@ for tool in "${tools[@]}" dbus-daemon unshare xdotool xprop xwininfo import; do
         fail "$tool is not installed (scripts/install-deps.sh installs gnome-shell, xwayland, xvfb, xdotool, x11-utils, imagemagick)"
 done
 
-enter_session_namespace "$@"
-make_private_session_folders "$program" "$(dirname "$0")"
-program_pid=
-finish() {
-    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    end_session_processes
-}
-trap finish EXIT
-show_logs() {
-    tail -n 30 "$out/shell.log" "$out/tavro.log" >&2 2>/dev/null || true
-}
-
-start_private_buses
+begin_session shell.log "$program" "$@"
 export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome
 x11_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 if [ "$session" = wayland ]; then

@@ -28,19 +28,7 @@ done
 compgen -G "/usr/lib/*/qt5/plugins/org.kde.kdecoration2/breezedecoration.so" >/dev/null ||
     fail "KWin has no Breeze decoration (scripts/install-deps.sh installs kwin-style-breeze)"
 
-enter_session_namespace "$@"
-make_private_session_folders "$program" "$(dirname "$0")"
-program_pid=
-finish() {
-    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    end_session_processes
-}
-trap finish EXIT
-show_logs() {
-    tail -n 30 "$out/kwin.log" "$out/tavro.log" >&2 2>/dev/null || true
-}
-
-start_private_buses
+begin_session kwin.log "$program" "$@"
 export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_FULL_SESSION=true
 # kwin_wayland carries a file capability (cap_sys_resource) that a container
 # refuses to execute; a plain copy has none. Its scripts' print() goes to its

@@ -88,3 +88,28 @@ wait_until() {
         sleep 0.2
     done
 }
+
+# Enters the namespaces (the script's arguments follow `program`), makes the
+# private folders, starts the private buses, and on exit ends the program
+# (`program_pid`, once set) and every process of the session. `show_logs`
+# then prints the ends of the compositor's log (`compositor_log`, in `out`)
+# and the program's.
+begin_session() {
+    compositor_log=$1
+    local program=$2
+    shift 2
+    enter_session_namespace "$@"
+    make_private_session_folders "$program" "$(dirname "$0")"
+    program_pid=
+    trap 'finish_session' EXIT
+    start_private_buses
+}
+
+finish_session() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    end_session_processes
+}
+
+show_logs() {
+    tail -n 30 "$out/$compositor_log" "$out/tavro.log" >&2 2>/dev/null || true
+}
