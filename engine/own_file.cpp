@@ -105,6 +105,18 @@ FileIdentity IdentityOf(int fd) {
     return {.device = info.st_dev, .inode = info.st_ino};
 }
 
+Result<FileIdentity> OwnFileIdentityAt(int folder, const std::string& name,
+                                       const std::string& shown) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return OpenRefused(shown, errno, false).Error();
+    }
+    if (Status own = Standing(shown, info, false); !own) {
+        return own.Error();
+    }
+    return FileIdentity{.device = info.st_dev, .inode = info.st_ino};
+}
+
 Result<UniqueFd> OpenOwnFolder(const std::string& path) {
     UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.Valid()) {

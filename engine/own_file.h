@@ -76,4 +76,11 @@ Status OwnOpened(int fd, const std::string& shown, bool wantFolder);
 // cannot be examined.
 FileIdentity IdentityOf(int fd);
 
+// The identity of the file `name` in the opened folder, looked at without
+// opening it (an open and close of the file would let go of the locks the
+// process holds on it): where it is a regular file of the learner's own;
+// otherwise why not, naming `shown`, with "<shown> is missing" for none.
+Result<FileIdentity> OwnFileIdentityAt(int folder, const std::string& name,
+                                       const std::string& shown);
+
 } // namespace tavro

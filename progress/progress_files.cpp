@@ -65,19 +65,23 @@ Status MakeFile(const QString& path) {
     return {};
 }
 
-// Takes the group's and others' access away, through the opened file itself
-// so that a link put in its place meanwhile is not followed.
+// Takes the group's and others' access away, through the file itself (a
+// descriptor that only names it, O_PATH), so that a link put in its place
+// meanwhile is not followed, and so that closing it lets go of none of the
+// locks SQLite holds on the file in this process.
 void Tighten(const QString& path, bool folder) {
-    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0);
-    const int opened = ::open(Native(path).c_str(), flags);
-    if (opened < 0) {
+    const UniqueFd opened(
+        ::open(Native(path).c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC | (folder ? O_DIRECTORY : 0)));
+    if (!opened.Valid()) {
         return;
     }
     struct stat info {};
-    if (::fstat(opened, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0) {
-        ::fchmod(opened, info.st_mode & 0700);
+    if (::fstat(opened.Get(), &info) != 0 || info.st_uid != ::geteuid() ||
+        (info.st_mode & 077) == 0 || (!folder && !S_ISREG(info.st_mode))) {
+        return;
     }
-    ::close(opened);
+    const std::string self = "/proc/self/fd/" + std::to_string(opened.Get());
+    ::chmod(self.c_str(), info.st_mode & 0700);
 }
 
 bool Exists(const QString& path) {
@@ -117,6 +121,20 @@ bool RenameNoReplace(const QString& from, const QString& to) {
     }
     // A file system without the flag: a hard link cannot replace either.
     return ::link(source.c_str(), target.c_str()) == 0 && ::unlink(source.c_str()) == 0;
+}
+
+// Copies what is left of `in` to `out`, failing on any short write.
+bool CopyWhole(QFile& in, QFile& out) {
+    constexpr qint64 kChunk = 1 << 16;
+    for (;;) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty()) {
+            return in.error() == QFileDevice::NoError && out.flush();
+        }
+        if (out.write(chunk) != chunk.size()) {
+            return false;
+        }
+    }
 }
 
 mode_t NewFileMode() {
@@ -272,21 +290,34 @@ QString KeepAside(const QString& path) {
 
 std::unique_ptr<QTemporaryDir> PrivateCopy(const QString& path) {
     auto copy = std::make_unique<QTemporaryDir>();
-    if (!copy->isValid()) {
+    Result<UniqueFd> folder = OpenOwnFolder(Native(Folder(path)));
+    if (!copy->isValid() || !folder) {
         return nullptr;
     }
-    // The copy is written to where its journal is taken in, so it is made
+    const std::string name = Native(QFileInfo(path).fileName());
+    // Read through the folder as it was checked, never through a link; the
+    // copy is written to where its journal is taken in, so it is made
     // writable whatever the original's mode.
-    const auto copied = [&copy](const QString& from, const QString& name) {
-        const QString to = copy->filePath(name);
-        return QFile::copy(from, to) &&
-               QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto copied = [&](const std::string& from, const QString& to) {
+        const Result<UniqueFd> source =
+            OpenOwnFileAt(folder->Get(), from, O_RDONLY, 0, Native(path));
+        if (!source) {
+            return false;
+        }
+        QFile in;
+        QFile out(copy->filePath(to));
+        return in.open(source->Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) &&
+               out.open(QIODevice::WriteOnly) &&
+               out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+               CopyWhole(in, out);
     };
-    if (!copied(path, QStringLiteral("progress.sqlite"))) {
+    if (!copied(name, QStringLiteral("progress.sqlite"))) {
         return nullptr;
     }
-    const QString journal = path + QString::fromLatin1(kCompanionSuffixes[0]);
-    if (Exists(journal) && !copied(journal, QStringLiteral("progress.sqlite-wal"))) {
+    const std::string journal = name + kCompanionSuffixes[0];
+    struct stat info {};
+    if (::fstatat(folder->Get(), journal.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !copied(journal, QStringLiteral("progress.sqlite-wal"))) {
         return nullptr;
     }
     return copy;

@@ -1,9 +1,12 @@
 // One Qt SQL connection to a progress file, as the store and the window's
-// reader both open it: every statement's failure carries SQLite's result
-// code and words, by which the store tells a damaged file from a busy one.
+// reader both open it: through its pinned folder (progress/pinned_file.h),
+// so that SQLite opens the very file that was checked and never follows a
+// link; every statement's failure carries SQLite's result code and words,
+// by which the store tells a damaged file from a busy one.
 #pragma once
 
 #include "engine/result.h"
+#include "progress/pinned_file.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -31,12 +34,13 @@ class SqlConnection {
   public:
     // `copy`: the private copy's folder, where the connection reads one.
     SqlConnection(const QString& path, bool readOnly, std::unique_ptr<QTemporaryDir> copy = {})
-        : name_(QStringLiteral("tavro-progress-%1").arg(++serial_)), copy_(std::move(copy)) {
+        : name_(QStringLiteral("tavro-progress-%1").arg(++serial_)), path_(path),
+          copy_(std::move(copy)) {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db_.setDatabaseName(path);
         db_.setConnectOptions(
-            readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
-                     : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+            readOnly
+                ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000")
+                : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
     }
     ~SqlConnection() {
         db_.close();
@@ -46,12 +50,24 @@ class SqlConnection {
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
+    // The failure's message, where it has one, is the learner's: why the
+    // file or a journal file was refused.
     Status Open() {
+        Result<std::unique_ptr<PinnedFile>> pinned = PinnedFile::Pin(path_);
+        if (!pinned) {
+            return pinned.Error();
+        }
+        pinned_ = std::move(*pinned);
+        db_.setDatabaseName(pinned_->SqliteName());
         if (!db_.open()) {
-            return DriverFailure(db_.lastError());
+            Failure failure = DriverFailure(db_.lastError());
+            failure.message = pinned_->Refusal();
+            return failure;
         }
         return {};
     }
+    // The folder as it was opened; only once Open() succeeded.
+    [[nodiscard]] const PinnedFile& Pinned() const { return *pinned_; }
     QSqlDatabase& Db() { return db_; }
 
     // Runs one statement.
@@ -111,7 +127,9 @@ class SqlConnection {
   private:
     static inline std::atomic<int> serial_ = 0;
     QString name_;
+    QString path_;
     std::unique_ptr<QTemporaryDir> copy_;
+    std::unique_ptr<PinnedFile> pinned_; // outlives the database's files being open
     QSqlDatabase db_;
 };
 

@@ -475,6 +475,10 @@ namespace {
 Failure NotKept(std::unique_ptr<SqlConnection> connection, const QString& path,
                 const Failure& failure) {
     connection.reset();
+    // The file or a journal file was refused before SQLite could use it.
+    if (!failure.message.empty()) {
+        return CannotKeep(QString::fromStdString(failure.message), failure.detail);
+    }
     const Trouble trouble = TroubleIn(failure);
     const QString reason = trouble == Trouble::Damaged ? DamagedKeptAside(path) : Reason(trouble);
     return CannotKeep(path, reason, failure.detail);

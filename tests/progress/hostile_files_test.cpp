@@ -20,10 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <functional>
 #include <memory>
@@ -367,19 +371,28 @@ TEST_F(HostileFiles, NewFilesAreTheLearnersAloneWhateverTheUmask) {
     }
 }
 
-// A looser file and folder of an earlier run are tightened, their answers kept.
+// A looser file and folder of an earlier run are tightened, their answers
+// kept: the group's access goes as well as others'.
 TEST_F(HostileFiles, ALooserFileIsTightenedAndKept) {
-    StoreAnswers(6);
-    ::chmod(Native(Folder()).c_str(), 0755);
-    ::chmod(Native(Path()).c_str(), 0644);
-    const QByteArray bytes = Take(Path()).bytes;
-    auto opened = OpenProgressStore(Path());
-    ASSERT_TRUE(opened) << opened.Error().message;
-    EXPECT_EQ(ModeOf(Folder()), 0700U);
-    EXPECT_EQ(ModeOf(Path()), 0600U);
-    EXPECT_EQ(ModeOf(Path() + QStringLiteral("-wal")), 0600U);
-    opened->reset();
-    EXPECT_EQ(StoredAnswers(Path()), 6);
+    struct Looser {
+        mode_t folder;
+        mode_t file;
+    };
+    for (const Looser looser : {Looser{0755, 0644}, Looser{0750, 0640}, Looser{0705, 0604}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << looser.folder << " " << looser.file);
+        StoreAnswers(6);
+        ::chmod(Native(Folder()).c_str(), looser.folder);
+        ::chmod(Native(Path()).c_str(), looser.file);
+        ::chmod(Native(Path() + QStringLiteral("-wal")).c_str(), looser.file);
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        EXPECT_EQ(ModeOf(Folder()), 0700U);
+        EXPECT_EQ(ModeOf(Path()), 0600U);
+        EXPECT_EQ(ModeOf(Path() + QStringLiteral("-wal")), 0600U);
+        opened->reset();
+        EXPECT_EQ(StoredAnswers(Path()), 6);
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+    }
 }
 
 // An intact file whose journal holds answers not yet in the file, with no
@@ -586,6 +599,55 @@ TEST_F(HostileFiles, AFullDiskStopsOneAnswerAndTheNextIsStoredOnceThereIsRoom) {
         EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
     }
     ::umount(Native(Folder()).c_str());
+}
+
+// Another program swaps the progress file with a link to its own database,
+// back and forth, while the quiz opens the store again and again: the link
+// is never followed, the other database is never written, and every answer
+// the store said it kept is in the learner's file.
+TEST_F(HostileFiles, ALinkSwappedInAndOutOfTheFilesPlaceIsNeverWrittenThrough) {
+    StoreAnswers(1);
+    const QString other = Other("other-app.db");
+    MakeDatabase(other);
+    const QString link = Folder() + QStringLiteral("/swap");
+    ASSERT_TRUE(QFile::link(other, link));
+    const Snapshot otherBefore = Take(other);
+    const std::string file = Native(Path());
+    const std::string swapped = Native(link);
+    const pid_t swapper = ::fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        for (;;) {
+            ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE);
+        }
+    }
+    int kept = 1;
+    int refused = 0;
+    for (int open = 0; open < 400; ++open) {
+        auto opened = OpenProgressStore(Path());
+        if (opened && (*opened)->Record(Answer(kDutch, open, true), {})) {
+            ++kept;
+        } else {
+            ++refused;
+        }
+    }
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+    // The file may have been left under the link's name, away from its
+    // journal, which keeps to the file's name.
+    if (QFileInfo(Path()).isSymLink()) {
+        ASSERT_EQ(::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE),
+                  0);
+    }
+    const QString learners = Path();
+    EXPECT_EQ(Take(other), otherBefore);
+    EXPECT_EQ(Value(other, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt(), 1);
+    EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral("-wal")));
+    EXPECT_EQ(StoredAnswers(learners), kept);
+    EXPECT_EQ(Value(learners, QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    // Both ways were taken: the race was run, not avoided.
+    EXPECT_GT(kept, 1);
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace

@@ -1,0 +1,237 @@
+#include "progress/pinned_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string_view>
+
+namespace tavro::progress {
+namespace {
+
+constexpr const char* kVfsName = "tavro-pinned";
+constexpr std::string_view kFdFolder = "/proc/self/fd/";
+constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// What SQLite may open in a pinned folder.
+struct PinnedEntry {
+    std::string name;
+    FileIdentity identity;
+    std::string shown;   // the file's own path, for the learner
+    std::string refusal; // why SQLite's last open there was refused
+};
+
+// The pinned folders by descriptor; SQLite may open from any thread.
+std::mutex registryLock;
+std::map<int, PinnedEntry>& Registry() {
+    static std::map<int, PinnedEntry> registry;
+    return registry;
+}
+
+using OpenCall = int (*)(const char*, int, int);
+OpenCall systemOpen = nullptr;
+sqlite3_vfs* unixVfs = nullptr;
+
+// "/proc/self/fd/N/name" as N and name; N is -1 for any other path.
+std::pair<int, std::string_view> InPinnedFolder(std::string_view path) {
+    if (path.substr(0, kFdFolder.size()) != kFdFolder) {
+        return {-1, {}};
+    }
+    path.remove_prefix(kFdFolder.size());
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos || slash == 0) {
+        return {-1, {}};
+    }
+    int folder = 0;
+    for (const char digit : path.substr(0, slash)) {
+        if (digit < '0' || digit > '9' || folder > 100'000'000) {
+            return {-1, {}};
+        }
+        folder = folder * 10 + (digit - '0');
+    }
+    return {folder, path.substr(slash + 1)};
+}
+
+bool IsJournalOf(std::string_view name, const std::string& file) {
+    for (const char* suffix : kJournalSuffixes) {
+        if (name == file + suffix) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Refuse(PinnedEntry& entry, std::string why, int fd) {
+    entry.refusal = std::move(why);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    errno = EACCES;
+    return -1;
+}
+
+// The open SQLite makes in a pinned folder: through the folder's descriptor,
+// never following a link, and kept only where it is what was checked. The
+// progress file itself is never made here: it was made and checked before.
+int PinnedOpenAt(PinnedEntry& entry, int folder, std::string_view name, int flags, int mode) {
+    const bool isFile = name == entry.name;
+    if (!isFile && !IsJournalOf(name, entry.name)) {
+        return Refuse(entry, entry.shown + " has no file " + std::string(name), -1);
+    }
+    const int opened = ::openat(folder, std::string(name).c_str(),
+                                (isFile ? flags & ~O_CREAT : flags) | O_NOFOLLOW | O_CLOEXEC,
+                                static_cast<mode_t>(mode));
+    if (opened < 0) {
+        const int error = errno;
+        if (error == ELOOP) {
+            Refuse(entry,
+                   entry.shown + std::string(name.substr(entry.name.size())) +
+                       " is a symbolic link",
+                   -1);
+        }
+        errno = error;
+        return -1;
+    }
+    const std::string shown = entry.shown + std::string(name.substr(entry.name.size()));
+    if (Status own = OwnOpened(opened, shown, false); !own) {
+        return Refuse(entry, own.Error().message, opened);
+    }
+    if (isFile && IdentityOf(opened) != entry.identity) {
+        return Refuse(entry, entry.shown + " was replaced by another file", opened);
+    }
+    return opened;
+}
+
+int PinnedOpen(const char* path, int flags, int mode) {
+    const auto [folder, name] = InPinnedFolder(path);
+    if (folder >= 0) {
+        const std::lock_guard<std::mutex> held(registryLock);
+        const auto entry = Registry().find(folder);
+        if (entry != Registry().end()) {
+            return PinnedOpenAt(entry->second, folder, name, flags, mode);
+        }
+    }
+    return systemOpen(path, flags, mode);
+}
+
+// A name in a pinned folder is taken as it is: resolving its links, as the
+// unix VFS does, would turn the folder's descriptor back into a name.
+int KeepFullName(sqlite3_vfs* vfs, const char* name, int size, char* out) {
+    if (InPinnedFolder(name).first < 0) {
+        return unixVfs->xFullPathname(vfs, name, size, out);
+    }
+    if (static_cast<int>(std::strlen(name)) >= size) {
+        return SQLITE_CANTOPEN;
+    }
+    sqlite3_snprintf(size, out, "%s", name);
+    return SQLITE_OK;
+}
+
+// The unix VFS under another name with the name kept, and the unix VFS's
+// open, which every unix VFS shares, taking the pinned folders' files
+// through their descriptors (and every other path as before).
+bool RegisterVfs() {
+    static sqlite3_vfs pinned{};
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    if (unix == nullptr || unix->iVersion < 3 || unix->xGetSystemCall == nullptr) {
+        return false;
+    }
+    systemOpen = reinterpret_cast<OpenCall>(unix->xGetSystemCall(unix, "open"));
+    if (systemOpen == nullptr ||
+        unix->xSetSystemCall(unix, "open", reinterpret_cast<sqlite3_syscall_ptr>(PinnedOpen)) !=
+            SQLITE_OK) {
+        return false;
+    }
+    unixVfs = unix;
+    pinned = *unix;
+    pinned.pNext = nullptr;
+    pinned.zName = kVfsName;
+    pinned.xFullPathname = KeepFullName;
+    return sqlite3_vfs_register(&pinned, 0) == SQLITE_OK;
+}
+
+bool VfsReady() {
+    static const bool ready = RegisterVfs();
+    return ready;
+}
+
+Failure Refused(std::string message) {
+    return {.message = std::move(message), .detail = {}};
+}
+
+// Percent-encodes all but the letters, digits and "-._~", for SQLite's URI.
+QString UriEscaped(const std::string& name) {
+    return QString::fromLatin1(
+        QByteArray::fromStdString(name).toPercentEncoding(QByteArray(), QByteArray()));
+}
+
+} // namespace
+
+PinnedFile::PinnedFile(UniqueFd folder, UniqueFd file, std::string name)
+    : folder_(std::move(folder)), file_(std::move(file)), name_(std::move(name)) {}
+
+Result<std::unique_ptr<PinnedFile>> PinnedFile::Pin(const QString& path) {
+    const QFileInfo info(path);
+    const std::string folderPath = QFile::encodeName(info.absolutePath()).toStdString();
+    const std::string name = QFile::encodeName(info.fileName()).toStdString();
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    if (!VfsReady()) {
+        return Refused(shown + " cannot be opened safely: SQLite has no unix file system layer");
+    }
+    Result<UniqueFd> folder = OpenOwnFolder(folderPath);
+    if (!folder) {
+        return folder.Error();
+    }
+    // Held open (only named, O_PATH, whose closing lets go of no lock) so
+    // that its inode cannot be freed and given to a file put in its place.
+    UniqueFd file(::openat(folder->Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.Valid()) {
+        return OwnFileIdentityAt(folder->Get(), name, shown).Error();
+    }
+    if (Status own = OwnOpened(file.Get(), shown, false); !own) {
+        return own.Error();
+    }
+    const FileIdentity identity = IdentityOf(file.Get());
+    const int descriptor = folder->Get();
+    const std::string through = std::string(kFdFolder) + std::to_string(descriptor);
+    if (::access(through.c_str(), X_OK) != 0) {
+        return Refused(shown + " cannot be opened safely: /proc is not mounted");
+    }
+    {
+        const std::lock_guard<std::mutex> held(registryLock);
+        Registry()[descriptor] =
+            PinnedEntry{.name = name, .identity = identity, .shown = shown, .refusal = {}};
+    }
+    return std::unique_ptr<PinnedFile>(new PinnedFile(std::move(*folder), std::move(file), name));
+}
+
+PinnedFile::~PinnedFile() {
+    const std::lock_guard<std::mutex> held(registryLock);
+    Registry().erase(folder_.Get());
+}
+
+QString PinnedFile::SqliteName() const {
+    return QStringLiteral("file:%1%2/%3?vfs=%4")
+        .arg(QString::fromLatin1(kFdFolder.data(), static_cast<int>(kFdFolder.size())))
+        .arg(folder_.Get())
+        .arg(UriEscaped(name_), QString::fromLatin1(kVfsName));
+}
+
+std::string PinnedFile::Refusal() const {
+    const std::lock_guard<std::mutex> held(registryLock);
+    const auto entry = Registry().find(folder_.Get());
+    return entry == Registry().end() ? std::string() : entry->second.refusal;
+}
+
+} // namespace tavro::progress
