@@ -255,6 +255,16 @@ const HostileRow kHostile[] = {
      },
      "belongs to another user", [](const HostileFiles& test) { return QStringList{test.Path()}; },
      true},
+    // The owner is what counts: another user's file in the learner's group.
+    {"AnotherUsersFileInTheLearnersGroup",
+     [](HostileFiles& test) {
+         HostileFiles& place = test;
+         place.StoreAnswers(4);
+         [[maybe_unused]] const int given =
+             ::chown(Native(place.Path()).c_str(), kNobody, ::getegid());
+     },
+     "belongs to another user", [](const HostileFiles& test) { return QStringList{test.Path()}; },
+     true},
     {"JournalIsAFolder",
      [](HostileFiles& test) {
          HostileFiles& place = test;
