@@ -131,6 +131,8 @@ bool ReadUpToLimit(int fd, QByteArray& bytes) {
 // where it is a regular file of the learner's own (a pipe or a device would
 // never end) of at most 64 KiB.
 Result<Held> ReadHeld(int folder, const Place& place) {
+    // Only a missing file leaves ENOENT: a refused one leaves errno as it was.
+    errno = 0;
     Result<UniqueFd> file = OpenOwnFileAt(folder, place.name, O_RDONLY, 0, place.path);
     if (!file) {
         if (errno == ENOENT) {
@@ -464,11 +466,13 @@ Status WriteProblem() {
 // store's is; its parents, such as ~/.config, may be links of the
 // learner's), and opened without following a link.
 Result<UniqueFd> MadeFolder(const Place& place) {
-    if (::mkdir(place.folder.c_str(), 0700) != 0 && errno == ENOENT) {
+    bool made = ::mkdir(place.folder.c_str(), 0700) == 0 || errno == EEXIST;
+    if (!made && errno == ENOENT) {
         QDir().mkpath(QFileInfo(QString::fromStdString(place.folder)).path());
-        if (::mkdir(place.folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            return Why("the folder " + place.folder + " cannot be made");
-        }
+        made = ::mkdir(place.folder.c_str(), 0700) == 0 || errno == EEXIST;
+    }
+    if (!made) {
+        return Why("the folder " + place.folder + " cannot be made");
     }
     return OpenOwnFolder(place.folder);
 }

@@ -645,6 +645,8 @@ TEST_P(SwappedWhileStoring, NoForeignByteChangesAndNoKeyOfTheLearnersIsLost) {
         }
     }
     const long swaps = swapper->swaps.load();
+    RecordProperty("tries", tries);
+    RecordProperty("swaps", static_cast<int>(swaps));
     swapper->stop = true;
     ASSERT_TRUE(WaitFor([child] { return Ended(child); }));
     ::munmap(shared, sizeof(Swapper));
