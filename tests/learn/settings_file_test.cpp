@@ -1,7 +1,8 @@
 // The settings file as a hostile or careless environment leaves it: values
 // read strictly, nothing written through a link or into anything but the
-// user's own regular file, a stale lock cleared, and two writers at once
-// keeping each other's choices.
+// user's own regular file, the folder never followed through a link, a
+// stale lock cleared, two writers at once keeping each other's choices, and
+// a second process swapping the file while choices are stored.
 #include "learn/choices.h"
 #include "learn/learner_options.h"
 #include "learn/practice_options.h"
