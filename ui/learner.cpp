@@ -1,6 +1,7 @@
 #include "ui/learner.h"
 
 #include "learn/choices.h"
+#include "learn/settings_file.h"
 #include "res/resource.h"
 #include "toolkit/accessible.h"
 #include "toolkit/menu.h"
@@ -19,7 +20,7 @@ constexpr std::string_view kNoSound =
 constexpr std::string_view kNoSoundReason = " (no sound output)";
 
 static_assert(!learn::IsChoiceCommand(IDM_SAY_AGAIN) && !learn::IsChoiceCommand(IDM_START_SPEECH) &&
-              !learn::IsChoiceCommand(IDM_ABOUT));
+              !learn::IsChoiceCommand(IDM_SETTINGS_UNUSED) && !learn::IsChoiceCommand(IDM_ABOUT));
 
 // Speaking and listening only, which cannot work without sound.
 constexpr bool NeedsSound(bool learn::LearnerOptions::*option) {
@@ -62,6 +63,9 @@ void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
     if (options_.Speaks()) {
         dialog.PostSysCommand(IDM_START_SPEECH);
     }
+    if (!learn::SettingsFileUsable()) {
+        dialog.PostSysCommand(IDM_SETTINGS_UNUSED);
+    }
     ShowMenuState(dialog);
 }
 
@@ -83,6 +87,9 @@ bool LearnerSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
         if (OpenSpeakerOnce(dialog)) {
             SayAgain();
         }
+        return true;
+    case IDM_SETTINGS_UNUSED:
+        notRemembered_.TellUnused(learn::SettingsFileUsable(), dialog);
         return true;
     default:
         return false;

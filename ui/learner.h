@@ -28,6 +28,9 @@ inline constexpr tk::UINT IDM_SAY_AGAIN = 0x0030;
 // Posted at start-up, not in the menu: opens the sound output once the
 // window has appeared.
 inline constexpr tk::UINT IDM_START_SPEECH = 0x0060;
+// Posted at start-up where the settings file cannot be used: says why once
+// the window has appeared.
+inline constexpr tk::UINT IDM_SETTINGS_UNUSED = 0x0070;
 
 using SpeakerFactory = std::function<std::unique_ptr<learn::Speaker>()>;
 using DesktopVoiceFactory = std::function<std::unique_ptr<learn::DesktopVoice>()>;

@@ -15,6 +15,9 @@ class NotRememberedNotice {
   public:
     // Says why `stored` failed, the first time one does.
     void Tell(const Status& stored, tk::CWnd& dialog);
+    // Says why the stored choices are not used, where `usable` failed; a
+    // choice that then cannot be remembered is not told again.
+    void TellUnused(const Status& usable, tk::CWnd& dialog);
 
   private:
     bool told_ = false;

@@ -1,14 +1,17 @@
 // The settings file as a hostile or careless environment leaves it: values
 // read strictly, nothing written through a link or into anything but the
-// user's own regular file, a stale lock cleared, and two writers at once
-// keeping each other's choices.
+// user's own regular file, the folder never followed through a link, a
+// stale lock cleared, two writers at once keeping each other's choices, and
+// a second process swapping the file while choices are stored.
 #include "learn/choices.h"
 #include "learn/learner_options.h"
+#include "learn/practice_options.h"
 #include "learn/settings_file.h"
 #include "tests/support/file_snapshot.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,20 +21,28 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <future>
+#include <map>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace tavro::learn {
@@ -46,6 +57,20 @@ std::optional<std::string> ProblemOf(const Status& stored) {
 }
 
 const QByteArray kOtherUsersText = "root:x:0:0:root:/root:/bin/bash\n# not key=value\n";
+
+// Everything under `root`, links not followed: what a refused store must
+// leave as it was, however the place was spoilt.
+std::map<std::string, Snapshot> TakeTree(const QString& root) {
+    std::map<std::string, Snapshot> tree;
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        tree.emplace(path.toStdString(), Take(path));
+    }
+    return tree;
+}
 
 // A private XDG_CONFIG_HOME, HOME beside it, for each test.
 class SettingsFile : public testing::Test {
@@ -201,6 +226,26 @@ const HostileRow kHostile[] = {
          [[maybe_unused]] const int changed = ::chown(file.toLocal8Bit().constData(), 65534, 65534);
      },
      "belongs to another user", true},
+    {"LinkInPlaceOfTheFolder",
+     [](const QString&, const QString& folder) {
+         const QString elsewhere = QFileInfo(folder).path() + QStringLiteral("/elsewhere");
+         QDir().mkpath(elsewhere);
+         QFile::link(elsewhere, folder);
+     },
+     "is a symbolic link"},
+    // The folder linked to holds another program's settings of the same
+    // name: they are neither read nor written.
+    {"LinkInPlaceOfTheFolderToAnotherSettingsFile",
+     [](const QString& file, const QString& folder) {
+         const QString elsewhere = QFileInfo(folder).path() + QStringLiteral("/elsewhere");
+         QDir().mkpath(elsewhere);
+         QFile existing(elsewhere + QStringLiteral("/") + QFileInfo(file).fileName());
+         existing.open(QIODevice::WriteOnly);
+         existing.write("[learner]\nspeak=true\nlistenOnly=true\n");
+         existing.close();
+         QFile::link(elsewhere, folder);
+     },
+     "is a symbolic link"},
     {"FileOver64KiB",
      [](const QString& file, const QString& folder) {
          QDir().mkpath(folder);
@@ -210,6 +255,21 @@ const HostileRow kHostile[] = {
          existing.write(QByteArray(70 * 1024, '#'));
      },
      "is larger than 64 KiB"},
+    // Just under 64 KiB: one more key would make the whole file one that is
+    // not read.
+    {"FileThatAStoreWouldGrowPast64KiB",
+     [](const QString& file, const QString& folder) {
+         QDir().mkpath(folder);
+         QByteArray bytes = "[learner]\nlistenOnly=true\n\n[notes]\n";
+         for (int line = 0; bytes.size() < kLargestSettingsFile - 40; ++line) {
+             bytes += "n" + QByteArray::number(line) + "=x\n";
+         }
+         bytes += "last=" + QByteArray(kLargestSettingsFile - 5 - bytes.size() - 6, 'x') + "\n";
+         QFile existing(file);
+         existing.open(QIODevice::WriteOnly);
+         existing.write(bytes);
+     },
+     "larger than 64 KiB"},
     {"NotReadableAsSettings",
      [](const QString& file, const QString& folder) {
          QDir().mkpath(folder);
@@ -253,6 +313,7 @@ TEST_P(HostilePlace, NothingIsWrittenAndTheProblemNamesThePath) {
     const Snapshot file = Take(File());
     const Snapshot folder = Take(Folder());
     const Snapshot target = Take(home.path() + QStringLiteral("/config/passwd"));
+    const std::map<std::string, Snapshot> tree = TakeTree(home.path());
 
     const std::optional<std::string> problem =
         ProblemOf(StoreLearnerOptions({.speak = true, .standardSpelling = true}));
@@ -263,6 +324,7 @@ TEST_P(HostilePlace, NothingIsWrittenAndTheProblemNamesThePath) {
     EXPECT_EQ(Take(File()), file);
     EXPECT_EQ(Take(Folder()), folder);
     EXPECT_EQ(Take(home.path() + QStringLiteral("/config/passwd")), target);
+    EXPECT_EQ(TakeTree(home.path()), tree);
     EXPECT_FALSE(QFileInfo::exists(File() + QStringLiteral(".lock")));
     // Reading such a place ends, and gives no option that is not there.
     EXPECT_FALSE(StoredLearnerOptions().speak);
@@ -296,6 +358,38 @@ TEST_F(SettingsFile, AFileOver64KiBIsNotReadAndSaidOnceOnStandardError) {
     const std::string written = writer.readAllStandardError().toStdString();
     EXPECT_EQ(written.find(line), 0U) << written;
     EXPECT_EQ(written.find(line, 1), std::string::npos) << written;
+}
+
+// The window says at start why stored choices are not used: of the files
+// that are there, only one too large to read. What is used is read.
+TEST_F(SettingsFile, OnlyAFileOver64KiBIsSaidToLeaveTheStoredChoicesUnused) {
+    const QByteArray kept = "[practice]\nkeepProgress=true\n";
+    const struct {
+        const char* name;
+        long long size; // 0: no file
+        bool used;
+    } rows[] = {
+        {"no file", 0, true},
+        {"a small file", kept.size(), true},
+        {"exactly 64 KiB", kLargestSettingsFile, true},
+        {"64 KiB and a byte", kLargestSettingsFile + 1, false},
+        {"70 KiB", 70 * 1024, false},
+    };
+    for (const auto& row : rows) {
+        QFile::remove(File());
+        if (row.size > 0) {
+            Write(File(), kept + QByteArray(row.size - kept.size(), '\n'));
+        }
+        const Snapshot before = Take(File());
+        const Status usable = SettingsFileUsable();
+        EXPECT_EQ(usable.Ok(), row.used) << row.name;
+        if (!usable) {
+            EXPECT_EQ(usable.Error().message, File().toStdString() + " is larger than 64 KiB")
+                << row.name;
+        }
+        EXPECT_EQ(StoredPracticeOptions().keepProgress, row.used && row.size > 0) << row.name;
+        EXPECT_EQ(Take(File()), before) << row.name;
+    }
 }
 
 TEST_F(SettingsFile, WithoutAHomeFolderNothingIsWritten) {
@@ -423,6 +517,170 @@ TEST_F(SettingsFile, AWriterKilledWhileStoringLeavesAWholeFile) {
     EXPECT_EQ(ProblemOf(StoreSetting("learner/standardSpelling", true)), std::nullopt);
     EXPECT_TRUE(StoredLearnerOptions().listenOnly);
 }
+
+// What the settings file is swapped with, over and over, while choices are
+// stored: a link to another program's file, or another user's file beside
+// it. `make` puts it at `partner` and names the file whose bytes are
+// foreign, if it is not the partner itself.
+struct SwapRow {
+    const char* name;
+    std::function<QString(const QString& partner, const QString& config)> make;
+    bool needsRoot = false;
+};
+
+void PrintTo(const SwapRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const QByteArray kForeignSettings = "[other]\nsecret=42\n";
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+const SwapRow kSwaps[] = {
+    {"LinkToAnotherProgramsFile",
+     [](const QString& partner, const QString& config) {
+         const QString other = config + QStringLiteral("/other.conf");
+         WriteFile(other, kForeignSettings);
+         QFile::link(other, partner);
+         return other;
+     }},
+    {"AnotherUsersFile",
+     [](const QString& partner, const QString&) {
+         WriteFile(partner, kForeignSettings);
+         // nobody
+         [[maybe_unused]] const int changed =
+             ::chown(partner.toLocal8Bit().constData(), 65534, 65534);
+         return QString();
+     },
+     true},
+};
+
+// Shared with the swapping process.
+struct Swapper {
+    std::atomic<bool> stop{false};
+    std::atomic<long> swaps{0};
+};
+
+// A second process that swaps the two names with renameat2(RENAME_EXCHANGE)
+// as fast as it can until told to stop.
+pid_t StartSwapping(const std::string& one, const std::string& other, Swapper* swapper) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        while (!swapper->stop.load()) {
+            if (::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0) {
+                swapper->swaps.fetch_add(1);
+            }
+        }
+        ::_exit(0);
+    }
+    return child;
+}
+
+bool Ended(pid_t child) {
+    int status = 0;
+    return ::waitpid(child, &status, WNOHANG) == child;
+}
+
+// Waits for `holds`, at most a minute.
+bool WaitFor(const std::function<bool()>& holds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+ino_t InodeAt(const QString& path) {
+    struct stat info {};
+    return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+class SwappedWhileStoring : public SettingsFile, public testing::WithParamInterface<SwapRow> {};
+
+// Whatever the name holds at each moment, nothing is written through a link
+// or into the other file, not a byte of it is lost, none of its lines get
+// into the learner's file, and every key the learner had is still there.
+TEST_P(SwappedWhileStoring, NoForeignByteChangesAndNoKeyOfTheLearnersIsLost) {
+    if (GetParam().needsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    const QByteArray learners = "[learner]\nspeak=false\n\n[practice]\nreview=true\nupTo=100\n";
+    Write(File(), learners);
+    const QString partner = Folder() + QStringLiteral("/swapped");
+    const QString foreign = GetParam().make(partner, Config());
+    const Snapshot foreignBefore = Take(foreign);
+    const Snapshot partnerBefore = Take(partner);
+    const ino_t partnerInode = InodeAt(partner);
+
+    void* shared =
+        ::mmap(nullptr, sizeof(Swapper), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* swapper = new (shared) Swapper;
+    const pid_t child = StartSwapping(File().toStdString(), partner.toStdString(), swapper);
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(WaitFor([swapper] { return swapper->swaps.load() > 0; }));
+
+    // Until 200 choices were written, each onto a fresh read of the file;
+    // a store that meets the partner in the file's place is refused.
+    constexpr int kStored = 200;
+    constexpr int kMostTries = 20000;
+    int stored = 0;
+    int tries = 0;
+    for (; stored < kStored && tries < kMostTries; ++tries) {
+        // The swapper is at work at each store, not waiting for a processor.
+        const long seen = swapper->swaps.load();
+        ASSERT_TRUE(WaitFor([swapper, seen] { return swapper->swaps.load() > seen; }));
+        const Status store = StoreSetting("learner/speak", tries % 2 == 0);
+        if (store) {
+            ++stored;
+        } else {
+            EXPECT_NE(store.Error().message.find(Folder().toStdString()), std::string::npos)
+                << store.Error().message;
+        }
+    }
+    const long swaps = swapper->swaps.load();
+    RecordProperty("tries", tries);
+    RecordProperty("swaps", static_cast<int>(swaps));
+    swapper->stop = true;
+    ASSERT_TRUE(WaitFor([child] { return Ended(child); }));
+    ::munmap(shared, sizeof(Swapper));
+
+    // Both names hold what they held between them: the foreign one as it was.
+    EXPECT_EQ(stored, kStored) << "in " << tries << " tries, with " << swaps << " swaps";
+    const QStringList names = QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    ASSERT_EQ(names, (QStringList{QStringLiteral("swapped"), QStringLiteral("tavro.conf")}));
+    const bool swappedLast = InodeAt(File()) == partnerInode;
+    const QString foreignNow = swappedLast ? File() : partner;
+    const QString learnersNow = swappedLast ? partner : File();
+    EXPECT_EQ(InodeAt(foreignNow), partnerInode);
+    EXPECT_EQ(Take(foreignNow), partnerBefore);
+    if (!foreign.isEmpty()) {
+        EXPECT_EQ(Take(foreign), foreignBefore);
+    }
+
+    const Snapshot mine = Take(learnersNow);
+    EXPECT_TRUE(S_ISREG(mine.mode));
+    EXPECT_EQ(mine.owner, ::geteuid());
+    for (const char* line : {"[learner]\n", "[practice]\n", "review=true\n", "upTo=100\n"}) {
+        EXPECT_TRUE(mine.bytes.contains(line)) << line << " in " << mine.bytes.constData();
+    }
+    EXPECT_TRUE(mine.bytes.contains("speak=true\n") || mine.bytes.contains("speak=false\n"))
+        << mine.bytes.constData();
+    EXPECT_FALSE(mine.bytes.contains("secret")) << mine.bytes.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Partners, SwappedWhileStoring, testing::ValuesIn(kSwaps),
+                         [](const testing::TestParamInfo<SwapRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace tavro::learn

@@ -118,5 +118,47 @@ TEST_F(LearnerStore, AChoiceThatCannotBeStoredHoldsForTheRunAndIsExplainedOnce) 
     EXPECT_EQ(file.readAll(), QByteArray("user:x:1000:1000::/home/user:/bin/sh\n"));
 }
 
+// A settings file too large to read: what it holds (here Keep my progress)
+// is not used, the learner is told once over the window why, and not again
+// when a choice made then cannot be remembered; the file is left as it was.
+TEST_F(LearnerStore, ASettingsFileTooLargeToReadIsSaidOnceOverTheWindow) {
+    const QString path = settings.path() + QStringLiteral("/tavro/tavro.conf");
+    QDir().mkpath(settings.path() + QStringLiteral("/tavro"));
+    const QByteArray bytes = "[practice]\nkeepProgress=true\n" + QByteArray(70 * 1024, '\n');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    std::vector<ShownBox> boxes;
+    const auto noteBox = [&boxes] {
+        boxes.push_back(Describe(*ActiveMessageBox()));
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+    script.Then("the message", ActiveMessageBox, noteBox);
+    ThenChooseItem(kStandardItem);
+    ThenChooseItem(kListenItem);
+    script.Then("the quiz", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+    script.Then("the window menu", MenuOpen, [] {
+        EXPECT_EQ(CheckedItems(), (std::vector<QString>{QStringLiteral("&Speak each number"),
+                                                        kStandardItem, kListenItem}));
+        QApplication::activePopupWidget()->close();
+    });
+    ThenEndWithEscape(script);
+    RunWithScript(script);
+    EXPECT_TRUE(script.Finished());
+
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Your stored choices are not used, and choices made "
+                                            "now cannot be remembered: ") +
+                                 path + QStringLiteral(" is larger than 64 KiB."));
+    EXPECT_EQ(boxes[0].buttons, std::vector<QString>{QStringLiteral("OK")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
 } // namespace
 } // namespace tavro::test
