@@ -1,7 +1,7 @@
-// The program's settings file, ~/.config/tavro/tavro.conf (or under
-// $XDG_CONFIG_HOME), through QSettings: texts read and stored one key at a
-// time, never through anything but a regular file of the user's own. What
-// the texts mean is the choices' rows' business (learn/choices.h).
+// The program's settings file, ~/.config/tavro/tavro.conf (or under an
+// absolute $XDG_CONFIG_HOME: engine/xdg_home.h), through QSettings: texts read and stored one key
+// at a time, never through anything but a regular file of the user's own. What the texts mean is
+// the choices' rows' business (learn/choices.h).
 #pragma once
 
 #include "engine/result.h"
@@ -16,7 +16,7 @@ namespace tavro::learn {
 // A file larger than this is not ours: it is neither read nor overwritten.
 inline constexpr long long kLargestSettingsFile = 64 * 1024;
 
-// Where the settings are kept: QSettings' own place for them.
+// Where the settings are kept; empty where there is no home folder.
 std::string SettingsPath();
 
 // The stored text of `key` ("group/name"); nothing where the key is
