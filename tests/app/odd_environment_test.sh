@@ -73,7 +73,7 @@ if [ "${1:-}" = "--on-display" ]; then
         (run_window "$@") && return 0
         failed=1
         kill "$(cat "$scratch/pid")" 2>/dev/null || true
-        rm -rf "$scratch/current" "$scratch/home" && mkdir "$scratch/home"
+        rm -rf "${scratch:?}/current" "${scratch:?}/home" && mkdir "$scratch/home"
     }
     each_case "no HOME" says ""
     each_case "an empty HOME" says "" HOME=
