@@ -10,11 +10,16 @@ namespace tavro {
 namespace {
 
 Status Export(const std::string& csvFile) {
+    const Result<QString> progress = ProgressPath();
+    if (!progress) {
+        return Failure{.message = "Your progress cannot be read: " + progress.Error().message + ".",
+                       .detail = {}};
+    }
     const Result<const progress::ProgressModule*> module = LoadProgressModule();
     if (!module) {
         return module.Error();
     }
-    return (*module)->exportCsv(ProgressPath(), QString::fromLocal8Bit(csvFile.c_str()));
+    return (*module)->exportCsv(*progress, QString::fromLocal8Bit(csvFile.c_str()));
 }
 
 } // namespace

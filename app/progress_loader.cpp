@@ -1,15 +1,20 @@
 #include "app/progress_loader.h"
 
+#include "engine/xdg_home.h"
 #include "progress/progress_log.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibrary>
-#include <QStandardPaths>
 
 namespace tavro {
 
-QString ProgressPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+Result<QString> ProgressPath() {
+    const Result<std::string> dataHome = XdgHomeFolder(XdgHome::kData);
+    if (!dataHome) {
+        return progress::Logged(Result<QString>(dataHome.Error()));
+    }
+    return QFile::decodeName(QByteArray::fromStdString(*dataHome)) +
            QStringLiteral("/tavro/progress.sqlite");
 }
 

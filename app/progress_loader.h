@@ -11,9 +11,11 @@
 
 namespace tavro {
 
-// The progress file: ~/.local/share/tavro/progress.sqlite, or under
-// $XDG_DATA_HOME.
-QString ProgressPath();
+// The progress file: ~/.local/share/tavro/progress.sqlite, or under an
+// absolute $XDG_DATA_HOME (engine/xdg_home.h). Without a home folder, a
+// failure that ends a sentence ("there is no home folder (HOME is not
+// set)"): nothing is kept.
+Result<QString> ProgressPath();
 
 // The module's table, loaded once; never unloaded.
 Result<const progress::ProgressModule*> LoadProgressModule();

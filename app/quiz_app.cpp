@@ -38,7 +38,8 @@ CQuizApp::CQuizApp(const tk::ResourceModule& resources)
 
 CQuizApp::~CQuizApp() = default;
 
-// The progress module is loaded only when the progress is kept or shown.
+// The progress module is loaded only when the progress is kept or shown;
+// without a home folder neither is, and the learner is told why.
 PracticeParts CQuizApp::ProgressParts() const {
     const progress::ProgressModule* given = m_progressModule;
     const auto module = [given]() -> Result<const progress::ProgressModule*> {
@@ -46,18 +47,34 @@ PracticeParts CQuizApp::ProgressParts() const {
     };
     return {
         .openStore = [module]() -> Result<std::unique_ptr<progress::ProgressStore>> {
+            const Result<QString> path = ProgressPath();
+            if (!path) {
+                return Failure{
+                    .message = "Your progress cannot be kept in this run: " + path.Error().message +
+                               ".\nThe quiz goes on without storing it.",
+                    .detail = {}};
+            }
             const Result<const progress::ProgressModule*> loaded = module();
             if (!loaded) {
                 return loaded.Error();
             }
-            return (*loaded)->open(ProgressPath());
+            return (*loaded)->open(*path);
         },
-        .progressExists = [] { return QFileInfo(ProgressPath()).size() > 0; },
+        .progressExists =
+            [] {
+                const Result<QString> path = ProgressPath();
+                return path && QFileInfo(*path).size() > 0;
+            },
         .showProgress =
             [module](tk::CWnd& dialog) {
-                const Result<const progress::ProgressModule*> loaded = module();
+                const Result<QString> path = ProgressPath();
+                const Result<const progress::ProgressModule*> loaded =
+                    path ? module()
+                         : Failure{.message = "Your progress cannot be shown: " +
+                                              path.Error().message + ".",
+                                   .detail = {}};
                 if (loaded) {
-                    (*loaded)->showWindow(dialog.GetSafeHwnd(), ProgressPath());
+                    (*loaded)->showWindow(dialog.GetSafeHwnd(), *path);
                 } else {
                     dialog.MessageBox(loaded.Error().message, "Tavro",
                                       tk::MB_OK | tk::MB_ICONEXCLAMATION);

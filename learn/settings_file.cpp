@@ -1,6 +1,7 @@
 #include "learn/settings_file.h"
 
 #include "engine/own_file.h"
+#include "engine/xdg_home.h"
 #include "learn/log.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -46,17 +46,6 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool EnvironmentEmpty(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr || *value == '\0';
-}
-
-// Without HOME (and no XDG_CONFIG_HOME) Qt falls back on the root folder,
-// which is no place of the user's.
-bool NoHomeFolder() {
-    return EnvironmentEmpty("HOME") && EnvironmentEmpty("XDG_CONFIG_HOME");
-}
-
 void SayIgnoredOnce(const std::string& path) {
     static bool said = false;
     if (!said) {
@@ -72,6 +61,13 @@ Failure Why(std::string why) {
 
 Status Problem(std::string why) {
     return Why(std::move(why));
+}
+
+// Without an absolute HOME or XDG_CONFIG_HOME there is no place of the
+// user's (engine/xdg_home.h): nothing is written.
+Status HomeProblem() {
+    const Result<std::string> home = XdgHomeFolder(XdgHome::kConfig);
+    return home ? Status() : Problem(home.Error().message);
 }
 
 // Where the settings file is: its folder, and its name in that folder.
@@ -456,8 +452,8 @@ Status FileProblem(const Place& place, const Held& held, const Wanted& wanted) {
 }
 
 Status WriteProblem() {
-    if (NoHomeFolder()) {
-        return Problem("no home folder is set (HOME is empty)");
+    if (Status home = HomeProblem(); !home) {
+        return home;
     }
     return {};
 }
@@ -694,12 +690,13 @@ Result<UniqueFd> WritableFolder(const Place& place, const Wanted& wanted) {
 
 } // namespace
 
-// QSettings' own place for the program's settings, read afresh each time
-// (it changes with XDG_CONFIG_HOME). No other file is read: QSettings' own
-// fallback on an organisation-wide file would read one more.
+// The XDG place of the program's settings, read afresh each time (it
+// changes with XDG_CONFIG_HOME); empty without a home folder. No other file
+// is read: QSettings' own fallback on an organisation-wide file would read
+// one more.
 std::string SettingsPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return (folder + QStringLiteral("/tavro/tavro.conf")).toStdString();
+    const Result<std::string> folder = XdgHomeFolder(XdgHome::kConfig);
+    return folder ? *folder + "/tavro/tavro.conf" : std::string();
 }
 
 std::optional<std::string> ReadSettingText(std::string_view key) {

@@ -1,9 +1,9 @@
-// The program's settings file, ~/.config/tavro/tavro.conf (or under
-// $XDG_CONFIG_HOME), in QSettings' INI format: texts read and stored one key
-// at a time, through descriptors (engine/own_file.h), never through a link
-// for the folder or the file, nor into anything but a regular file of the
-// user's own. What the texts mean is the choices' rows' business
-// (learn/choices.h).
+// The program's settings file, ~/.config/tavro/tavro.conf (or under an
+// absolute $XDG_CONFIG_HOME: engine/xdg_home.h), in QSettings' INI format:
+// texts read and stored one key at a time, through descriptors
+// (engine/own_file.h), never through a link for the folder or the file, nor
+// into anything but a regular file of the user's own. What the texts mean is
+// the choices' rows' business (learn/choices.h).
 #pragma once
 
 #include "engine/result.h"
@@ -18,7 +18,7 @@ namespace tavro::learn {
 // A file larger than this is not ours: it is neither read nor overwritten.
 inline constexpr long long kLargestSettingsFile = 64 * 1024;
 
-// Where the settings are kept: QSettings' own place for them.
+// Where the settings are kept; empty where there is no home folder.
 std::string SettingsPath();
 
 // Nothing where the stored choices are used (or there are none); where the

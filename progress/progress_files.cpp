@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,31 @@ QString Folder(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
+// Whether a failure to make something at `path` came from a full disk: the
+// system said so, or the nearest folder that is there has no block or no
+// inode left (a folder's parents are made by Qt, which keeps no errno).
+bool DiskFull(const QString& path, int error) {
+    if (error == ENOSPC || error == EDQUOT) {
+        return true;
+    }
+    QString existing = QFileInfo(path).absolutePath();
+    struct statvfs disk {};
+    while (::statvfs(Native(existing).c_str(), &disk) != 0) {
+        if (errno != ENOENT || existing == QStringLiteral("/")) {
+            return false;
+        }
+        existing = QFileInfo(existing).absolutePath();
+    }
+    return disk.f_bavail == 0 || (disk.f_files != 0 && disk.f_favail == 0);
+}
+
+// Why `what` could not be made: a full disk is named as such.
+Status NotMade(const QString& what, const QString& path, int error) {
+    return Refused(DiskFull(path, error)
+                       ? QStringLiteral("%1 cannot be made: the disk is full").arg(what)
+                       : QStringLiteral("%1 cannot be made").arg(what));
+}
+
 // The folder and only it is made 0700: the folders above it are the
 // learner's as they are.
 Status MakeFolder(const QString& folder) {
@@ -46,7 +72,7 @@ Status MakeFolder(const QString& folder) {
     }
     if (errno != ENOENT || !QDir().mkpath(QFileInfo(folder).absolutePath()) ||
         (::mkdir(Native(folder).c_str(), 0700) != 0 && errno != EEXIST)) {
-        return Refused(QStringLiteral("the folder %1 cannot be made").arg(Shown(folder)));
+        return NotMade(QStringLiteral("the folder %1").arg(Shown(folder)), folder, errno);
     }
     return {};
 }
@@ -57,8 +83,7 @@ Status MakeFile(const QString& path) {
     const int made =
         ::open(Native(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (made < 0) {
-        return errno == EEXIST ? Status()
-                               : Refused(QStringLiteral("%1 cannot be made").arg(Shown(path)));
+        return errno == EEXIST ? Status() : NotMade(Shown(path), path, errno);
     }
     ::fchmod(made, 0600);
     ::close(made);

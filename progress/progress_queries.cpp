@@ -21,11 +21,12 @@ namespace {
 // reading the rows themselves.
 constexpr char kAnyAnswers[] = "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ?)";
 constexpr char kFirstDay[] = "SELECT MIN(local_day) FROM answers WHERE language = ?";
-// The latest day with answers up to a day, and how many days in a row up to
-// it have answers: SQLite steps back one index lookup per day.
+// The latest day with answers up to today (a day filed ahead of today's
+// counts as today), and how many days in a row up to it have answers:
+// SQLite steps back one index lookup per day.
 constexpr char kRunUpTo[] =
     "WITH RECURSIVE run(day) AS ("
-    " SELECT MAX(local_day) FROM answers WHERE language = ? AND local_day <= ?"
+    " SELECT min((SELECT MAX(local_day) FROM answers WHERE language = ? AND local_day <= ?), ?)"
     " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
     " WHERE language = ? AND local_day = date(run.day, '-1 day')))"
     " SELECT COUNT(day), MAX(day) FROM run";
@@ -37,6 +38,13 @@ constexpr char kMostMissed[] = "SELECT number, COUNT(*) AS misses FROM answers"
                                " ORDER BY misses DESC, number LIMIT 10";
 
 constexpr int kMostBars = 60;
+
+// Each answer is filed under the learner's day where it was answered. A
+// zone's day runs at most two days ahead of another's (UTC+14 against
+// UTC-12), so an answer filed up to two days after today was answered in a
+// zone further east, before now: today is where the present zone puts it.
+// A day later still comes from a clock set wrong and waits for its day.
+constexpr int kDaysAheadInAnotherZone = 2;
 
 QString DayText(QDate day) {
     return day.toString(Qt::ISODate);
@@ -146,17 +154,24 @@ Result<std::vector<Language>> ProgressReader::LanguagesWithAnswers() {
     return languages;
 }
 
-Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, QDate from, QDate to) {
+Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, QDate from,
+                                                        QDate today) {
     std::vector<PeriodFigures> days;
     const Status read = connection_->EachRow(
-        QString::fromLatin1(kDays), {StoredCodeOf(language), DayText(from), DayText(to)},
-        [&days](const QSqlQuery& row) {
+        QString::fromLatin1(kDays),
+        {StoredCodeOf(language), DayText(from), DayText(today.addDays(kDaysAheadInAnotherZone))},
+        [&days, today](const QSqlQuery& row) {
             const QDate day = QDate::fromString(row.value(0).toString(), Qt::ISODate);
             // A day that is not a date cannot be placed on the axis.
-            if (day.isValid()) {
-                days.push_back(
-                    {.start = day, .answers = row.value(1).toInt(), .right = row.value(2).toInt()});
+            if (!day.isValid()) {
+                return;
             }
+            const QDate placed = std::min(day, today);
+            if (days.empty() || days.back().start != placed) {
+                days.push_back({.start = placed, .answers = 0, .right = 0});
+            }
+            days.back().answers += row.value(1).toInt();
+            days.back().right += row.value(2).toInt();
         });
     if (!read) {
         return Logged(Result<std::vector<PeriodFigures>>(CannotRead(path_, read.Error().detail)));
@@ -190,17 +205,19 @@ Result<RangeFigures> ProgressReader::Range(Language language, Span span, QDate t
     return range;
 }
 
-// A run counts up to today, or up to yesterday while today has no answers yet.
+// A run counts up to today, or up to yesterday while today has no answers
+// yet; answers filed ahead of today count as today's.
 Result<int> ProgressReader::RunUpTo(Language language, QDate today) {
     int days = 0;
     QDate latest;
-    const Status read =
-        connection_->EachRow(QString::fromLatin1(kRunUpTo),
-                             {StoredCodeOf(language), DayText(today), StoredCodeOf(language)},
-                             [&days, &latest](const QSqlQuery& row) {
-                                 days = row.value(0).toInt();
-                                 latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
-                             });
+    const Status read = connection_->EachRow(
+        QString::fromLatin1(kRunUpTo),
+        {StoredCodeOf(language), DayText(today.addDays(kDaysAheadInAnotherZone)), DayText(today),
+         StoredCodeOf(language)},
+        [&days, &latest](const QSqlQuery& row) {
+            days = row.value(0).toInt();
+            latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+        });
     if (!read) {
         return Logged(Result<int>(CannotRead(path_, read.Error().detail)));
     }
@@ -254,8 +271,11 @@ Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language) 
 Result<std::vector<QString>> ProgressReader::QueryPlans() {
     const QVariantList dayValues = {0, QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")};
     const std::pair<const char*, QVariantList> statements[] = {
-        {kAnyAnswers, {0}}, {kFirstDay, {0}},   {kRunUpTo, {0, QStringLiteral("2026-12-31"), 0}},
-        {kDays, dayValues}, {kMostMissed, {0}},
+        {kAnyAnswers, {0}},
+        {kFirstDay, {0}},
+        {kRunUpTo, {0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0}},
+        {kDays, dayValues},
+        {kMostMissed, {0}},
     };
     std::vector<QString> plans;
     for (const auto& [statement, values] : statements) {

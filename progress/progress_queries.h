@@ -46,7 +46,9 @@ struct Tally {
 
 // What a learner asks first: today, this week against last week, how many
 // of the last 30 days had answers and how many days in a row up to today
-// (or up to yesterday, while today has none yet) did.
+// (or up to yesterday, while today has none yet) did. Each answer counts on
+// the day it was filed under, where it was answered; one filed under a day
+// up to two days after today (in a zone further east) counts as today's.
 struct Glance {
     Tally today;
     Tally thisWeek;
@@ -87,7 +89,9 @@ class ProgressReader {
 
   private:
     ProgressReader(std::unique_ptr<SqlConnection> connection, QString path);
-    Result<std::vector<PeriodFigures>> Days(Language language, QDate from, QDate to);
+    // From `from` to today, with the days filed ahead of today (in a zone
+    // further east) counted as today.
+    Result<std::vector<PeriodFigures>> Days(Language language, QDate from, QDate today);
     Result<int> RunUpTo(Language language, QDate today);
 
     std::unique_ptr<SqlConnection> connection_;

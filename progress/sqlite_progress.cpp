@@ -66,9 +66,13 @@ Trouble TroubleIn(const Failure& failure) {
     if (detail.rfind(kPrefix, 0) != 0) {
         return Trouble::Other;
     }
+    const int extended = std::atoi(detail.c_str() + kPrefix.size());
+    // The journal's index could not be given its pages: on a full disk.
+    if (extended == 4874) { // SQLITE_IOERR_SHMSIZE
+        return Trouble::Full;
+    }
     // The extended code's low byte is the primary one.
-    const int code = std::atoi(detail.c_str() + kPrefix.size()) & 0xff;
-    switch (code) {
+    switch (extended & 0xff) {
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
         return Trouble::Damaged;

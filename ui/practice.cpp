@@ -5,7 +5,6 @@
 #include "toolkit/wnd.h"
 #include "ui/choice_menu.h"
 
-#include <QDate>
 #include <QDateTime>
 
 #include <utility>
@@ -131,13 +130,16 @@ void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
 void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view typed,
                                   CheckOutcome outcome, tk::CWnd& dialog) {
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - askedAt_;
+    // One moment: its calendar day is the one of the zone the answer is
+    // given in, which the figures place by (progress/progress_queries.h).
+    const QDateTime answeredAt = QDateTime::currentDateTime();
     const progress::AnswerRecord record{
         .language = number.language,
         .number = number.value,
         .typed = tk::DecodeCp1252(typed).toStdString(),
         .right = outcome == CheckOutcome::Right,
-        .answeredAtMs = QDateTime::currentMSecsSinceEpoch(),
-        .localDay = QDate::currentDate().toString(Qt::ISODate).toStdString(),
+        .answeredAtMs = answeredAt.toMSecsSinceEpoch(),
+        .localDay = answeredAt.date().toString(Qt::ISODate).toStdString(),
         .seconds = taken.count(),
         .upTo = options_.upTo,
         .steady = options_.steady,

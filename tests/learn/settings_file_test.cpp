@@ -402,6 +402,80 @@ TEST_F(SettingsFile, WithoutAHomeFolderNothingIsWritten) {
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.config/tavro")), rootConfigBefore);
 }
 
+// Where the file goes as HOME and XDG_CONFIG_HOME say, by the XDG rules:
+// a relative XDG_CONFIG_HOME is ignored, and without an absolute HOME or
+// XDG_CONFIG_HOME nothing is written, neither under the current folder nor
+// under the root folder. "@" stands for the test's home folder.
+struct PlaceRow {
+    const char* name;
+    const char* home;   // nullptr: unset
+    const char* config; // nullptr: unset
+    const char* stored; // where the file is then written; nullptr: nowhere
+};
+
+void PrintTo(const PlaceRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SettingsPlace : public SettingsFile, public testing::WithParamInterface<PlaceRow> {
+  protected:
+    // Into the environment, "@" replaced by the home folder.
+    void Put(const char* name, const char* value) const {
+        if (value == nullptr) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, QByteArray(value).replace('@', home.path().toLocal8Bit()));
+        }
+    }
+};
+
+TEST_P(SettingsPlace, IsTheXdgOneOrNone) {
+    const PlaceRow& row = GetParam();
+    const QString current = home.path() + QStringLiteral("/current");
+    ASSERT_TRUE(QDir().mkpath(current));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current));
+    Put("HOME", row.home);
+    Put("XDG_CONFIG_HOME", row.config);
+    const bool rootConfigBefore = QFileInfo::exists(QStringLiteral("/.config/tavro"));
+
+    const std::optional<std::string> problem = ProblemOf(StoreSetting("learner/speak", true));
+    const std::optional<std::string> read = ReadSettingText("learner/speak");
+    const std::string path = SettingsPath();
+    QDir::setCurrent(before);
+
+    if (row.stored == nullptr) {
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find("no home folder"), std::string::npos) << *problem;
+        EXPECT_EQ(path, "");
+        EXPECT_FALSE(read.has_value());
+    } else {
+        EXPECT_FALSE(problem.has_value()) << *problem;
+        const QString stored = QString::fromLatin1(row.stored).replace('@', home.path());
+        EXPECT_EQ(path, stored.toStdString());
+        EXPECT_TRUE(Read(stored).contains("speak=true")) << Read(stored).toStdString();
+        EXPECT_EQ(read, std::optional<std::string>("true"));
+    }
+    EXPECT_TRUE(QDir(current).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << QDir(current)
+               .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+               .join(' ')
+               .toStdString();
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.config/tavro")), rootConfigBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, SettingsPlace,
+    testing::Values(
+        PlaceRow{"HomeAlone", "@", nullptr, "@/.config/tavro/tavro.conf"},
+        PlaceRow{"AbsoluteXdgConfigHome", "@", "@/elsewhere", "@/elsewhere/tavro/tavro.conf"},
+        PlaceRow{"AbsoluteXdgConfigHomeWithoutHome", nullptr, "@/elsewhere",
+                 "@/elsewhere/tavro/tavro.conf"},
+        PlaceRow{"RelativeXdgConfigHomeIsIgnored", "@", "config", "@/.config/tavro/tavro.conf"},
+        PlaceRow{"RelativeXdgConfigHomeWithoutHome", nullptr, "config", nullptr},
+        PlaceRow{"EmptyHome", "", "", nullptr}, PlaceRow{"RelativeHome", "home", nullptr, nullptr}),
+    [](const testing::TestParamInfo<PlaceRow>& info) { return std::string(info.param.name); });
+
 // A killed writer leaves its lock, which QSettings alone would wait for
 // half a minute: the store ends well before that.
 TEST_F(SettingsFile, ALockLeftBehindIsCleared) {

@@ -660,5 +660,180 @@ TEST_F(HostileFiles, ALinkSwappedInAndOutOfTheFilesPlaceIsNeverWrittenThrough) {
     EXPECT_GT(refused, 0);
 }
 
+// ---- A full disk at the first start, and the queue kept across a full disk.
+
+// Fills the file system under `folder` with one file of blocks, then with
+// empty files until no inode is left either: nothing more can be made.
+void FillDisk(const QString& folder) {
+    {
+        QFile fill(folder + QStringLiteral("/filler"));
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size() && fill.flush()) {
+        }
+    }
+    for (int made = 0; made < 100000; ++made) {
+        QFile empty(folder + QStringLiteral("/empty-%1").arg(made));
+        if (!empty.open(QIODevice::WriteOnly)) {
+            return;
+        }
+    }
+    FAIL() << "the disk never filled";
+}
+
+void FreeDisk(const QString& folder) {
+    for (const QString& name :
+         QDir(folder).entryList({QStringLiteral("filler"), QStringLiteral("empty-*")})) {
+        QFile::remove(folder + QStringLiteral("/") + name);
+    }
+}
+
+// Where the small disk is mounted, as the first start meets it: above the
+// program's folder (which cannot be made), on the folder itself (where the
+// empty file cannot be made), or on the folder with room for the files'
+// names and `roomLeft` bytes: none for the first page, room for the first
+// pages but not for the journal's index (SQLite says only "disk I/O
+// error"), room for the index but not for the tables.
+struct FullAtStart {
+    const char* name;
+    bool diskIsTheFolder;
+    bool inodesLeft;
+    qint64 roomLeft = 0;
+};
+
+void PrintTo(const FullAtStart& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FullDiskAtStart : public HostileFiles, public testing::WithParamInterface<FullAtStart> {
+  protected:
+    ~FullDiskAtStart() override {
+        if (!mounted_.isEmpty()) {
+            ::umount(Native(mounted_).c_str());
+        }
+    }
+    void Mount(const QString& at) {
+        ASSERT_TRUE(QDir().mkpath(at));
+        ASSERT_EQ(
+            ::mount("tmpfs", Native(at).c_str(), "tmpfs", 0, "size=1m,nr_inodes=64,mode=0700"), 0);
+        mounted_ = at;
+    }
+
+  private:
+    QString mounted_;
+};
+
+// The learner is told that the disk is full, not that a file cannot be
+// made or written; nothing is set aside, and once there is room the next
+// start keeps the answers.
+TEST_P(FullDiskAtStart, IsNamedAndTheNextStartKeepsTheAnswers) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a small disk in a namespace of its own";
+    }
+    const FullAtStart& row = GetParam();
+    const QString disk = row.diskIsTheFolder ? Folder() : QFileInfo(Folder()).path();
+    Mount(disk);
+    if (HasFatalFailure()) {
+        return;
+    }
+    FillDisk(disk);
+    if (row.inodesLeft) {
+        QFile::remove(disk + QStringLiteral("/empty-0"));
+        QFile::remove(disk + QStringLiteral("/empty-1"));
+        QFile::remove(disk + QStringLiteral("/empty-2"));
+        QFile::remove(disk + QStringLiteral("/empty-3"));
+    }
+    if (row.roomLeft > 0) {
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.resize(filler.size() - row.roomLeft));
+    }
+
+    const auto opened = OpenProgressStore(Path());
+
+    ASSERT_FALSE(opened);
+    const std::string& said = opened.Error().message;
+    // The one reason given: "... cannot be made: the disk is full." or
+    // "... cannot be written: the disk is full.", then what comes next.
+    EXPECT_NE(said.find(": the disk is full.\nThe quiz goes on without storing it."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("SQLite"), std::string::npos) << said;
+    EXPECT_EQ(said.find("I/O"), std::string::npos) << said;
+    EXPECT_TRUE(KeptAside().isEmpty()) << KeptAside().join(' ').toStdString();
+
+    FreeDisk(disk);
+    auto again = OpenProgressStore(Path());
+    ASSERT_TRUE(again) << again.Error().message;
+    ASSERT_TRUE((*again)->Record(Answer(kPortuguese, 21, true), {}));
+    again->reset();
+    EXPECT_EQ(StoredAnswers(Path()), 1);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FullDiskAtStart,
+                         testing::Values(FullAtStart{"NoRoomForTheFolder", false, false},
+                                         FullAtStart{"NoRoomForTheFile", true, false},
+                                         FullAtStart{"NoRoomForTheFirstPages", true, true},
+                                         FullAtStart{"NoRoomForTheJournalsIndex", true, true, 8192},
+                                         FullAtStart{"NoRoomForTheTables", true, true, 40960}),
+                         [](const testing::TestParamInfo<FullAtStart>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A number missed while the disk is full goes into the queue with the next
+// answer stored once there is room, though the queue the quiz hands over
+// then is the same as the one that could not be stored: what the file
+// holds is what the store knows to have committed, never what it only tried.
+TEST_F(HostileFiles, ANumberMissedOnAFullDiskIsQueuedOnceThereIsRoom) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a small disk in a namespace of its own";
+    }
+    QDir().mkpath(Folder());
+    ASSERT_EQ(
+        ::mount("tmpfs", Native(Folder()).c_str(), "tmpfs", 0, "size=1m,nr_inodes=64,mode=0700"),
+        0);
+    const ReviewItem earlier{
+        .language = kDutch, .number = 13, .questionsToWait = 2, .rightInARow = 0};
+    const ReviewItem missed{
+        .language = kGerman, .number = 47, .questionsToWait = 3, .rightInARow = 0};
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        ASSERT_TRUE((*opened)->Record(Answer(kDutch, 13, false), {earlier}));
+        FillDisk(Folder());
+        // The journal may take a few answers more before the disk refuses.
+        Status refused;
+        for (int number = 100; number < 300 && refused; ++number) {
+            refused = (*opened)->Record(Answer(kEnglish, number, true), {earlier});
+        }
+        ASSERT_FALSE(refused) << "the disk never filled";
+        const Status recorded = (*opened)->Record(Answer(kGerman, 47, false), {earlier, missed});
+        ASSERT_FALSE(recorded) << "the disk had room again";
+        ASSERT_NE(recorded.Error().message.find("the disk is full"), std::string::npos)
+            << recorded.Error().message;
+        FreeDisk(Folder());
+        // An answer of another language leaves the queue as it was.
+        const Status again = (*opened)->Record(Answer(kEnglish, 5, true), {earlier, missed});
+        ASSERT_TRUE(again) << again.Error().message;
+    }
+    auto next = OpenProgressStore(Path());
+    ASSERT_TRUE(next) << next.Error().message;
+    const Result<std::vector<ReviewItem>> queue = (*next)->StoredReviewQueue();
+    ASSERT_TRUE(queue) << queue.Error().message;
+    ASSERT_EQ(queue->size(), 2U);
+    EXPECT_EQ((*queue)[0].language, kDutch);
+    EXPECT_EQ((*queue)[0].number, 13);
+    EXPECT_EQ((*queue)[1].language, kGerman);
+    EXPECT_EQ((*queue)[1].number, 47);
+    EXPECT_EQ((*queue)[1].questionsToWait, 3);
+    next->reset();
+    EXPECT_EQ(
+        Value(Path(), QStringLiteral("SELECT COUNT(*) FROM answers WHERE number = 5")).toInt(), 1);
+    EXPECT_EQ(
+        Value(Path(), QStringLiteral("SELECT COUNT(*) FROM answers WHERE number = 13")).toInt(), 1);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    ::umount(Native(Folder()).c_str());
+}
+
 } // namespace
 } // namespace tavro::progress

@@ -4,11 +4,18 @@
 #include "progress/progress_queries.h"
 #include "tests/progress/stored_days.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <numeric>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace tavro::progress {
 namespace {
@@ -83,7 +90,8 @@ class ProgressQueriesTest : public testing::Test {
 
 // German: today 3 of 4, yesterday 2 of 2, Monday 1 of 1 (three days in a
 // row), Saturday 0 of 2 and last Tuesday 1 of 1 (last week), a day within
-// the last 30 and one before them; one day after today.
+// the last 30 and one before them; four days after today, which no time
+// zone gives (a clock set wrong): it waits for its day.
 const std::vector<StoredDay> kGermanDays = {{QDate(2026, 11, 10), 5, 0},
                                             {QDate(2026, 11, 20), 1, 0},
                                             {QDate(2026, 12, 8), 1, 0},
@@ -130,8 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Not yet practised today: the run up to yesterday still stands.
                     RunCase{QDate(2026, 12, 17), 3},
                     // A day missed ends it.
-                    RunCase{QDate(2026, 12, 18), 0}, RunCase{QDate(2026, 12, 13), 1},
-                    RunCase{QDate(2026, 12, 9), 1}, RunCase{QDate(2026, 11, 9), 0}));
+                    RunCase{QDate(2026, 12, 23), 0}, RunCase{QDate(2026, 12, 9), 1},
+                    // Days filed up to two days ahead (in a zone further east)
+                    // count as today: the 20th on the 18th, the 14th on the 13th,
+                    // the 10th of November on the 9th.
+                    RunCase{QDate(2026, 12, 18), 1}, RunCase{QDate(2026, 12, 13), 2},
+                    RunCase{QDate(2026, 11, 9), 1}, RunCase{QDate(2026, 11, 7), 0}));
 
 TEST_F(ProgressQueriesTest, ALongRunIsCountedWhole) {
     std::vector<StoredDay> days;
@@ -238,6 +250,233 @@ TEST_F(ProgressQueriesTest, EveryStatementIsAnsweredFromAnIndex) {
         EXPECT_FALSE(plan.contains(QStringLiteral("SCAN answers"))) << plan.toStdString();
     }
 }
+
+// ---- Answers filed in one time zone, read in another.
+
+// An answer at a moment (UTC), right or wrong.
+struct Moment {
+    const char* utc;
+    bool right;
+};
+
+// A learner answers in one zone, travels, maybe answers in the other, and
+// opens My progress there at `now`: what the glance must show.
+struct Trip {
+    const char* name;
+    const char* fromZone;
+    std::vector<Moment> answeredThere;
+    const char* toZone;
+    std::vector<Moment> answeredHere;
+    const char* now;
+    Tally today;
+    Tally thisWeek;
+    Tally lastWeek;
+    int daysPractisedIn30;
+    int currentRun;
+};
+
+void PrintTo(const Trip& trip, std::ostream* out) {
+    *out << trip.name;
+}
+
+qint64 Utc(const char* iso) {
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toMSecsSinceEpoch();
+}
+
+// As the quiz files an answer: its moment in UTC, and its calendar day in
+// the zone the program runs in.
+AnswerRecord AnsweredAt(qint64 moment, int number, bool right) {
+    return {.language = kSwedish,
+            .number = number,
+            .typed = std::to_string(right ? number : number + 1),
+            .right = right,
+            .answeredAtMs = moment,
+            .localDay =
+                QDateTime::fromMSecsSinceEpoch(moment).date().toString(Qt::ISODate).toStdString(),
+            .seconds = 2.0,
+            .upTo = 0,
+            .steady = false,
+            .review = false};
+}
+
+class TimeZones : public ProgressQueriesTest, public testing::WithParamInterface<Trip> {
+  protected:
+    TimeZones() {
+        if (const char* zone = std::getenv("TZ")) {
+            saved_ = zone;
+        }
+    }
+    ~TimeZones() override {
+        if (saved_) {
+            qputenv("TZ", saved_->c_str());
+        } else {
+            qunsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+    // The program's zone from now on, as a learner's machine changes it.
+    static void UseZone(const char* zone) {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+
+    // One run of the program in `zone`, storing the answers.
+    void AnswerIn(const char* zone, const std::vector<Moment>& moments) {
+        UseZone(zone);
+        auto store = OpenProgressStore(Path());
+        ASSERT_TRUE(store) << store.Error().message;
+        for (const Moment& moment : moments) {
+            const Status recorded =
+                (*store)->Record(AnsweredAt(Utc(moment.utc), ++answered_, moment.right), {});
+            ASSERT_TRUE(recorded) << recorded.Error().message;
+        }
+    }
+
+    [[nodiscard]] int Answered() const { return answered_; }
+
+  private:
+    std::optional<std::string> saved_;
+    int answered_ = 0;
+};
+
+void ExpectTally(const Tally& shown, const Tally& expected, const char* what) {
+    EXPECT_EQ(shown.answers, expected.answers) << what;
+    EXPECT_EQ(shown.right, expected.right) << what;
+}
+
+// Every answer counts in the glance and in the charts, whatever zone it was
+// filed in: one filed under a day later than today's is today's.
+TEST_P(TimeZones, EveryAnswerCountsInEveryFigure) {
+    const Trip& trip = GetParam();
+    AnswerIn(trip.fromZone, trip.answeredThere);
+    AnswerIn(trip.toZone, trip.answeredHere);
+    if (HasFatalFailure()) {
+        return;
+    }
+    UseZone(trip.toZone);
+    const QDate today = QDateTime::fromMSecsSinceEpoch(Utc(trip.now)).date();
+    std::unique_ptr<ProgressReader> reader = Reader();
+    ASSERT_NE(reader, nullptr);
+
+    const Result<Glance> glance = reader->GlanceAt(kSwedish, today);
+    ASSERT_TRUE(glance) << glance.Error().message;
+    ExpectTally(glance->today, trip.today, "today");
+    ExpectTally(glance->thisWeek, trip.thisWeek, "this week");
+    ExpectTally(glance->lastWeek, trip.lastWeek, "last week");
+    EXPECT_EQ(glance->daysPractisedIn30, trip.daysPractisedIn30);
+    EXPECT_EQ(glance->currentRun, trip.currentRun);
+    for (const Span span : {Span::kLast30Days, Span::kLast12Months, Span::kAll}) {
+        const Result<RangeFigures> range = reader->Range(kSwedish, span, today);
+        ASSERT_TRUE(range) << range.Error().message;
+        EXPECT_EQ(Sum(range->periods, &PeriodFigures::answers), Answered())
+            << static_cast<int>(span);
+        ASSERT_FALSE(range->periods.empty());
+        EXPECT_LE(range->periods.back().start, range->last) << static_cast<int>(span);
+    }
+}
+
+// Tokyo is UTC+9, Los Angeles UTC-8 in December; Kiritimati UTC+14, Pago
+// Pago UTC-11. The 14th of December 2026 is a Monday.
+INSTANTIATE_TEST_SUITE_P(Trips, TimeZones,
+                         testing::Values(
+                             // Thursday morning in Tokyo is still Wednesday in Los Angeles.
+                             Trip{"WestAcrossMidnight",
+                                  "Asia/Tokyo",
+                                  {{"2026-12-14T00:30:00Z", true},
+                                   {"2026-12-15T01:00:00Z", true},
+                                   {"2026-12-16T23:30:00Z", true},
+                                   {"2026-12-16T23:31:00Z", false},
+                                   {"2026-12-16T23:32:00Z", true}},
+                                  "America/Los_Angeles",
+                                  {},
+                                  "2026-12-17T05:00:00Z",
+                                  {3, 2},
+                                  {5, 4},
+                                  {0, 0},
+                                  3,
+                                  3},
+                             // And then answered on Wednesday in Los Angeles too.
+                             Trip{"WestAcrossMidnightAndOn",
+                                  "Asia/Tokyo",
+                                  {{"2026-12-15T01:00:00Z", true}, {"2026-12-16T23:30:00Z", false}},
+                                  "America/Los_Angeles",
+                                  {{"2026-12-17T04:00:00Z", true}},
+                                  "2026-12-17T05:00:00Z",
+                                  {2, 1},
+                                  {3, 2},
+                                  {0, 0},
+                                  2,
+                                  2},
+                             // Monday in Tokyo is Sunday in Los Angeles: this week is the one of
+                             // the 14th.
+                             Trip{"WestAcrossTheWeek",
+                                  "Asia/Tokyo",
+                                  {{"2026-12-10T03:00:00Z", true},
+                                   {"2026-12-20T01:00:00Z", true},
+                                   {"2026-12-20T23:00:00Z", true},
+                                   {"2026-12-20T23:05:00Z", false}},
+                                  "America/Los_Angeles",
+                                  {},
+                                  "2026-12-21T06:00:00Z",
+                                  {3, 2},
+                                  {3, 2},
+                                  {1, 1},
+                                  2,
+                                  1},
+                             // Wednesday afternoon in Los Angeles is Thursday morning in Tokyo.
+                             Trip{"EastAcrossMidnight",
+                                  "America/Los_Angeles",
+                                  {{"2026-12-16T23:00:00Z", true}, {"2026-12-16T23:01:00Z", true}},
+                                  "Asia/Tokyo",
+                                  {{"2026-12-17T00:10:00Z", false}},
+                                  "2026-12-17T00:30:00Z",
+                                  {1, 0},
+                                  {3, 2},
+                                  {0, 0},
+                                  2,
+                                  2},
+                             // Sunday evening in Los Angeles is Monday in Tokyo: last week's.
+                             Trip{"EastAcrossTheWeek",
+                                  "America/Los_Angeles",
+                                  {{"2026-12-21T02:00:00Z", true}, {"2026-12-21T02:01:00Z", false}},
+                                  "Asia/Tokyo",
+                                  {},
+                                  "2026-12-21T03:00:00Z",
+                                  {0, 0},
+                                  {0, 0},
+                                  {2, 1},
+                                  1,
+                                  1},
+                             // The furthest apart zones: Thursday just begun in Kiritimati is
+                             // Tuesday still in Pago Pago.
+                             Trip{"TwoDaysWest",
+                                  "Pacific/Kiritimati",
+                                  {{"2026-12-16T10:30:00Z", true}},
+                                  "Pacific/Pago_Pago",
+                                  {},
+                                  "2026-12-16T10:45:00Z",
+                                  {1, 1},
+                                  {1, 1},
+                                  {0, 0},
+                                  1,
+                                  1},
+                             // And back: Tuesday's answer in Pago Pago is two days ago in
+                             // Kiritimati, and the run it began is over.
+                             Trip{"TwoDaysEast",
+                                  "Pacific/Pago_Pago",
+                                  {{"2026-12-16T10:30:00Z", true}},
+                                  "Pacific/Kiritimati",
+                                  {},
+                                  "2026-12-16T10:45:00Z",
+                                  {0, 0},
+                                  {1, 1},
+                                  {0, 0},
+                                  1,
+                                  0}),
+                         [](const testing::TestParamInfo<Trip>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace tavro::progress
