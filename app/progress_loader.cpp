@@ -1,8 +1,11 @@
 #include "app/progress_loader.h"
 
+#include "learn/settings_file.h"
 #include "progress/progress_log.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStandardPaths>
 
@@ -11,6 +14,21 @@ namespace tavro {
 QString ProgressPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/tavro/progress.sqlite");
+}
+
+progress::NeverWritten NeverWrittenPlaces() {
+    const QString progress = ProgressPath();
+    const QString settings = QString::fromStdString(learn::SettingsPath());
+    progress::NeverWritten never;
+    for (const QString& file :
+         {progress, progress + QStringLiteral("-wal"), progress + QStringLiteral("-shm"),
+          progress + QStringLiteral("-journal"), settings}) {
+        never.files.push_back(QFile::encodeName(file).toStdString());
+    }
+    for (const QString& file : {progress, settings}) {
+        never.folders.push_back(QFile::encodeName(QFileInfo(file).absolutePath()).toStdString());
+    }
+    return never;
 }
 
 Result<const progress::ProgressModule*> LoadProgressModule() {

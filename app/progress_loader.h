@@ -15,6 +15,10 @@ namespace tavro {
 // $XDG_DATA_HOME.
 QString ProgressPath();
 
+// Where an export must never write: the progress file and its journals, the
+// settings file, and the folders of both.
+progress::NeverWritten NeverWrittenPlaces();
+
 // The module's table, loaded once; never unloaded.
 Result<const progress::ProgressModule*> LoadProgressModule();
 

@@ -57,7 +57,8 @@ PracticeParts CQuizApp::ProgressParts() const {
             [module](tk::CWnd& dialog) {
                 const Result<const progress::ProgressModule*> loaded = module();
                 if (loaded) {
-                    (*loaded)->showWindow(dialog.GetSafeHwnd(), ProgressPath());
+                    (*loaded)->showWindow(dialog.GetSafeHwnd(), ProgressPath(),
+                                          NeverWrittenPlaces());
                 } else {
                     dialog.MessageBox(loaded.Error().message, "Tavro",
                                       tk::MB_OK | tk::MB_ICONEXCLAMATION);
