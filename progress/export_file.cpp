@@ -359,65 +359,6 @@ Status OpenNewFile(Destination& destination, const std::string& shown) {
     return OpenVisibleCopy(destination, shown);
 }
 
-Result<Destination> IntoPlace(Place place, const std::string& shown) {
-    if (!place.entry.Valid() && place.lastStepWasALink) {
-        return Refused(shown, "is a symbolic link to nothing").Error();
-    }
-    const mode_t kind = place.info.st_mode & S_IFMT;
-    if (place.entry.Valid() && kind == S_IFDIR) {
-        return Refused(shown, "is a folder").Error();
-    }
-    Destination destination;
-    if (place.entry.Valid() && (kind == S_IFIFO || kind == S_IFCHR)) {
-        // Opened through what was checked, never again by name.
-        destination.file =
-            UniqueFd(::open(ProcPath(place.entry.Get()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-        if (!destination.file.Valid()) {
-            return CannotWrite(shown, errno).Error();
-        }
-        return destination;
-    }
-    if (place.entry.Valid() && kind != S_IFREG) {
-        return Refused(shown, "is not a regular file").Error();
-    }
-    destination.folder = std::move(place.folder);
-    destination.name = place.name;
-    destination.replaces = place.entry.Valid();
-    destination.mode =
-        destination.replaces ? static_cast<mode_t>(place.info.st_mode & 07777) : NewFileMode();
-    if (Status opened = OpenNewFile(destination, shown); !opened) {
-        return opened.Error();
-    }
-    return destination;
-}
-
-Result<Destination> OpenDestination(const std::string& target, const NeverWritten& never,
-                                    const std::string& shown) {
-    const std::vector<OwnPlace> own = OwnPlaces(never);
-    if (target == "-") {
-        Destination out;
-        out.file = UniqueFd(::dup(STDOUT_FILENO));
-        struct stat info {};
-        if (!out.file.Valid() || ::fstat(out.file.Get(), &info) != 0) {
-            return CannotWrite(shown, errno).Error();
-        }
-        if (const OwnPlace* hit = Among(own, IdentityOf(info), false)) {
-            return Refused(shown, "is Tavro's own file " + Shown(hit->path) +
-                                      ", which an export never writes")
-                .Error();
-        }
-        return out;
-    }
-    Result<Place> place = Resolve(target, shown);
-    if (!place) {
-        return place.Error();
-    }
-    if (Status refused = NotOwn(*place, own, shown); !refused) {
-        return refused.Error();
-    }
-    return IntoPlace(std::move(*place), shown);
-}
-
 // Gives the unnamed file a temporary name beside the target.
 Status LinkUnderHiddenName(Destination& destination, const std::string& shown) {
     for (int tried = 0; tried < 100; ++tried) {
@@ -487,17 +428,102 @@ Status WriteInto(Destination& destination, const std::string& shown,
     return destination.folder.Valid() ? PutInPlace(destination, shown) : Status();
 }
 
+// Checks what kind of thing the place holds: an export goes into a regular
+// file (there or not), a named pipe or a character device.
+Status Writable(const Place& place, const std::string& shown) {
+    if (!place.entry.Valid()) {
+        return place.lastStepWasALink ? Refused(shown, "is a symbolic link to nothing") : Status();
+    }
+    const mode_t kind = place.info.st_mode & S_IFMT;
+    if (kind == S_IFDIR) {
+        return Refused(shown, "is a folder");
+    }
+    if (kind != S_IFREG && kind != S_IFIFO && kind != S_IFCHR) {
+        return Refused(shown, "is not a regular file");
+    }
+    return {};
+}
+
+Result<Destination> OpenDestination(Place& place, UniqueFd& output, const std::string& shown) {
+    Destination destination;
+    if (output.Valid()) {
+        destination.file = std::move(output);
+        return destination;
+    }
+    const mode_t kind = place.info.st_mode & S_IFMT;
+    if (place.entry.Valid() && kind != S_IFREG) {
+        // Opened through what was checked, never again by name; a pipe
+        // waits here for its reader.
+        destination.file =
+            UniqueFd(::open(ProcPath(place.entry.Get()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+        if (!destination.file.Valid()) {
+            return CannotWrite(shown, errno).Error();
+        }
+        return destination;
+    }
+    destination.folder = std::move(place.folder);
+    destination.name = place.name;
+    destination.replaces = place.entry.Valid();
+    destination.mode =
+        destination.replaces ? static_cast<mode_t>(place.info.st_mode & 07777) : NewFileMode();
+    if (Status opened = OpenNewFile(destination, shown); !opened) {
+        return opened.Error();
+    }
+    return destination;
+}
+
 } // namespace
 
-Status WriteExport(const std::string& target, const NeverWritten& never,
-                   const std::function<Status(QIODevice&)>& write) {
-    const std::string shown = Shown(target);
+struct ExportTarget::Found {
+    std::string shown;
+    UniqueFd output; // standard output, for "-"
+    Place place;
+};
+
+ExportTarget::ExportTarget(std::unique_ptr<Found> found) : found_(std::move(found)) {}
+ExportTarget::ExportTarget(ExportTarget&&) noexcept = default;
+ExportTarget& ExportTarget::operator=(ExportTarget&&) noexcept = default;
+ExportTarget::~ExportTarget() = default;
+
+Result<ExportTarget> FindExportTarget(const std::string& target, const NeverWritten& never) {
+    auto found = std::make_unique<ExportTarget::Found>();
+    found->shown = Shown(target);
+    const std::vector<OwnPlace> own = OwnPlaces(never);
+    if (target == "-") {
+        found->output = UniqueFd(::dup(STDOUT_FILENO));
+        struct stat info {};
+        if (!found->output.Valid() || ::fstat(found->output.Get(), &info) != 0) {
+            return CannotWrite(found->shown, errno).Error();
+        }
+        if (const OwnPlace* hit = Among(own, IdentityOf(info), false)) {
+            return Refused(found->shown, "is Tavro's own file " + Shown(hit->path) +
+                                             ", which an export never writes")
+                .Error();
+        }
+        return ExportTarget(std::move(found));
+    }
+    Result<Place> place = Resolve(target, found->shown);
+    if (!place) {
+        return place.Error();
+    }
+    if (Status refused = NotOwn(*place, own, found->shown); !refused) {
+        return refused.Error();
+    }
+    if (Status writable = Writable(*place, found->shown); !writable) {
+        return writable.Error();
+    }
+    found->place = std::move(*place);
+    return ExportTarget(std::move(found));
+}
+
+Status WriteExport(ExportTarget target, const std::function<Status(QIODevice&)>& write) {
+    ExportTarget::Found& found = *target.found_;
     const RemovedOnSignal removed;
-    Result<Destination> destination = OpenDestination(target, never, shown);
+    Result<Destination> destination = OpenDestination(found.place, found.output, found.shown);
     if (!destination) {
         return destination.Error();
     }
-    const Status written = WriteInto(*destination, shown, write);
+    const Status written = WriteInto(*destination, found.shown, write);
     if (!destination->visible.empty()) {
         RemovedOnSignal::Forget();
         ::unlinkat(destination->folder.Get(), destination->visible.c_str(), 0);

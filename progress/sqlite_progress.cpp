@@ -695,18 +695,24 @@ Status WriteAnswers(SqlConnection& connection, QIODevice& csv) {
 
 Status ExportCsv(const QString& databasePath, const std::string& csvPath,
                  const NeverWritten& never) {
+    // The target is checked before the progress is read, so that a refused
+    // one leaves every file as it was; nor is the file read ever written
+    // over, whoever gave the places.
+    NeverWritten guarded = never;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        guarded.files.push_back(QFile::encodeName(databasePath).toStdString() + suffix);
+    }
+    Result<ExportTarget> target = FindExportTarget(csvPath, guarded);
+    if (!target) {
+        return target.Error();
+    }
     const Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
     if (!connection) {
         return connection.Error();
     }
     // A file is written aside and put in place only when whole: a failed
     // export leaves no file, and a file that was there as it was.
-    // Nor is it ever written over the file it reads, whoever gave the places.
-    NeverWritten guarded = never;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        guarded.files.push_back(QFile::encodeName(databasePath).toStdString() + suffix);
-    }
-    return WriteExport(csvPath, guarded, [&](QIODevice& csv) -> Status {
+    return WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
         if (Status written = WriteAnswers(**connection, csv); !written) {
             return CannotRead(databasePath, written.Error().detail);
         }
