@@ -11,6 +11,8 @@
 // read it), prints "held", and keeps it until its standard input ends.
 // tavro_progress_writer FILE hold-writes: the same with only the right to
 // write, as a program in the middle of a long write holds it.
+// tavro_progress_writer FILE export CSV: exports the file to CSV (its name
+// taken byte for byte) and prints "exported" or the problem.
 #include "progress/sqlite_progress.h"
 
 #include <QCoreApplication>
@@ -98,14 +100,20 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const bool sql = argc >= 3 && std::strcmp(argv[2], "sql") == 0;
     if (argc != 3 && argc != 4 && !sql) {
-        std::fputs("usage: tavro_progress_writer FILE open|write [N]|hold|hold-writes | sql "
-                   "STATEMENT...\n",
-                   stderr);
+        std::fputs(
+            "usage: tavro_progress_writer FILE open|write [N]|hold|hold-writes|export CSV | sql "
+            "STATEMENT...\n",
+            stderr);
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (sql) {
         return RunStatements(path, argc - 3, argv + 3);
+    }
+    if (argc == 4 && std::strcmp(argv[2], "export") == 0) {
+        const tavro::Status exported = tavro::progress::ExportProgressCsv(path, argv[3], {});
+        std::printf("%s\n", exported ? "exported" : exported.Error().message.c_str());
+        return exported ? 0 : 1;
     }
     if (std::strcmp(argv[2], "hold") == 0 || std::strcmp(argv[2], "hold-writes") == 0) {
         return Hold(path, std::strcmp(argv[2], "hold") == 0);
