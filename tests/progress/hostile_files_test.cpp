@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVariant>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1024,6 +1026,98 @@ TEST_F(HostileExports, AnExportKilledAtAnyMomentLeavesNoCopy) {
     EXPECT_GE(killedWriting, 15);
     std::printf("30 kills of an export of 300,000 answers, %d while writing, no copy left\n",
                 killedWriting);
+}
+
+// The entries of a folder, hidden ones included.
+QStringList EntriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Where the file system has no files without a name (the exporter's kernel
+// refuses O_TMPFILE): the copy has a hidden name until it is whole, and is
+// removed where the export fails or is stopped by a signal it can catch.
+TEST_F(HostileExports, WithoutUnnamedFilesNoCopyIsLeftWhereItCanBeRemoved) {
+    StoreAnswers(1);
+    FillStore(Path(), 300'000);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const QString reference = home.filePath(QStringLiteral("reference.csv"));
+    ASSERT_TRUE(ExportProgressCsv(Path(), reference));
+    const QByteArray whole = Take(reference).bytes;
+    const QString folder = Out(QStringLiteral("plain"));
+    const QString target = folder + QStringLiteral("/progress.csv");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto start = [&](QProcess& exporter) {
+        exporter.start(Writer(), {Path(), QStringLiteral("export-without-tmpfile"), target});
+        return exporter.waitForStarted(60000);
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const bool older : {false, true}) {
+        QFile::remove(target);
+        if (older) {
+            MakeFile(target, "an older export\n");
+            ::chmod(Native(target).c_str(), 0604);
+        }
+        QProcess exporter;
+        ASSERT_TRUE(start(exporter));
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(exporter.readAllStandardOutput(), "exported\n");
+        EXPECT_EQ(EntriesOf(folder), QStringList{QStringLiteral("progress.csv")});
+        EXPECT_EQ(Take(target).bytes, whole);
+        EXPECT_EQ(ModeOf(target), older ? 0604U : 0666U & ~mask);
+    }
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        MakeFile(target, "an older export\n");
+        QProcess exporter;
+        ASSERT_TRUE(start(exporter));
+        QElapsedTimer waited;
+        waited.start();
+        while (!HasAFileOpenIn(exporter.processId(), folder) &&
+               exporter.state() == QProcess::Running && waited.elapsed() < 60000) {
+            QThread::usleep(200);
+        }
+        ASSERT_EQ(exporter.state(), QProcess::Running) << exporter.readAll().toStdString();
+        ::kill(static_cast<pid_t>(exporter.processId()), signal);
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(exporter.exitStatus(), QProcess::CrashExit) << signal;
+        EXPECT_EQ(EntriesOf(folder), QStringList{QStringLiteral("progress.csv")}) << signal;
+        EXPECT_EQ(Take(target).bytes, "an older export\n") << signal;
+    }
+}
+
+// A disk that fills during the export, with and without files of no name:
+// the export says so, and nothing of it is left, not even the space.
+TEST_F(HostileExports, AFullDiskDuringTheExportLeavesNothing) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a small disk in a namespace of its own";
+    }
+    StoreAnswers(1);
+    FillStore(Path(), 100'000);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const QString small = Out(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(small));
+    ASSERT_EQ(::mount("tmpfs", Native(small).c_str(), "tmpfs", 0, "size=1m,mode=0755"), 0);
+    const QString target = small + QStringLiteral("/progress.csv");
+    MakeFile(target, "an older export\n");
+    const qint64 free = QStorageInfo(small).bytesFree();
+    for (const char* how : {"export", "export-without-tmpfile"}) {
+        QProcess exporter;
+        exporter.start(Writer(), {Path(), QString::fromLatin1(how), target});
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(exporter.exitCode(), 1) << how;
+        EXPECT_EQ(exporter.readAllStandardOutput().toStdString(),
+                  target.toStdString() + " cannot be written: No space left on device.\n")
+            << how;
+        EXPECT_EQ(EntriesOf(small), QStringList{QStringLiteral("progress.csv")}) << how;
+        EXPECT_EQ(Take(target).bytes, "an older export\n") << how;
+        EXPECT_EQ(QStorageInfo(small).bytesFree(), free) << how;
+    }
+    ::umount(Native(small).c_str());
 }
 
 } // namespace
