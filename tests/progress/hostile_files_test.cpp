@@ -940,11 +940,13 @@ TEST_F(HostileExports, OntoTheJournalWhileAnotherProgramStoresEveryAnswerStays) 
     EXPECT_TRUE(S_ISLNK(Take(Out("journal.csv")).mode));
 }
 
-// Whether the process has a file of `folder` open (the export's copy).
-bool HasAFileOpenIn(qint64 pid, const QString& folder) {
+// Whether the process has a copy open in `folder`: a file there that is not
+// `target` (which the export holds open too, to know what it replaces).
+bool HasACopyOpenIn(qint64 pid, const QString& folder, const QString& target) {
     const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
     for (const QString& fd : descriptors.entryList(QDir::Files | QDir::System)) {
-        if (QFileInfo(descriptors.filePath(fd)).symLinkTarget().startsWith(folder + "/")) {
+        const QString open = QFileInfo(descriptors.filePath(fd)).symLinkTarget();
+        if (open.startsWith(folder + "/") && open != target) {
             return true;
         }
     }
@@ -1003,7 +1005,7 @@ TEST_F(HostileExports, AnExportKilledAtAnyMomentLeavesNoCopy) {
         ASSERT_TRUE(exporter.waitForStarted(60000));
         QElapsedTimer waited;
         waited.start();
-        while (!HasAFileOpenIn(exporter.processId(), folder) &&
+        while (!HasACopyOpenIn(exporter.processId(), folder, target) &&
                exporter.state() == QProcess::Running && waited.elapsed() < 60000) {
             QThread::usleep(200);
         }
@@ -1075,7 +1077,7 @@ TEST_F(HostileExports, WithoutUnnamedFilesNoCopyIsLeftWhereItCanBeRemoved) {
         ASSERT_TRUE(start(exporter));
         QElapsedTimer waited;
         waited.start();
-        while (!HasAFileOpenIn(exporter.processId(), folder) &&
+        while (!HasACopyOpenIn(exporter.processId(), folder, target) &&
                exporter.state() == QProcess::Running && waited.elapsed() < 60000) {
             QThread::usleep(200);
         }
