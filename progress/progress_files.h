@@ -1,6 +1,7 @@
 // The progress file as a file: whose it is, who may read it, and where a
-// damaged one is kept (where an export goes: export_file.h). Only the learner's own regular
-// files are written (engine/own_file.h), and they are the learner's alone.
+// damaged one is kept (where an export goes: export_file.h). Only the
+// learner's own regular files are written (engine/own_file.h), and they are
+// the learner's alone.
 #pragma once
 
 #include "engine/result.h"
