@@ -512,6 +512,10 @@ Result<ExportTarget> FindExportTarget(const std::string& target, const NeverWrit
     if (Status writable = Writable(*place, found->shown); !writable) {
         return writable.Error();
     }
+    // "name/" names a folder, which an export never is.
+    if (target.ends_with('/')) {
+        return CannotWrite(found->shown, place->entry.Valid() ? ENOTDIR : EISDIR).Error();
+    }
     found->place = std::move(*place);
     return ExportTarget(std::move(found));
 }
