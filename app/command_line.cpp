@@ -200,6 +200,42 @@ std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& 
     return std::nullopt;
 }
 
+bool TakesValue(std::string_view name) {
+    return std::any_of(Options().begin(), Options().end(), [name](const OptionRow& option) {
+        return option.entry.option.name == name && !option.entry.option.valueName.empty();
+    });
+}
+
+// The value of option `wanted` as the system gave it, found by the parser's
+// own rules ("--name value", "--name=value", one dash as two, nothing after
+// "--"), the last one given: the parser hands back text, in which a file name
+// that is not valid in the locale's encoding would come back as another name.
+std::optional<std::string> RawValue(int argc, const char* const* argv, std::string_view wanted) {
+    std::optional<std::string> value;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--") {
+            break;
+        }
+        if (argument.size() < 2 || argument[0] != '-') {
+            continue;
+        }
+        std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        const std::string_view given =
+            equals == std::string_view::npos ? std::string_view() : name.substr(equals + 1);
+        name = name.substr(0, equals);
+        if (!TakesValue(name) || (equals == std::string_view::npos && index + 1 >= argc)) {
+            continue;
+        }
+        const std::string_view taken = equals != std::string_view::npos ? given : argv[++index];
+        if (name == wanted) {
+            value = std::string(taken);
+        }
+    }
+    return value;
+}
+
 } // namespace
 
 std::vector<OptionEntry> OptionEntries() {
@@ -259,7 +295,8 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
             mistake = Apply(*option.practice, outcome.practice, parser);
             break;
         case OptionKind::ExportProgress:
-            outcome.exportProgress = parser.value(name).toStdString();
+            outcome.exportProgress = RawValue(argc, argv, option.entry.option.name)
+                                         .value_or(parser.value(name).toStdString());
             if (outcome.exportProgress.empty()) {
                 return Refuse("--export-progress takes the name of the file to write.");
             }

@@ -19,7 +19,8 @@ Status Export(const std::string& csvFile) {
     if (!module) {
         return module.Error();
     }
-    return (*module)->exportCsv(*progress, QString::fromLocal8Bit(csvFile.c_str()));
+    // The name as it was given, byte for byte, whatever the locale makes of it.
+    return (*module)->exportCsv(*progress, csvFile, NeverWrittenPlaces());
 }
 
 } // namespace

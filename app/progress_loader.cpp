@@ -1,10 +1,12 @@
 #include "app/progress_loader.h"
 
 #include "engine/xdg_home.h"
+#include "learn/settings_file.h"
 #include "progress/progress_log.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace tavro {
@@ -16,6 +18,25 @@ Result<QString> ProgressPath() {
     }
     return QFile::decodeName(QByteArray::fromStdString(*dataHome)) +
            QStringLiteral("/tavro/progress.sqlite");
+}
+
+progress::NeverWritten NeverWrittenPlaces() {
+    progress::NeverWritten never;
+    const auto add = [&never](const QString& file, std::initializer_list<const char*> suffixes) {
+        for (const char* suffix : suffixes) {
+            never.files.push_back(
+                QFile::encodeName(file + QString::fromLatin1(suffix)).toStdString());
+        }
+        never.folders.push_back(QFile::encodeName(QFileInfo(file).absolutePath()).toStdString());
+    };
+    // Without a home folder neither file has a place to be protected.
+    if (const Result<QString> progress = ProgressPath(); progress) {
+        add(*progress, {"", "-wal", "-shm", "-journal"});
+    }
+    if (const std::string settings = learn::SettingsPath(); !settings.empty()) {
+        add(QFile::decodeName(QByteArray::fromStdString(settings)), {""});
+    }
+    return never;
 }
 
 Result<const progress::ProgressModule*> LoadProgressModule() {

@@ -17,6 +17,10 @@ namespace tavro {
 // set)"): nothing is kept.
 Result<QString> ProgressPath();
 
+// Where an export must never write: the progress file and its journals, the
+// settings file, and the folders of both.
+progress::NeverWritten NeverWrittenPlaces();
+
 // The module's table, loaded once; never unloaded.
 Result<const progress::ProgressModule*> LoadProgressModule();
 

@@ -74,7 +74,7 @@ PracticeParts CQuizApp::ProgressParts() const {
                                               path.Error().message + ".",
                                    .detail = {}};
                 if (loaded) {
-                    (*loaded)->showWindow(dialog.GetSafeHwnd(), *path);
+                    (*loaded)->showWindow(dialog.GetSafeHwnd(), *path, NeverWrittenPlaces());
                 } else {
                     dialog.MessageBox(loaded.Error().message, "Tavro",
                                       tk::MB_OK | tk::MB_ICONEXCLAMATION);

@@ -162,100 +162,6 @@ bool CopyWhole(QFile& in, QFile& out) {
     }
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// What an export writes into: standard output, a pipe or device as it is,
-// or a temporary file beside the target that replaces it once whole.
-struct ExportDestination {
-    int descriptor = -1;
-    QString temporary; // empty but for a file to be put in place
-    QString target;    // the file the temporary one replaces
-    mode_t mode = 0;
-};
-
-// An export's failure is the command's whole line: a sentence of its own.
-Status ExportRefused(const QString& why) {
-    return Refused(why + QLatin1Char('.'));
-}
-
-Status CannotWrite(const QString& target, int error) {
-    return ExportRefused(QStringLiteral("%1 cannot be written: %2")
-                             .arg(Shown(target), QString::fromLocal8Bit(std::strerror(error))));
-}
-
-Result<ExportDestination> OpenDestination(const QString& target) {
-    if (target == QStringLiteral("-")) {
-        return ExportDestination{
-            .descriptor = ::dup(STDOUT_FILENO), .temporary = {}, .target = {}, .mode = 0};
-    }
-    const std::string native = Native(target);
-    struct stat info {};
-    const bool exists = ::stat(native.c_str(), &info) == 0;
-    if (!exists && Exists(target)) {
-        return ExportRefused(QStringLiteral("%1 is a symbolic link to nothing").arg(Shown(target)))
-            .Error();
-    }
-    if (exists && S_ISDIR(info.st_mode)) {
-        return ExportRefused(QStringLiteral("%1 is a folder").arg(Shown(target))).Error();
-    }
-    if (exists && (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))) {
-        const int opened = ::open(native.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (opened < 0) {
-            return CannotWrite(target, errno).Error();
-        }
-        return ExportDestination{.descriptor = opened, .temporary = {}, .target = {}, .mode = 0};
-    }
-    if (exists && !S_ISREG(info.st_mode)) {
-        return ExportRefused(QStringLiteral("%1 is not a regular file").arg(Shown(target))).Error();
-    }
-    // A link to a regular file: the file it names is replaced, not the link.
-    const QString real = exists ? QFileInfo(target).canonicalFilePath() : target;
-    QByteArray pattern = QFile::encodeName(Folder(real) + QStringLiteral("/.") +
-                                           QFileInfo(real).fileName() + QStringLiteral(".XXXXXX"));
-    const int made = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (made < 0) {
-        return CannotWrite(target, errno).Error();
-    }
-    return ExportDestination{.descriptor = made,
-                             .temporary = QFile::decodeName(pattern),
-                             .target = real,
-                             .mode = exists ? static_cast<mode_t>(info.st_mode & 07777)
-                                            : NewFileMode()};
-}
-
-// The written file takes the target's place: its mode first, its bytes on
-// the disk, then the rename.
-Status PutInPlace(const ExportDestination& destination, const QString& target) {
-    if (::fchmod(destination.descriptor, destination.mode) != 0 ||
-        ::fsync(destination.descriptor) != 0) {
-        return CannotWrite(target, errno);
-    }
-    if (::rename(Native(destination.temporary).c_str(), Native(destination.target).c_str()) != 0) {
-        return CannotWrite(target, errno);
-    }
-    return {};
-}
-
-Status WriteInto(const ExportDestination& destination, const QString& target,
-                 const std::function<Status(QIODevice&)>& write) {
-    QFile out;
-    if (!out.open(destination.descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        return CannotWrite(target, EBADF);
-    }
-    if (Status written = write(out); !written) {
-        return written;
-    }
-    errno = 0;
-    if (!out.flush() || out.error() != QFileDevice::NoError) {
-        return CannotWrite(target, errno != 0 ? errno : EIO);
-    }
-    return destination.temporary.isEmpty() ? Status() : PutInPlace(destination, target);
-}
-
 } // namespace
 
 Status OwnFiles(const QString& path) {
@@ -346,21 +252,6 @@ std::unique_ptr<QTemporaryDir> PrivateCopy(const QString& path) {
         return nullptr;
     }
     return copy;
-}
-
-Status WriteExport(const QString& target, const std::function<Status(QIODevice&)>& write) {
-    Result<ExportDestination> destination = OpenDestination(target);
-    if (!destination) {
-        return destination.Error();
-    }
-    const QString shown =
-        target == QStringLiteral("-") ? QStringLiteral("standard output") : target;
-    const Status written = WriteInto(*destination, shown, write);
-    ::close(destination->descriptor);
-    if (!written && !destination->temporary.isEmpty()) {
-        ::unlink(Native(destination->temporary).c_str());
-    }
-    return written;
 }
 
 } // namespace tavro::progress

@@ -1,16 +1,15 @@
-// The progress file as a file: whose it is, who may read it, where a damaged
-// one is kept, and where an export goes. Only the learner's own regular
-// files are written (engine/own_file.h), and they are the learner's alone.
+// The progress file as a file: whose it is, who may read it, and where a
+// damaged one is kept (where an export goes: export_file.h). Only the
+// learner's own regular files are written (engine/own_file.h), and they are
+// the learner's alone.
 #pragma once
 
 #include "engine/result.h"
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
-class QIODevice;
 class QTemporaryDir;
 
 namespace tavro::progress {
@@ -37,12 +36,5 @@ QString KeepAside(const QString& path);
 // file whose folder cannot take the journal's index: the copy's folder, or
 // nothing where it could not be made.
 std::unique_ptr<QTemporaryDir> PrivateCopy(const QString& path);
-
-// Writes what `write` gives to `target`: "-" is standard output; a named
-// pipe or a device is written into as it is; an existing regular file is
-// replaced only once the whole is written, keeping its mode; a folder or
-// anything else is refused. A failure of `write` leaves no file; a failure
-// to write says the cause in one line naming the target.
-Status WriteExport(const QString& target, const std::function<Status(QIODevice&)>& write);
 
 } // namespace tavro::progress

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "engine/result.h"
+#include "progress/export_file.h"
 #include "progress/progress_store.h"
 
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -17,8 +19,11 @@ namespace tavro::progress {
 
 struct ProgressModule {
     Result<std::unique_ptr<ProgressStore>> (*open)(const QString& path);
-    void (*showWindow)(QWidget* parent, const QString& databasePath);
-    Status (*exportCsv)(const QString& databasePath, const QString& csvPath);
+    // `never`: where an export must never write (export_file.h), which the
+    // program knows and the module does not.
+    void (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never);
+    Status (*exportCsv)(const QString& databasePath, const std::string& csvPath,
+                        const NeverWritten& never);
 };
 
 // The name the program looks the module's table up by.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
@@ -582,7 +583,8 @@ QTabWidget* LanguageTabs(const Reader& reader, const std::vector<Language>& lang
 
 // Says where the file went, or why it did not, on a line the focus is
 // brought to: the learner sees it and a screen reader says it.
-void ExportCsv(QWidget* window, QLabel* said, const QString& databasePath) {
+void ExportCsv(QWidget* window, QLabel* said, const QString& databasePath,
+               const NeverWritten& never) {
     const QString file =
         QFileDialog::getSaveFileName(window, QStringLiteral("Export CSV"),
                                      QDir::home().filePath(QStringLiteral("tavro-progress.csv")),
@@ -592,7 +594,8 @@ void ExportCsv(QWidget* window, QLabel* said, const QString& databasePath) {
     }
     // The dialog has asked before replacing a file; the learner is told where
     // the file went, or why it did not.
-    const Status exported = ExportProgressCsv(databasePath, file);
+    const Status exported =
+        ExportProgressCsv(databasePath, QFile::encodeName(file).toStdString(), never);
     said->setText(
         exported
             ? QStringLiteral("Your progress was written to %1.").arg(QDir::toNativeSeparators(file))
@@ -615,7 +618,7 @@ QString EmptyText(const Failure& failure) {
 } // namespace
 
 std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
-                                            QDate today) {
+                                            QDate today, const NeverWritten& never) {
     auto window = std::make_unique<QDialog>(parent);
     window->setWindowTitle(QStringLiteral("My progress"));
     auto* layout = new QVBoxLayout(window.get());
@@ -645,8 +648,9 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
         buttons->addButton(QStringLiteral("Export CSV\u2026"), QDialogButtonBox::ActionRole);
     exportButton->setEnabled(languages.Ok());
     QDialog* shown = window.get();
-    QObject::connect(exportButton, &QPushButton::clicked,
-                     [shown, said, databasePath] { ExportCsv(shown, said, databasePath); });
+    QObject::connect(exportButton, &QPushButton::clicked, [shown, said, databasePath, never] {
+        ExportCsv(shown, said, databasePath, never);
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, shown, &QDialog::reject);
     layout->addWidget(buttons);
     // The buttons in the order they are seen, after what the pages hold.
@@ -661,12 +665,13 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
     return window;
 }
 
-void ShowProgressWindow(QWidget* parent, const QString& databasePath) {
+void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never) {
     // A dialog of the quiz's own window: Qt centres it over the quiz where the
     // window system lets a program place windows (X11), and makes it the
     // quiz's transient child, which a Wayland compositor places over it.
     QWidget* quiz = parent != nullptr ? parent->window() : nullptr;
-    const std::unique_ptr<QDialog> window = MakeProgressWindow(quiz, databasePath);
+    const std::unique_ptr<QDialog> window =
+        MakeProgressWindow(quiz, databasePath, QDate::currentDate(), never);
     window->exec();
     // The quiz takes the keyboard again, as after its own message boxes.
     if (parent != nullptr) {

@@ -6,6 +6,7 @@
 // reader users browse. "Export CSV..." writes every stored answer.
 #pragma once
 
+#include "progress/export_file.h"
 #include "progress/progress_queries.h"
 
 #include <QDate>
@@ -18,13 +19,16 @@ namespace tavro::progress {
 
 // The window over the progress file, built but not shown; `today` is the
 // learner's calendar day, from which the spans and the glance line count.
+// Its export never writes into the places of `never` (export_file.h).
 std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
-                                            QDate today = QDate::currentDate());
+                                            QDate today = QDate::currentDate(),
+                                            const NeverWritten& never = {});
 
 // The glance line: "Today: 12 answers, 83% right. This week: ...".
 QString GlanceText(const Glance& glance);
 
-// Shows it modally, centred over `parent` (a transient child of its window).
-void ShowProgressWindow(QWidget* parent, const QString& databasePath);
+// Shows it modally, centred over `parent` (a transient child of its window);
+// its export never writes into the places of `never`.
+void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never);
 
 } // namespace tavro::progress

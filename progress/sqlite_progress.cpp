@@ -1,6 +1,7 @@
 #include "progress/sqlite_progress.h"
 
 #include "engine/answer_check.h"
+#include "progress/export_file.h"
 #include "progress/progress_files.h"
 #include "progress/progress_log.h"
 #include "progress/sqlite_connection.h"
@@ -700,14 +701,26 @@ Status WriteAnswers(SqlConnection& connection, QIODevice& csv) {
     return EachRow(answers, [&csv](const QSqlQuery& answer) { csv.write(CsvLine(answer)); });
 }
 
-Status ExportCsv(const QString& databasePath, const QString& csvPath) {
+Status ExportCsv(const QString& databasePath, const std::string& csvPath,
+                 const NeverWritten& never) {
+    // The target is checked before the progress is read, so that a refused
+    // one leaves every file as it was; nor is the file read ever written
+    // over, whoever gave the places.
+    NeverWritten guarded = never;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        guarded.files.push_back(QFile::encodeName(databasePath).toStdString() + suffix);
+    }
+    Result<ExportTarget> target = FindExportTarget(csvPath, guarded);
+    if (!target) {
+        return target.Error();
+    }
     const Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
     if (!connection) {
         return connection.Error();
     }
     // A file is written aside and put in place only when whole: a failed
     // export leaves no file, and a file that was there as it was.
-    return WriteExport(csvPath, [&](QIODevice& csv) -> Status {
+    return WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
         if (Status written = WriteAnswers(**connection, csv); !written) {
             return CannotRead(databasePath, written.Error().detail);
         }
@@ -721,8 +734,13 @@ Result<std::vector<LanguageFigures>> ReadProgressFigures(const QString& path) {
     return Logged(FiguresIn(path));
 }
 
+Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never) {
+    return Logged(ExportCsv(databasePath, csvPath, never));
+}
+
 Status ExportProgressCsv(const QString& databasePath, const QString& csvPath) {
-    return Logged(ExportCsv(databasePath, csvPath));
+    return ExportProgressCsv(databasePath, QFile::encodeName(csvPath).toStdString(), {});
 }
 
 } // namespace tavro::progress

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/result.h"
+#include "progress/export_file.h"
 #include "progress/progress_store.h"
 
 #include <QString>
@@ -44,8 +45,13 @@ struct LanguageFigures {
 Result<std::vector<LanguageFigures>> ReadProgressFigures(const QString& path);
 
 // Writes every stored answer to a CSV file, one line each under a header
-// line. Where the answers cannot all be read, no file is written and one
-// that was there is left as it was.
+// line, at `csvPath` as the system names it (WriteExport): never onto the
+// places of `never`, nor onto the file read and its journals. Where the
+// answers cannot all be read, no file is written and one that was there is
+// left as it was.
+Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never);
+// The same to a name given as text, guarding only the file read.
 Status ExportProgressCsv(const QString& databasePath, const QString& csvPath);
 
 } // namespace tavro::progress

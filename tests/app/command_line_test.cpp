@@ -199,7 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond every language's range: the whole range.
                     PracticeRow{{"--up-to", "99999999999999999999"}, {.upTo = 1000000}, ""},
                     PracticeRow{{"--steady", "--review"}, {.steady = true, .review = true}, ""},
-                    PracticeRow{{"--export-progress", "out.csv"}, {}, "out.csv"}));
+                    PracticeRow{{"--export-progress", "out.csv"}, {}, "out.csv"},
+                    // A name not in UTF-8 is kept byte for byte, in each way
+                    // of giving it; the last one given counts.
+                    PracticeRow{{"--export-progress", "caf\xe9 \xff.csv"}, {}, "caf\xe9 \xff.csv"},
+                    PracticeRow{{"-export-progress=\xe9t\xe9.csv"}, {}, "\xe9t\xe9.csv"},
+                    PracticeRow{{"--export-progress", "a.csv", "--up-to", "5",
+                                 "--export-progress=caf\xe9.csv"},
+                                {.upTo = 5},
+                                "caf\xe9.csv"},
+                    PracticeRow{{"--up-to", "5", "--export-progress", "-"}, {.upTo = 5}, "-"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PracticeMistakes, CommandLineMistakes,

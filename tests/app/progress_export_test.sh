@@ -4,7 +4,9 @@
 # device (written into, never replaced); a folder refused. Without a progress
 # file, or with one whose answers cannot all be read, a failure status, the
 # reason in one line, and no CSV file (one that was there is left as it was,
-# and no temporary file is left beside it).
+# and no temporary file is left beside it). Never onto the program's own
+# files or into its folders, nor through another user's link in a shared
+# sticky folder; a name not in UTF-8 is used byte for byte.
 # Usage: progress_export_test.sh <path of the program> <path of tavro_progress_writer>
 set -euo pipefail
 
@@ -140,4 +142,94 @@ data=$(broken third-row "ALTER TABLE answers RENAME TO kept_answers" \
      steady, review, CASE WHEN id < 3 THEN right ELSE abs(-9223372036854775807 - 1) END AS right
      FROM kept_answers")
 export_fails "$data"
+
+# The program's own files: the export is refused in one line, status 1, and
+# not a byte, mode or name of the program's folders, of the folder written
+# into or of what a link names changes. The places are the program's own
+# (XDG_DATA_HOME, XDG_CONFIG_HOME), given to the export by the program.
+own=$scratch/own
+mkdir -p "$own/config/tavro" "$own/out"
+"$writer" "$own/data/tavro/progress.sqlite" write 25 >/dev/null
+printf '[practice]\nreview=true\n' >"$own/config/tavro/tavro.conf"
+printf "the learner's notes\n" >"$own/out/notes.txt"
+ln -s "$own/data/tavro/progress.sqlite" "$own/out/progress.csv"
+ln -s "$own/data/tavro/progress.sqlite-wal" "$own/out/journal.csv"
+ln -s "$own/config/tavro/tavro.conf" "$own/out/choices.csv"
+ln "$own/data/tavro/progress.sqlite" "$own/out/hard.csv"
+ln -s "$own/data/tavro" "$own/out/kept"
+if [ "$(id -u)" -eq 0 ]; then
+    # Another user's link in a shared sticky folder, as in the system's
+    # temporary folder, to a file of the learner's.
+    mkdir -m 1777 "$own/shared"
+    ln -s "$own/out/notes.txt" "$own/shared/planted.csv"
+    chown -h 65534:65534 "$own/shared/planted.csv"
+fi
+
+# Every entry under $own, with its kind, mode, owner and bytes.
+everything() {
+    find "$own" -printf '%p %M %U %s %l\n' | sort
+    find "$own" -type f -exec sha256sum {} + | sort
+}
+
+own_export() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$own/data" XDG_CONFIG_HOME="$own/config" \
+        "$program" --export-progress "$1" >"$scratch/stdout" 2>"$scratch/err" || status=$?
+}
+
+failed=0
+refused() {
+    local target=$1 why=$2 before
+    before=$(everything)
+    own_export "$target"
+    if [ "$status" -ne 1 ] || [ "$(wc -l <"$scratch/err")" -ne 1 ] ||
+        ! grep -q "^tavro: $target $why" "$scratch/err" || [ "$(everything)" != "$before" ]; then
+        echo "FAIL: $target: status $status, said: $(cat "$scratch/err")" >&2
+        diff <(echo "$before") <(everything) >&2 || true
+        failed=1
+    fi
+}
+
+refused "$own/data/tavro/progress.sqlite" "is Tavro's own file"
+# The journals are gone once no program has the file open (the hostile
+# files' test holds it open): their names are in the program's folder.
+refused "$own/data/tavro/progress.sqlite-wal" "is \(in \)\?Tavro's own"
+refused "$own/data/tavro/progress.sqlite-shm" "is \(in \)\?Tavro's own"
+refused "$own/config/tavro/tavro.conf" "is Tavro's own file"
+refused "$own/data/tavro/progress.csv" "is in Tavro's own folder"
+refused "$own/config/tavro/choices.csv" "is in Tavro's own folder"
+refused "$own/out/progress.csv" "is Tavro's own file"
+refused "$own/out/journal.csv" "is \(in \)\?Tavro's own"
+refused "$own/out/choices.csv" "is Tavro's own file"
+refused "$own/out/hard.csv" "is Tavro's own file"
+refused "$own/out/kept/progress.csv" "is in Tavro's own folder"
+refused "$own/out/../data/tavro/progress.sqlite" "is Tavro's own file"
+if [ "$(id -u)" -eq 0 ]; then
+    refused "$own/shared/planted.csv" "leads through another user's symbolic link in a shared folder"
+fi
+# Standard output that is the progress file itself, opened to add to it.
+before=$(everything)
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$own/data" XDG_CONFIG_HOME="$own/config" \
+    "$program" --export-progress - >>"$own/data/tavro/progress.sqlite" 2>"$scratch/err" || status=$?
+if [ "$status" -ne 1 ] || ! grep -q "^tavro: standard output is Tavro's own file" "$scratch/err" ||
+    [ "$(everything)" != "$before" ]; then
+    echo "FAIL: standard output onto the progress file: status $status: $(cat "$scratch/err")" >&2
+    failed=1
+fi
+[ "$failed" -eq 0 ] || fail "an export onto the program's own files"
+[ "$("$writer" "$own/data/tavro/progress.sqlite" sql "SELECT 1" && echo read)" = read ] ||
+    fail "the progress file no longer reads"
+
+# A name that is not valid UTF-8 is used byte for byte: the file appears
+# under exactly those bytes, and under no other name.
+odd=$'caf\xe9 \xff.csv'
+mkdir "$scratch/odd"
+listed_before=$(ls -A "$own/out")
+own_export "$scratch/odd/$odd"
+[ "$status" -eq 0 ] || fail "a name not in UTF-8: status $status: $(cat "$scratch/err")"
+[ "$(ls -A "$scratch/odd" | od -An -c)" = "$(printf '%s\n' "$odd" | od -An -c)" ] ||
+    fail "a name not in UTF-8 became: $(ls -A "$scratch/odd" | od -An -c)"
+cmp -s "$scratch/odd/$odd" "$scratch/progress.csv" || fail "the file of a name not in UTF-8 differs"
+[ "$(ls -A "$own/out")" = "$listed_before" ] || fail "left beside: $(ls -A "$own/out")"
 exit 0

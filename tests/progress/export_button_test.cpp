@@ -1,15 +1,18 @@
 // The My progress window's Export CSV button over a real progress file,
 // offscreen: its dialog asks before replacing a file, and the learner is told
 // where the file went.
+#include "progress/progress_module.h"
 #include "progress/progress_window.h"
 #include "progress/sqlite_progress.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -136,6 +139,84 @@ TEST(ExportButton, AsksBeforeReplacingAFileAndSaysWhereItWent) {
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains(",Italian,42,\"42\",right,"));
+}
+
+// The window the program shows through the module's table is given the
+// places the export must never write: the settings file chosen in the
+// dialog (and its replacing agreed to) is refused, said on the line, and
+// left as it was, byte for byte.
+TEST(ExportButton, NeverWritesOverThePlacesTheProgramGivesIt) {
+    const QTemporaryDir folder;
+    const QString progress = folder.filePath(QStringLiteral("data/tavro/progress.sqlite"));
+    {
+        auto opened = OpenProgressStore(progress);
+        ASSERT_TRUE(opened) << opened.Error().message;
+        AnswerRecord answer;
+        answer.language = kSpanish;
+        answer.number = 15;
+        answer.typed = "15";
+        answer.right = true;
+        answer.localDay = "2026-12-16";
+        ASSERT_TRUE((*opened)->Record(answer, {}));
+    }
+    const QString settings = folder.filePath(QStringLiteral("config/tavro/tavro.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    const QByteArray choices = "[practice]\nreview=true\n";
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(choices);
+    }
+    const NeverWritten never{
+        .files = {QFile::encodeName(settings).toStdString()},
+        .folders = {QFile::encodeName(QFileInfo(settings).path()).toStdString()}};
+
+    QString told;
+    const ModalAnswers answers([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr || name->text() != QStringLiteral("tavro-progress.csv")) {
+                return Answered::kNotYet;
+            }
+            name->setText(settings);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return Answered::kThisOne;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::Yes) == nullptr) {
+                return Answered::kNotYet;
+            }
+            box->button(QMessageBox::Yes)->click();
+            return Answered::kThisOne;
+        }
+        // The progress window itself: Export first, then what it said.
+        auto* said = modal->findChild<QLabel*>(QStringLiteral("exportStatus"));
+        if (said == nullptr) {
+            return Answered::kNotYet;
+        }
+        if (said->isHidden()) {
+            QPushButton* exportButton = ButtonTitled(modal, QStringLiteral("Export CSV\u2026"));
+            if (exportButton != nullptr) {
+                QMetaObject::invokeMethod(exportButton, "click", Qt::QueuedConnection);
+            }
+            return Answered::kNotYet;
+        }
+        told = said->text();
+        modal->close();
+        return Answered::kAll;
+    });
+    tavro_progress_module()->showWindow(nullptr, progress, never);
+
+    EXPECT_FALSE(answers.TimedOut());
+    EXPECT_TRUE(told.startsWith(QDir::toNativeSeparators(settings) +
+                                QStringLiteral(" is Tavro's own file")))
+        << told.toStdString();
+    QFile kept(settings);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), choices);
+    EXPECT_EQ(QDir(QFileInfo(settings).path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("tavro.conf")});
 }
 
 } // namespace

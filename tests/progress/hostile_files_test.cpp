@@ -10,26 +10,32 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVariant>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -833,6 +839,533 @@ TEST_F(HostileFiles, ANumberMissedOnAFullDiskIsQueuedOnceThereIsRoom) {
         Value(Path(), QStringLiteral("SELECT COUNT(*) FROM answers WHERE number = 13")).toInt(), 1);
     EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
     ::umount(Native(Folder()).c_str());
+}
+
+// Exports onto the program's own files and through links: the places the
+// program gives the export, as app/ gives them (the progress file and its
+// journals, the settings file and both folders), and a store left open, so
+// that its journals are there.
+class HostileExports : public HostileFiles {
+  public:
+    [[nodiscard]] QString SettingsFolder() const {
+        return home.filePath(QStringLiteral("config/tavro"));
+    }
+    [[nodiscard]] QString Settings() const {
+        return SettingsFolder() + QStringLiteral("/tavro.conf");
+    }
+    [[nodiscard]] QString Out(const QString& name = {}) const {
+        return home.filePath(QStringLiteral("out/") + name);
+    }
+
+    [[nodiscard]] NeverWritten Never() const {
+        NeverWritten never;
+        for (const QString& file :
+             {Path(), Path() + QStringLiteral("-wal"), Path() + QStringLiteral("-shm"),
+              Path() + QStringLiteral("-journal"), Settings()}) {
+            never.files.push_back(Native(file));
+        }
+        never.folders = {Native(Folder()), Native(SettingsFolder())};
+        return never;
+    }
+
+    void MakeOwnFiles() {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        store_ = std::move(*opened);
+        for (int number = 0; number < 20; ++number) {
+            ASSERT_TRUE(store_->Record(Answer(kDutch, number, number % 4 != 0), {}));
+        }
+        ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+        MakeFile(Settings(), "[practice]\nreview=true\nup-to=100\n");
+        ASSERT_TRUE(QDir().mkpath(Out()));
+    }
+
+    Status Export(const QString& target) const {
+        return ExportProgressCsv(Path(), Native(target), Never());
+    }
+
+    // Every entry of the program's folders and of the folder written into
+    // (the links among them not followed), with its kind, mode, owner and
+    // bytes.
+    [[nodiscard]] std::map<QString, Snapshot> Everything() const {
+        std::map<QString, Snapshot> everything;
+        for (const QString& folder : {Folder(), SettingsFolder(), Out()}) {
+            const QDir listed(folder);
+            for (const QString& name : listed.entryList(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot)) {
+                everything[listed.filePath(name)] = Take(listed.filePath(name));
+            }
+            for (const QString& name : listed.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QDir inner(listed.filePath(name));
+                for (const QString& within :
+                     inner.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                    everything[inner.filePath(within)] = Take(inner.filePath(within));
+                }
+            }
+        }
+        return everything;
+    }
+
+    void CloseTheStore() { store_.reset(); }
+
+  private:
+    std::unique_ptr<ProgressStore> store_;
+};
+
+bool MadeLink(const QString& to, const QString& link) {
+    return ::symlink(Native(to).c_str(), Native(link).c_str()) == 0;
+}
+
+bool MadeHardLink(const QString& to, const QString& link) {
+    return ::link(Native(to).c_str(), Native(link).c_str()) == 0;
+}
+
+// A world-writable sticky folder, as the system's temporary one, owned by
+// `owner`, and in it a link `name` of `linkOwner` to `to`.
+QString SharedFolderLink(const HostileExports& test, uid_t owner, uid_t linkOwner,
+                         const QString& name, const QString& to) {
+    const QString shared = test.Out(QStringLiteral("shared"));
+    QDir().mkpath(shared);
+    ::chmod(Native(shared).c_str(), 01777);
+    [[maybe_unused]] const int given = ::chown(Native(shared).c_str(), owner, owner);
+    const QString link = shared + QStringLiteral("/") + name;
+    MadeLink(to, link);
+    [[maybe_unused]] const int linked = ::lchown(Native(link).c_str(), linkOwner, linkOwner);
+    return link;
+}
+
+struct RefusedExportRow {
+    const char* name;
+    // Makes what the row needs beside the own files; returns the target.
+    std::function<QString(HostileExports& test)> target;
+    const char* says;
+    bool needsRoot = false;
+};
+
+void PrintTo(const RefusedExportRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefusedExport : public HostileExports,
+                      public testing::WithParamInterface<RefusedExportRow> {};
+
+const RefusedExportRow kRefusedExports[] = {
+    {"TheProgressFile", [](HostileExports& test) { return test.Path(); }, "is Tavro's own file"},
+    {"ItsJournal", [](HostileExports& test) { return test.Path() + QStringLiteral("-wal"); },
+     "is Tavro's own file"},
+    {"ItsJournalsIndex", [](HostileExports& test) { return test.Path() + QStringLiteral("-shm"); },
+     "is Tavro's own file"},
+    {"TheSettingsFile", [](HostileExports& test) { return test.Settings(); },
+     "is Tavro's own file"},
+    {"ANewFileInTheProgressFolder",
+     [](HostileExports& test) { return test.Folder() + QStringLiteral("/progress.csv"); },
+     "is in Tavro's own folder"},
+    {"ARollbackJournalsNameInTheProgressFolder",
+     [](HostileExports& test) { return test.Path() + QStringLiteral("-journal"); },
+     "is in Tavro's own folder"},
+    {"ANewFileInTheSettingsFolder",
+     [](HostileExports& test) { return test.SettingsFolder() + QStringLiteral("/choices.csv"); },
+     "is in Tavro's own folder"},
+    {"TheProgressFileByWayOfDotDot",
+     [](HostileExports& test) {
+         return test.Out(QStringLiteral("../data/./tavro/progress.sqlite"));
+     },
+     "is Tavro's own file"},
+    {"ALinkToTheProgressFile",
+     [](HostileExports& test) {
+         MadeLink(test.Path(), test.Out(QStringLiteral("progress.csv")));
+         return test.Out(QStringLiteral("progress.csv"));
+     },
+     "is Tavro's own file"},
+    {"ALinkToItsJournal",
+     [](HostileExports& test) {
+         MadeLink(test.Path() + QStringLiteral("-wal"), test.Out(QStringLiteral("progress.csv")));
+         return test.Out(QStringLiteral("progress.csv"));
+     },
+     "is Tavro's own file"},
+    {"ALinkToTheSettingsFile",
+     [](HostileExports& test) {
+         MadeLink(test.Settings(), test.Out(QStringLiteral("choices.csv")));
+         return test.Out(QStringLiteral("choices.csv"));
+     },
+     "is Tavro's own file"},
+    {"ARelativeLinkToALinkToTheProgressFile",
+     [](HostileExports& test) {
+         MadeLink(test.Path(), test.Out(QStringLiteral("first")));
+         MadeLink(QStringLiteral("first"), test.Out(QStringLiteral("second.csv")));
+         return test.Out(QStringLiteral("second.csv"));
+     },
+     "is Tavro's own file"},
+    {"AHardLinkToTheProgressFile",
+     [](HostileExports& test) {
+         MadeHardLink(test.Path(), test.Out(QStringLiteral("hard.csv")));
+         return test.Out(QStringLiteral("hard.csv"));
+     },
+     "is Tavro's own file"},
+    {"AHardLinkToAFileKeptAside",
+     [](HostileExports& test) {
+         const QString aside = test.Path() + QStringLiteral(".damaged-20261216-101010");
+         MakeFile(aside, "an older history");
+         MadeHardLink(aside, test.Out(QStringLiteral("aside.csv")));
+         return test.Out(QStringLiteral("aside.csv"));
+     },
+     "is Tavro's own file"},
+    {"ANewFileThroughALinkToTheProgressFolder",
+     [](HostileExports& test) {
+         MadeLink(test.Folder(), test.Out(QStringLiteral("kept")));
+         return test.Out(QStringLiteral("kept/progress.csv"));
+     },
+     "is in Tavro's own folder"},
+    {"TheSettingsFileThroughALinkToItsFolder",
+     [](HostileExports& test) {
+         MadeLink(test.SettingsFolder(), test.Out(QStringLiteral("choices")));
+         return test.Out(QStringLiteral("choices/tavro.conf"));
+     },
+     "is Tavro's own file"},
+    {"AnotherUsersLinkInASharedFolder",
+     [](HostileExports& test) {
+         MakeFile(test.Out(QStringLiteral("notes.txt")), "the learner's notes\n");
+         return SharedFolderLink(test, 0, kNobody, QStringLiteral("planted.csv"),
+                                 test.Out(QStringLiteral("notes.txt")));
+     },
+     "leads through another user's symbolic link in a shared folder", true},
+    {"AnotherUsersLinkToNothingInASharedFolder",
+     [](HostileExports& test) {
+         return SharedFolderLink(test, 0, kNobody, QStringLiteral("planted.csv"),
+                                 test.Out(QStringLiteral("made.csv")));
+     },
+     "leads through another user's symbolic link in a shared folder", true},
+    {"AnotherUsersFolderLinkInASharedFolder",
+     [](HostileExports& test) {
+         QDir().mkpath(test.Out(QStringLiteral("elsewhere")));
+         return SharedFolderLink(test, 0, kNobody, QStringLiteral("planted"),
+                                 test.Out(QStringLiteral("elsewhere"))) +
+                QStringLiteral("/progress.csv");
+     },
+     "leads through another user's symbolic link in a shared folder", true},
+};
+
+// Refused in one line naming why; not a byte, mode or name of the
+// program's files or of the folder written into changes, and every answer
+// is still there.
+TEST_P(RefusedExport, SaysWhyAndChangesNothing) {
+    if (GetParam().needsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a link to another user";
+    }
+    MakeOwnFiles();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const QString target = GetParam().target(*this);
+    const std::map<QString, Snapshot> before = Everything();
+
+    const Status exported = Export(target);
+
+    ASSERT_FALSE(exported);
+    const std::string& said = exported.Error().message;
+    EXPECT_NE(said.find(GetParam().says), std::string::npos) << said;
+    EXPECT_EQ(said.rfind(QDir::toNativeSeparators(target).toStdString(), 0), 0U) << said;
+    EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    EXPECT_EQ(said.back(), '.') << said;
+    EXPECT_EQ(Everything(), before);
+    CloseTheStore();
+    EXPECT_EQ(StoredAnswers(Path()), 20);
+    EXPECT_EQ(Take(Settings()).bytes, "[practice]\nreview=true\nup-to=100\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RefusedExport, testing::ValuesIn(kRefusedExports),
+                         [](const testing::TestParamInfo<RefusedExportRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct FollowedExportRow {
+    const char* name;
+    // Makes a link to `file`; returns the link.
+    std::function<QString(HostileExports& test, const QString& file)> link;
+    bool needsRoot = false;
+};
+
+void PrintTo(const FollowedExportRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FollowedExport : public HostileExports,
+                       public testing::WithParamInterface<FollowedExportRow> {};
+
+const FollowedExportRow kFollowedExports[] = {
+    {"ALinkToAFileElsewhere",
+     [](HostileExports& test, const QString& file) {
+         MadeLink(file, test.Out(QStringLiteral("progress.csv")));
+         return test.Out(QStringLiteral("progress.csv"));
+     }},
+    {"TheLearnersOwnLinkInASharedFolder",
+     [](HostileExports& test, const QString& file) {
+         return SharedFolderLink(test, kNobody, ::geteuid(), QStringLiteral("mine.csv"), file);
+     }},
+    {"TheFolderOwnersLinkInASharedFolder",
+     [](HostileExports& test, const QString& file) {
+         return SharedFolderLink(test, kNobody, kNobody, QStringLiteral("theirs.csv"), file);
+     },
+     true},
+};
+
+// The kernel's rule for links in shared folders, no stricter: the link stays
+// as it was, and the file it names is replaced whole, keeping its mode.
+TEST_P(FollowedExport, ReplacesTheFileTheLinkNames) {
+    if (GetParam().needsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a link to another user";
+    }
+    MakeOwnFiles();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const QString file = Out(QStringLiteral("older.csv"));
+    MakeFile(file, "an older export\n");
+    ::chmod(Native(file).c_str(), 0640);
+    const QString link = GetParam().link(*this, file);
+    const Snapshot linkBefore = Take(link);
+    ASSERT_TRUE(S_ISLNK(linkBefore.mode));
+
+    const Status exported = Export(link);
+
+    ASSERT_TRUE(exported) << exported.Error().message;
+    EXPECT_EQ(Take(link), linkBefore);
+    const Snapshot written = Take(file);
+    EXPECT_TRUE(written.bytes.startsWith("answered_at,language,"))
+        << written.bytes.left(80).toStdString();
+    EXPECT_EQ(written.bytes.count('\n'), 21);
+    EXPECT_EQ(written.mode & 07777, 0640U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, FollowedExport, testing::ValuesIn(kFollowedExports),
+                         [](const testing::TestParamInfo<FollowedExportRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Another program stores answer after answer while exports onto its journal
+// (by name and through a link) are refused: every answer it committed is in
+// the file afterwards, and the file is whole.
+TEST_F(HostileExports, OntoTheJournalWhileAnotherProgramStoresEveryAnswerStays) {
+    MakeOwnFiles();
+    if (HasFatalFailure()) {
+        return;
+    }
+    MadeLink(Path() + QStringLiteral("-wal"), Out(QStringLiteral("journal.csv")));
+    QProcess writer;
+    writer.start(Writer(), {Path(), QStringLiteral("write")});
+    ASSERT_TRUE(writer.waitForStarted(60000));
+    QByteArray said;
+    const auto readUntil = [&](int lines) {
+        while (said.count('\n') < lines && writer.state() == QProcess::Running) {
+            writer.waitForReadyRead(60000);
+            said += writer.readAllStandardOutput();
+        }
+    };
+    int refused = 0;
+    for (int round = 0; round < 40; ++round) {
+        readUntil(2 + 5 * round);
+        for (const QString& target : {Path() + QStringLiteral("-wal"), Out("journal.csv")}) {
+            refused += Export(target) ? 0 : 1;
+        }
+    }
+    ASSERT_EQ(writer.state(), QProcess::Running) << said.toStdString();
+    writer.kill();
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    said += writer.readAllStandardOutput();
+    CloseTheStore();
+    EXPECT_EQ(refused, 80);
+    const QList<QByteArray> lines = said.trimmed().split('\n');
+    ASSERT_EQ(lines.front(), "opened");
+    const int committed = static_cast<int>(lines.size()) - 1;
+    ASSERT_GE(committed, 196);
+    // The fixture's 20 and the writer's, of which at most one was committed
+    // without being reported.
+    EXPECT_GE(StoredAnswers(Path()), 20 + committed);
+    EXPECT_LE(StoredAnswers(Path()), 20 + committed + 1);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    EXPECT_TRUE(S_ISLNK(Take(Out("journal.csv")).mode));
+}
+
+// Whether the process has a copy open in `folder`: a file there that is not
+// `target` (which the export holds open too, to know what it replaces).
+bool HasACopyOpenIn(qint64 pid, const QString& folder, const QString& target) {
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : descriptors.entryList(QDir::Files | QDir::System)) {
+        const QString open = QFileInfo(descriptors.filePath(fd)).symLinkTarget();
+        if (open.startsWith(folder + "/") && open != target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A store big enough for its export to take a while, as one transaction.
+void FillStore(const QString& path, int answers) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery fill(db);
+        ASSERT_TRUE(fill.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                           "< %1) INSERT INTO answers(language, number, typed, right, "
+                           "answered_at_ms, local_day, seconds, up_to, steady, review) SELECT i %% "
+                           "8, i, 'typed ' || i, i %% 3 != 0, 1765843200000 + i * 1000, "
+                           "'2026-12-16', 1.25, 0, 0, 1 FROM n")
+                .arg(answers)
+                .replace(QStringLiteral("%%"), QStringLiteral("%"))))
+            << fill.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("fill");
+}
+
+// An export killed (SIGKILL) at a different moment each time, over a file
+// that was there and where there was none: nothing is left beside the
+// target, and the target is either as it was or the whole export.
+TEST_F(HostileExports, AnExportKilledAtAnyMomentLeavesNoCopy) {
+    StoreAnswers(1);
+    FillStore(Path(), 300'000);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const QString reference = home.filePath(QStringLiteral("reference.csv"));
+    QElapsedTimer exporting;
+    exporting.start();
+    ASSERT_TRUE(ExportProgressCsv(Path(), reference));
+    // The kills are spread over as long as an export takes on this machine.
+    const qint64 takes = exporting.nsecsElapsed() / 1000;
+    const QByteArray whole = Take(reference).bytes;
+    ASSERT_EQ(whole.count('\n'), 300'002);
+    const QString folder = Out(QStringLiteral("kills"));
+    const QString target = folder + QStringLiteral("/progress.csv");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    int killedWriting = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        const bool older = kill % 2 == 0;
+        QFile::remove(target);
+        if (older) {
+            MakeFile(target, "an older export\n");
+        }
+        QProcess exporter;
+        exporter.start(Writer(), {Path(), QStringLiteral("export"), target});
+        ASSERT_TRUE(exporter.waitForStarted(60000));
+        QElapsedTimer waited;
+        waited.start();
+        while (!HasACopyOpenIn(exporter.processId(), folder, target) &&
+               exporter.state() == QProcess::Running && waited.elapsed() < 60000) {
+            QThread::usleep(200);
+        }
+        // From the copy's first moment on, a little later each time.
+        QThread::usleep(static_cast<unsigned long>(takes * kill / 30));
+        killedWriting += exporter.state() == QProcess::Running ? 1 : 0;
+        exporter.kill();
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        const QStringList left =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QByteArray bytes = Take(target).bytes;
+        if (older) {
+            EXPECT_EQ(left, QStringList{QStringLiteral("progress.csv")}) << kill;
+            EXPECT_TRUE(bytes == "an older export\n" || bytes == whole) << kill;
+        } else {
+            EXPECT_TRUE(left.isEmpty() || (left == QStringList{"progress.csv"} && bytes == whole))
+                << kill << ": " << left.join(' ').toStdString();
+        }
+    }
+    EXPECT_GE(killedWriting, 15);
+    std::printf("30 kills of an export of 300,000 answers, %d while writing, no copy left\n",
+                killedWriting);
+}
+
+// The entries of a folder, hidden ones included.
+QStringList EntriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Where the file system has no files without a name (the exporter's kernel
+// refuses O_TMPFILE): the copy has a hidden name until it is whole, and is
+// removed where the export fails or is stopped by a signal it can catch.
+TEST_F(HostileExports, WithoutUnnamedFilesNoCopyIsLeftWhereItCanBeRemoved) {
+    StoreAnswers(1);
+    FillStore(Path(), 300'000);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const QString reference = home.filePath(QStringLiteral("reference.csv"));
+    ASSERT_TRUE(ExportProgressCsv(Path(), reference));
+    const QByteArray whole = Take(reference).bytes;
+    const QString folder = Out(QStringLiteral("plain"));
+    const QString target = folder + QStringLiteral("/progress.csv");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto start = [&](QProcess& exporter) {
+        exporter.start(Writer(), {Path(), QStringLiteral("export-without-tmpfile"), target});
+        return exporter.waitForStarted(60000);
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const bool older : {false, true}) {
+        QFile::remove(target);
+        if (older) {
+            MakeFile(target, "an older export\n");
+            ::chmod(Native(target).c_str(), 0604);
+        }
+        QProcess exporter;
+        ASSERT_TRUE(start(exporter));
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(exporter.readAllStandardOutput(), "exported\n");
+        EXPECT_EQ(EntriesOf(folder), QStringList{QStringLiteral("progress.csv")});
+        EXPECT_EQ(Take(target).bytes, whole);
+        EXPECT_EQ(ModeOf(target), older ? 0604U : 0666U & ~mask);
+    }
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        MakeFile(target, "an older export\n");
+        QProcess exporter;
+        ASSERT_TRUE(start(exporter));
+        QElapsedTimer waited;
+        waited.start();
+        while (!HasACopyOpenIn(exporter.processId(), folder, target) &&
+               exporter.state() == QProcess::Running && waited.elapsed() < 60000) {
+            QThread::usleep(200);
+        }
+        ASSERT_EQ(exporter.state(), QProcess::Running) << exporter.readAll().toStdString();
+        ::kill(static_cast<pid_t>(exporter.processId()), signal);
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(exporter.exitStatus(), QProcess::CrashExit) << signal;
+        EXPECT_EQ(EntriesOf(folder), QStringList{QStringLiteral("progress.csv")}) << signal;
+        EXPECT_EQ(Take(target).bytes, "an older export\n") << signal;
+    }
+}
+
+// A disk that fills during the export, with and without files of no name:
+// the export says so, and nothing of it is left, not even the space.
+TEST_F(HostileExports, AFullDiskDuringTheExportLeavesNothing) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a small disk in a namespace of its own";
+    }
+    StoreAnswers(1);
+    FillStore(Path(), 100'000);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const QString small = Out(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(small));
+    ASSERT_EQ(::mount("tmpfs", Native(small).c_str(), "tmpfs", 0, "size=1m,mode=0755"), 0);
+    const QString target = small + QStringLiteral("/progress.csv");
+    MakeFile(target, "an older export\n");
+    const qint64 free = QStorageInfo(small).bytesFree();
+    for (const char* how : {"export", "export-without-tmpfile"}) {
+        QProcess exporter;
+        exporter.start(Writer(), {Path(), QString::fromLatin1(how), target});
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(exporter.exitCode(), 1) << how;
+        EXPECT_EQ(exporter.readAllStandardOutput().toStdString(),
+                  target.toStdString() + " cannot be written: No space left on device.\n")
+            << how;
+        EXPECT_EQ(EntriesOf(small), QStringList{QStringLiteral("progress.csv")}) << how;
+        EXPECT_EQ(Take(target).bytes, "an older export\n") << how;
+        EXPECT_EQ(QStorageInfo(small).bytesFree(), free) << how;
+    }
+    ::umount(Native(small).c_str());
 }
 
 } // namespace

@@ -481,7 +481,7 @@ TEST_F(ProgressWindowTest, OpensCentredOverTheQuizAsItsChild) {
         shown->reject();
     });
     poll.start(20);
-    ShowProgressWindow(control, Path());
+    ShowProgressWindow(control, Path(), {});
     EXPECT_TRUE(seen);
 }
 

@@ -11,6 +11,11 @@
 // read it), prints "held", and keeps it until its standard input ends.
 // tavro_progress_writer FILE hold-writes: the same with only the right to
 // write, as a program in the middle of a long write holds it.
+// tavro_progress_writer FILE export CSV: exports the file to CSV (its name
+// taken byte for byte) and prints "exported" or the problem.
+// tavro_progress_writer FILE export-without-tmpfile CSV: the same where the
+// kernel refuses every file of no name (O_TMPFILE), as a file system without
+// them does.
 #include "progress/sqlite_progress.h"
 
 #include <QCoreApplication>
@@ -18,6 +23,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +54,35 @@ int RunStatements(const QString& path, int count, char** statements) {
         }
     }
     return 0;
+}
+
+// From here on, openat with O_TMPFILE fails with EOPNOTSUPP, as on a file
+// system that has no files without a name.
+bool RefuseUnnamedFiles() {
+    constexpr unsigned kFlagsLow =
+        offsetof(seccomp_data, args[2]) + (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 4);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsLow),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, O_TMPFILE),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, O_TMPFILE, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program = {.len = sizeof(filter) / sizeof(filter[0]), .filter = filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+int Export(const QString& path, const char* csv, bool withoutTmpfile) {
+    if (withoutTmpfile && !RefuseUnnamedFiles()) {
+        std::printf("cannot refuse files of no name\n");
+        return 2;
+    }
+    const tavro::Status exported = tavro::progress::ExportProgressCsv(path, csv, {});
+    std::printf("%s\n", exported ? "exported" : exported.Error().message.c_str());
+    return exported ? 0 : 1;
 }
 
 int Hold(const QString& path, bool exclusive) {
@@ -98,7 +140,8 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const bool sql = argc >= 3 && std::strcmp(argv[2], "sql") == 0;
     if (argc != 3 && argc != 4 && !sql) {
-        std::fputs("usage: tavro_progress_writer FILE open|write [N]|hold|hold-writes | sql "
+        std::fputs("usage: tavro_progress_writer FILE open|write "
+                   "[N]|hold|hold-writes|export[-without-tmpfile] CSV | sql "
                    "STATEMENT...\n",
                    stderr);
         return 2;
@@ -106,6 +149,9 @@ int main(int argc, char** argv) {
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (sql) {
         return RunStatements(path, argc - 3, argv + 3);
+    }
+    if (argc == 4 && std::strncmp(argv[2], "export", 6) == 0) {
+        return Export(path, argv[3], std::strcmp(argv[2], "export-without-tmpfile") == 0);
     }
     if (std::strcmp(argv[2], "hold") == 0 || std::strcmp(argv[2], "hold-writes") == 0) {
         return Hold(path, std::strcmp(argv[2], "hold") == 0);
