@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -129,18 +130,17 @@ class Pages {
     enum class Pick { kFirst, kMiddle, kLast };
 
     // The leaf reached from the page `root` by taking each interior page's
-    // first, middle or last child.
-    [[nodiscard]] int LeafBelow(int root, Pick pick) const {
+    // first, middle or last child; `beside` more to the right on the page
+    // above the leaves.
+    [[nodiscard]] int LeafBelow(int root, Pick pick, int beside = 0) const {
         int page = root;
         while (IsInterior(page)) {
             const int cells = Number(page, 3, 2);
-            if (pick == Pick::kLast) {
-                page = Number(page, 8, 4);
-                continue;
+            int cell = pick == Pick::kFirst ? 0 : pick == Pick::kMiddle ? cells / 2 : cells;
+            if (!IsInterior(Child(page, cell))) {
+                cell = std::min(cell + beside, cells);
             }
-            const int cell = pick == Pick::kFirst ? 0 : cells / 2;
-            const int cellAt = Number(page, 12 + 2 * cell, 2);
-            page = static_cast<int>(Word(page, cellAt));
+            page = Child(page, cell);
         }
         return page;
     }
@@ -175,16 +175,23 @@ class Pages {
         return static_cast<qsizetype>(page - 1) * size_;
     }
     [[nodiscard]] qsizetype Header(int page) const { return Start(page) + (page == 1 ? 100 : 0); }
+    // The child left of cell `cell`, or the right-most one past the cells.
+    [[nodiscard]] int Child(int page, int cell) const {
+        if (cell >= Number(page, 3, 2)) {
+            return Number(page, 8, 4);
+        }
+        return static_cast<int>(Word(page, Number(page, 12 + 2 * cell, 2)));
+    }
     [[nodiscard]] bool IsInterior(int page) const {
         const char type = bytes_[Header(page)];
         return type == 0x02 || type == 0x05;
     }
     [[nodiscard]] int Number(int page, int at, int width) const {
-        int value = 0;
+        unsigned value = 0;
         for (int byte = 0; byte < width; ++byte) {
             value = (value << 8) | static_cast<unsigned char>(bytes_[Header(page) + at + byte]);
         }
-        return value;
+        return static_cast<int>(value);
     }
     // A cell's offset counts from the page's start.
     [[nodiscard]] unsigned Word(int page, int at) const {
@@ -214,6 +221,13 @@ class Pages {
     QString path_;
     QByteArray bytes_;
     int size_ = 4096;
+};
+
+// A leaf of a table or index, reached as Pages::LeafBelow reaches it.
+struct Leaf {
+    const char* of;
+    Pages::Pick pick;
+    int beside = 0;
 };
 
 class DamagedFile : public testing::Test {
@@ -276,21 +290,22 @@ class DamagedFile : public testing::Test {
             .toInt();
     }
 
-    // Damages the leaf of each (object, pick) and gives the ids of the
-    // answers that were on the table's damaged leaf.
-    std::vector<qint64>
-    DamageLeaves(const std::vector<std::pair<const char*, Pages::Pick>>& leaves) {
+    // Damages the leaf of each of `leaves` and gives the ids of the answers
+    // that were on the table's damaged leaves.
+    std::vector<qint64> DamageLeaves(const std::vector<Leaf>& leaves) {
         std::vector<qint64> lostIds;
         std::vector<int> pages;
-        for (const auto& [name, pick] : leaves) {
-            pages.push_back(Pages(Path()).LeafBelow(RootOf(name), pick));
-            if (std::string(name) == "answers") {
-                lostIds = Pages(Path()).RowidsOn(pages.back());
+        for (const Leaf& leaf : leaves) {
+            pages.push_back(Pages(Path()).LeafBelow(RootOf(leaf.of), leaf.pick, leaf.beside));
+            if (std::string(leaf.of) == "answers") {
+                const std::vector<qint64> onPage = Pages(Path()).RowidsOn(pages.back());
+                lostIds.insert(lostIds.end(), onPage.begin(), onPage.end());
             }
         }
         for (const int page : pages) {
             Pages(Path()).Damage(page);
         }
+        std::sort(lostIds.begin(), lostIds.end());
         damaged_ = test::Take(Path()).bytes;
         return lostIds;
     }
@@ -392,7 +407,7 @@ TEST_F(DamagedFile, AnIndexThatDisagreesWithItsTableIsRebuiltInPlace) {
 
 struct TablePage {
     const char* name;
-    std::vector<std::pair<const char*, Pages::Pick>> leaves;
+    std::vector<Leaf> leaves;
 };
 
 class DamagedTable : public DamagedFile, public testing::WithParamInterface<TablePage> {};
@@ -433,7 +448,13 @@ INSTANTIATE_TEST_SUITE_P(Pages, DamagedTable,
                                          TablePage{"first",
                                                    {{"answers", Pages::Pick::kFirst},
                                                     {"answers_missed", Pages::Pick::kLast}}},
-                                         TablePage{"last", {{"answers", Pages::Pick::kLast}}}),
+                                         TablePage{"last", {{"answers", Pages::Pick::kLast}}},
+                                         // A readable page between two damaged ones, passed over
+                                         // by the search for the next readable id.
+                                         TablePage{"twoApart",
+                                                   {{"answers", Pages::Pick::kMiddle},
+                                                    {"answers", Pages::Pick::kMiddle, 2},
+                                                    {"answers_by_day", Pages::Pick::kLast}}}),
                          [](const testing::TestParamInfo<TablePage>& info) {
                              return info.param.name;
                          });
