@@ -224,6 +224,46 @@ Result<SalvageCount> CopyAll(SqlConnection& damaged, SqlConnection& fresh) {
     return answers;
 }
 
+// The fresh file's indexes, dropped while the rows go in and made again
+// after: one sort is far faster than a million scattered inserts.
+Result<QStringList> DroppedIndexes(SqlConnection& fresh) {
+    QStringList made;
+    QStringList names;
+    const Status listed = fresh.EachRow(
+        QStringLiteral(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+        {}, [&](const QSqlQuery& row) {
+            names.append(row.value(0).toString());
+            made.append(row.value(1).toString());
+        });
+    if (!listed) {
+        return listed.Error();
+    }
+    for (const QString& name : names) {
+        if (Status dropped = fresh.Run(QStringLiteral("DROP INDEX \"%1\"").arg(name)); !dropped) {
+            return dropped.Error();
+        }
+    }
+    return made;
+}
+
+Result<SalvageCount> CopyInTransaction(SqlConnection& damaged, SqlConnection& fresh) {
+    const Result<QStringList> indexes = DroppedIndexes(fresh);
+    if (!indexes) {
+        return indexes.Error();
+    }
+    Result<SalvageCount> copied = CopyAll(damaged, fresh);
+    if (!copied) {
+        return copied;
+    }
+    for (const QString& index : *indexes) {
+        if (Status made = fresh.Run(index); !made) {
+            return made.Error();
+        }
+    }
+    return copied;
+}
+
 QString Figure(std::int64_t count) {
     return QLocale(QLocale::English).toString(static_cast<qlonglong>(count));
 }
@@ -261,7 +301,7 @@ Result<SalvageCount> CopyReadable(SqlConnection& damaged, SqlConnection& fresh) 
     if (Status begun = fresh.Run(QStringLiteral("BEGIN")); !begun) {
         return begun.Error();
     }
-    Result<SalvageCount> copied = CopyAll(damaged, fresh);
+    Result<SalvageCount> copied = CopyInTransaction(damaged, fresh);
     if (!copied) {
         return fresh.RolledBack(copied.Error());
     }
