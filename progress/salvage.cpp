@@ -291,10 +291,11 @@ Result<SalvageCount> EachReadableAnswer(SqlConnection& connection, const QString
         return read.Error();
     }
     if (!read->damaged) {
-        return SalvageCount{.kept = read->kept, .lost = 0};
+        return SalvageCount{.kept = read->kept, .lost = 0, .damaged = false};
     }
     return SalvageCount{.kept = read->kept,
-                        .lost = std::max(read->largestKnown, read->largestKey) - read->kept};
+                        .lost = std::max(read->largestKnown, read->largestKey) - read->kept,
+                        .damaged = true};
 }
 
 Result<SalvageCount> CopyReadable(SqlConnection& damaged, SqlConnection& fresh) {

@@ -22,7 +22,8 @@ bool IsDamage(const Failure& failure);
 
 struct SalvageCount {
     std::int64_t kept = 0;
-    std::int64_t lost = 0;
+    std::int64_t lost = 0; // of those known to have been there
+    bool damaged = false;  // a page could not be read, even where none is known lost
 };
 
 // Hands each readable answer to `takeRow`, oldest first, with `columns`

@@ -335,7 +335,8 @@ Result<Repair> Salvaged(const QString& path, const Failure& met) {
 
 // A file SQLite found damaged: an index whose pages read is rebuilt in
 // place; otherwise the file is kept aside, as it was, and what it still
-// holds goes on in a fresh one. A damaged file is never written.
+// holds goes on in a fresh one: a file with a page that cannot be read is
+// never written.
 Result<Repair> Repaired(std::unique_ptr<SqlConnection> connection, const QString& path,
                         const Failure& met) {
     if (PagesAllRead(*connection)) {
@@ -873,10 +874,12 @@ Result<SalvageCount> WriteAnswers(SqlConnection& connection, QIODevice& csv) {
 // never passed for the whole.
 Failure PartlyExported(const QString& databasePath, const QString& csvPath,
                        const SalvageCount& count) {
-    return {.message = Text(QStringLiteral("%1 is damaged: %2 answers could not be read; the %3 "
-                                           "that could were written to %4.")
-                                .arg(QDir::toNativeSeparators(databasePath),
-                                     QLocale(QLocale::English).toString(count.lost),
+    const QString lost = count.lost > 0 ? QStringLiteral("%1 answers could not be read")
+                                              .arg(QLocale(QLocale::English).toString(count.lost))
+                                        : QStringLiteral("some answers may not have been read");
+    return {.message = Text(QStringLiteral("%1 is damaged: %2; the %3 that could were written "
+                                           "to %4.")
+                                .arg(QDir::toNativeSeparators(databasePath), lost,
                                      QLocale(QLocale::English).toString(count.kept),
                                      QDir::toNativeSeparators(csvPath))),
             .detail = {}};
@@ -898,7 +901,7 @@ Status ExportCsv(const QString& databasePath, const QString& csvPath) {
         count = *written;
         return {};
     });
-    if (exported && count.lost > 0) {
+    if (exported && count.damaged) {
         return PartlyExported(databasePath, csvPath, count);
     }
     return exported;

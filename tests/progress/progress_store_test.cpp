@@ -208,6 +208,17 @@ TEST_F(ProgressStoreTest, AFileDamagedThroughoutIsKeptAsideAndStoringStartsAfres
     QDir().mkpath(QFileInfo(Path()).absolutePath());
     Write(Path(), DamagedDatabase());
     const QByteArray before = Bytes(Path());
+    // Its export says so, though no answer is known to be lost.
+    const QString csv = folder.filePath(QStringLiteral("damaged.csv"));
+    const Status exported = ExportProgressCsv(Path(), csv);
+    ASSERT_FALSE(exported);
+    EXPECT_NE(exported.Error().message.find("is damaged: some answers may not have been read; "
+                                            "the 0 that could were written to"),
+              std::string::npos)
+        << exported.Error().message;
+    EXPECT_EQ(Bytes(csv),
+              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n");
+    EXPECT_EQ(Bytes(Path()), before);
     auto opened = OpenProgressStore(Path());
     ASSERT_TRUE(opened) << opened.Error().message;
     const QStringList aside = QDir(QFileInfo(Path()).absolutePath())
