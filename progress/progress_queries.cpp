@@ -138,7 +138,44 @@ Result<std::unique_ptr<ProgressReader>> ProgressReader::Open(const QString& path
     return std::unique_ptr<ProgressReader>(new ProgressReader(std::move(*connection), path));
 }
 
+// A read that meets a damaged page is read again, once, from a private copy
+// of every readable row.
+template <class Read> auto ProgressReader::Retried(Read read) -> decltype(read()) {
+    auto result = read();
+    if (!result && !damage_ && IsDamage(result.Error()) && ReadFromCopy()) {
+        result = read();
+    }
+    return result;
+}
+
+bool ProgressReader::ReadFromCopy() {
+    Result<ReadableCopy> copy = CopyOfReadable(*connection_);
+    if (!copy) {
+        qCInfo(ProgressLog).noquote() << QString::fromStdString(copy.Error().detail);
+        return false;
+    }
+    connection_ = std::move(copy->connection);
+    damage_ = copy->count;
+    return true;
+}
+
 Result<std::vector<Language>> ProgressReader::LanguagesWithAnswers() {
+    return Retried([this] { return ReadLanguages(); });
+}
+
+Result<RangeFigures> ProgressReader::Range(Language language, Span span, QDate today) {
+    return Retried([&] { return ReadRange(language, span, today); });
+}
+
+Result<Glance> ProgressReader::GlanceAt(Language language, QDate today) {
+    return Retried([&] { return ReadGlance(language, today); });
+}
+
+Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language) {
+    return Retried([&] { return ReadMostMissed(language); });
+}
+
+Result<std::vector<Language>> ProgressReader::ReadLanguages() {
     std::vector<Language> languages;
     for (int index = 0; index < kLanguageCount; ++index) {
         const auto language = static_cast<Language>(index);
@@ -179,7 +216,7 @@ Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, QDate
     return days;
 }
 
-Result<RangeFigures> ProgressReader::Range(Language language, Span span, QDate today) {
+Result<RangeFigures> ProgressReader::ReadRange(Language language, Span span, QDate today) {
     QDate from = today.addDays(-29);
     if (span == Span::kLast12Months) {
         from = today.addYears(-1).addDays(1);
@@ -224,7 +261,7 @@ Result<int> ProgressReader::RunUpTo(Language language, QDate today) {
     return latest.isValid() && latest >= today.addDays(-1) ? days : 0;
 }
 
-Result<Glance> ProgressReader::GlanceAt(Language language, QDate today) {
+Result<Glance> ProgressReader::ReadGlance(Language language, QDate today) {
     const QDate monday = PeriodStart(today, Step::kWeek);
     const QDate lastMonday = monday.addDays(-7);
     const QDate thirtyDaysAgo = today.addDays(-29);
@@ -255,7 +292,7 @@ Result<Glance> ProgressReader::GlanceAt(Language language, QDate today) {
     return glance;
 }
 
-Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language) {
+Result<std::vector<MissedNumber>> ProgressReader::ReadMostMissed(Language language) {
     std::vector<MissedNumber> missed;
     const Status read = connection_->EachRow(
         QString::fromLatin1(kMostMissed), {StoredCodeOf(language)},

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tavro::progress {
@@ -86,9 +87,18 @@ class ProgressReader {
     // How SQLite means to run each of the reader's statements, for the
     // tests that keep them on the indexes.
     Result<std::vector<QString>> QueryPlans();
+    // Where the file turned out to be damaged: the figures are those of its
+    // readable answers, and this says how many were kept and lost.
+    [[nodiscard]] std::optional<SalvageCount> Damage() const { return damage_; }
 
   private:
     ProgressReader(std::unique_ptr<SqlConnection> connection, QString path);
+    template <class Read> auto Retried(Read read) -> decltype(read());
+    bool ReadFromCopy();
+    Result<std::vector<Language>> ReadLanguages();
+    Result<RangeFigures> ReadRange(Language language, Span span, QDate today);
+    Result<Glance> ReadGlance(Language language, QDate today);
+    Result<std::vector<MissedNumber>> ReadMostMissed(Language language);
     // From `from` to today, with the days filed ahead of today (in a zone
     // further east) counted as today.
     Result<std::vector<PeriodFigures>> Days(Language language, QDate from, QDate today);
@@ -96,6 +106,7 @@ class ProgressReader {
 
     std::unique_ptr<SqlConnection> connection_;
     QString path_;
+    std::optional<SalvageCount> damage_;
 };
 
 } // namespace tavro::progress

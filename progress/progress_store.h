@@ -38,6 +38,9 @@ class ProgressStore {
     // The review queue as the last run left it.
     virtual Result<std::vector<ReviewItem>> StoredReviewQueue() = 0;
     virtual Result<bool> HasAnswers() = 0;
+    // What the learner is to be told once though nothing failed (a damaged
+    // file repaired, and how many answers it kept), or nothing.
+    virtual std::string TakeNotice() { return {}; }
 };
 
 } // namespace tavro::progress

@@ -615,6 +615,18 @@ QString EmptyText(const Failure& failure) {
     return text;
 }
 
+// Above the pages, once the reader has found the file damaged: the figures
+// are those of the answers that could be read.
+void SayDamage(QLabel* line, const ProgressReader& reader) {
+    const std::optional<SalvageCount> damage = reader.Damage();
+    if (damage && line->isHidden()) {
+        line->setText(QStringLiteral("Your progress file is damaged: %1. These figures are "
+                                     "those of the answers that could be read.")
+                          .arg(SalvageWords(*damage, QStringLiteral("could be read"))));
+        line->show();
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
@@ -630,8 +642,16 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
     }
     if (languages) {
         const Reader reader(std::move(*opened));
+        auto* damage = new QLabel;
+        damage->setObjectName(QStringLiteral("damage"));
+        damage->setWordWrap(true);
+        damage->hide();
+        layout->addWidget(damage);
         QTabWidget* tabs = LanguageTabs(reader, *languages, today);
         layout->addWidget(tabs);
+        SayDamage(damage, *reader);
+        QObject::connect(tabs, &QTabWidget::currentChanged, damage,
+                         [damage, reader] { SayDamage(damage, *reader); });
         // The window opens on the glance line, which a screen reader says first.
         tabs->widget(0)->findChild<QLabel*>(QStringLiteral("glance"))->setFocus();
     } else {

@@ -4,6 +4,7 @@
 #include "progress/export_file.h"
 #include "progress/progress_files.h"
 #include "progress/progress_log.h"
+#include "progress/salvage.h"
 #include "progress/sqlite_connection.h"
 #include "speller/languages.h"
 
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -67,6 +69,9 @@ Trouble TroubleIn(const Failure& failure) {
     if (detail.rfind(kPrefix, 0) != 0) {
         return Trouble::Other;
     }
+    if (IsDamage(failure)) {
+        return Trouble::Damaged;
+    }
     const int extended = std::atoi(detail.c_str() + kPrefix.size());
     // The journal's index could not be given its pages: on a full disk.
     if (extended == 4874) { // SQLITE_IOERR_SHMSIZE
@@ -74,9 +79,6 @@ Trouble TroubleIn(const Failure& failure) {
     }
     // The extended code's low byte is the primary one.
     switch (extended & 0xff) {
-    case 11: // SQLITE_CORRUPT
-    case 26: // SQLITE_NOTADB
-        return Trouble::Damaged;
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         return Trouble::Busy;
@@ -256,6 +258,105 @@ Result<std::vector<ReviewItem>> ReadQueue(SqlConnection& connection) {
     return items;
 }
 
+// The journal and the schema of a file about to be written.
+Status Prepared(SqlConnection& connection) {
+    Status ready = connection.Run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (ready) {
+        ready = connection.Run(QStringLiteral("PRAGMA synchronous = FULL"));
+    }
+    if (ready) {
+        ready = Migrate(connection);
+    }
+    return ready;
+}
+
+// What a repair leaves: the connection to go on with, and what the learner
+// is told (nothing where nothing was lost or moved).
+struct Repair {
+    std::unique_ptr<SqlConnection> connection;
+    QString told;
+};
+
+// Asked only once SQLite has reported damage: every page reads, so what is
+// wrong is an index's content, which REINDEX rebuilds from the tables.
+bool PagesAllRead(SqlConnection& connection) {
+    const Result<QVariant> verdict = connection.Value(QStringLiteral("PRAGMA quick_check"));
+    return verdict && verdict->toString() == QStringLiteral("ok");
+}
+
+Status Reindexed(SqlConnection& connection) {
+    if (Status begun = connection.Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+        return begun;
+    }
+    if (Status rebuilt = connection.Run(QStringLiteral("REINDEX")); !rebuilt) {
+        return connection.RolledBack(rebuilt.Error());
+    }
+    return connection.Run(QStringLiteral("COMMIT"));
+}
+
+Result<std::unique_ptr<SqlConnection>> FreshFile(const QString& path) {
+    if (Status mine = MakePrivate(path); !mine) {
+        return Failure{.message = {}, .detail = mine.Error().message};
+    }
+    auto connection = std::make_unique<SqlConnection>(path, false);
+    Status ready = connection->Open();
+    if (ready) {
+        ready = Prepared(*connection);
+    }
+    if (!ready) {
+        return ready.Error();
+    }
+    return connection;
+}
+
+// Every readable row of the file kept aside, copied into a fresh file in
+// its place.
+Result<Repair> Salvaged(const QString& path, const Failure& met) {
+    const QString aside = KeepAside(path);
+    if (aside.isEmpty()) {
+        return CannotKeep(path, Reason(Trouble::Damaged), met.detail);
+    }
+    const QString keptAs =
+        QStringLiteral("is damaged; it was kept as %1").arg(QDir::toNativeSeparators(aside));
+    Result<std::unique_ptr<SqlConnection>> fresh = FreshFile(path);
+    if (!fresh) {
+        return CannotKeep(path, keptAs, fresh.Error().detail);
+    }
+    // Opened to write, though only read, so that SQLite removes the journal
+    // files it makes for the reading when it closes.
+    SqlConnection damaged(aside, false);
+    const Status opened = damaged.Open();
+    const Result<SalvageCount> copied =
+        opened ? CopyReadable(damaged, **fresh) : Result<SalvageCount>(opened.Error());
+    if (!copied) {
+        return CannotKeep(path, keptAs, copied.Error().detail);
+    }
+    return Repair{.connection = std::move(*fresh),
+                  .told = QStringLiteral("Your progress file was damaged: %1; the damaged file "
+                                         "was kept as %2.")
+                              .arg(SalvageWords(*copied, QStringLiteral("were kept")),
+                                   QDir::toNativeSeparators(aside))};
+}
+
+// A file SQLite found damaged: an index whose pages read is rebuilt in
+// place; otherwise the file is kept aside, as it was, and what it still
+// holds goes on in a fresh one: a file with a page that cannot be read is
+// never written.
+Result<Repair> Repaired(std::unique_ptr<SqlConnection> connection, const QString& path,
+                        const Failure& met) {
+    if (PagesAllRead(*connection)) {
+        const Status rebuilt = Reindexed(*connection);
+        if (rebuilt) {
+            qCInfo(ProgressLog).noquote()
+                << "Rebuilt the indexes after:" << QString::fromStdString(met.detail);
+            return Repair{.connection = std::move(connection), .told = {}};
+        }
+        qCInfo(ProgressLog).noquote() << QString::fromStdString(rebuilt.Error().detail);
+    }
+    connection.reset();
+    return Logged(Salvaged(path, met));
+}
+
 class SqliteProgressStore : public ProgressStore {
   public:
     // `written`: the queue as the file holds it now.
@@ -272,16 +373,20 @@ class SqliteProgressStore : public ProgressStore {
                                    .arg(QDir::toNativeSeparators(path_), Reason(Trouble::Damaged))),
                            .detail = {}};
         }
-        if (Status begun = connection_->Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
-            return NotStored(begun.Error());
-        }
         QueueMap now = MapOf(queue);
-        if (Status written = WriteBoth(answer, now); !written) {
-            return NotStored(connection_->RolledBack(written.Error()));
+        Status stored = Stored(answer, now);
+        if (!stored && TroubleIn(stored.Error()) == Trouble::Damaged &&
+            RepairAfter(stored.Error())) {
+            stored = Stored(answer, now);
+        }
+        if (!stored) {
+            return NotStored(stored.Error());
         }
         written_ = std::move(now);
         return {};
     }
+
+    std::string TakeNotice() override { return std::exchange(notice_, {}); }
 
     Result<std::vector<ReviewItem>> StoredReviewQueue() override {
         if (connection_ == nullptr) {
@@ -308,7 +413,37 @@ class SqliteProgressStore : public ProgressStore {
         return any->toBool();
     }
 
+    // A repair made at the start, said with the first notice.
+    void Told(const QString& told) { notice_ = Text(told); }
+
   private:
+    // One transaction; a failure rolled back.
+    Status Stored(const AnswerRecord& answer, const QueueMap& queue) {
+        if (Status begun = connection_->Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+            return begun;
+        }
+        if (Status written = WriteBoth(answer, queue); !written) {
+            return connection_->RolledBack(written.Error());
+        }
+        return {};
+    }
+
+    // The store goes on in the repaired or fresh file, or with none.
+    bool RepairAfter(const Failure& met) {
+        Result<Repair> repaired = Repaired(std::move(connection_), path_, met);
+        if (!repaired) {
+            repairFailure_ = repaired.Error();
+            return false;
+        }
+        connection_ = std::move(repaired->connection);
+        if (!repaired->told.isEmpty()) {
+            Told(repaired->told);
+            Result<std::vector<ReviewItem>> items = ReadQueue(*connection_);
+            written_ = items ? MapOf(*items) : QueueMap{};
+        }
+        return true;
+    }
+
     // The learner is told what happened and what comes next; a damaged file
     // is closed and kept aside at once, and nothing more is stored.
     Status NotStored(const Failure& failure) {
@@ -320,6 +455,10 @@ class SqliteProgressStore : public ProgressStore {
         } else if (trouble == Trouble::Full) {
             what = QStringLiteral("the disk is full");
             next = QStringLiteral("Free some space: the next answer will be tried again.");
+        } else if (trouble == Trouble::Damaged && connection_ == nullptr) {
+            // The repair failed: its words say where the file went.
+            return Logged<void>(Failure{.message = repairFailure_.message,
+                                        .detail = failure.detail + "; " + repairFailure_.detail});
         } else if (trouble == Trouble::Damaged) {
             connection_.reset();
             what = QStringLiteral("%1 %2").arg(QDir::toNativeSeparators(path_),
@@ -425,6 +564,8 @@ class SqliteProgressStore : public ProgressStore {
     std::unique_ptr<SqlConnection> connection_; // none once the file was found damaged
     QString path_;
     QueueMap written_; // the queue as this window last stored or read it
+    std::string notice_;
+    Failure repairFailure_;
 };
 
 Failure NoProgressYet() {
@@ -512,25 +653,30 @@ Result<std::unique_ptr<ProgressStore>> Ready(std::unique_ptr<SqlConnection> conn
         return CannotKeep(path, QStringLiteral("was written by a newer Tavro"));
     }
     Result<std::vector<ReviewItem>> queue = std::vector<ReviewItem>{};
+    QString told;
     if (*version == kSchemaVersion) {
         queue = Probe(*connection);
+        if (!queue && TroubleIn(queue.Error()) == Trouble::Damaged) {
+            Result<Repair> repaired = Repaired(std::move(connection), path, queue.Error());
+            if (!repaired) {
+                return repaired.Error();
+            }
+            connection = std::move(repaired->connection);
+            told = repaired->told;
+            queue = Probe(*connection);
+        }
         if (!queue && TroubleIn(queue.Error()) != Trouble::Other) {
             return NotKept(std::move(connection), path, queue.Error());
         }
     }
-    Status ready = connection->Run(QStringLiteral("PRAGMA journal_mode = WAL"));
-    if (ready) {
-        ready = connection->Run(QStringLiteral("PRAGMA synchronous = FULL"));
-    }
-    if (ready) {
-        ready = Migrate(*connection);
-    }
-    if (!ready) {
+    if (Status ready = Prepared(*connection); !ready) {
         return NotKept(std::move(connection), path, ready.Error());
     }
     // A queue that cannot be read is said when the quiz asks for it.
-    return std::unique_ptr<ProgressStore>(std::make_unique<SqliteProgressStore>(
-        std::move(connection), path, queue ? std::move(*queue) : std::vector<ReviewItem>{}));
+    auto store = std::make_unique<SqliteProgressStore>(
+        std::move(connection), path, queue ? std::move(*queue) : std::vector<ReviewItem>{});
+    store->Told(told);
+    return std::unique_ptr<ProgressStore>(std::move(store));
 }
 
 Result<std::unique_ptr<ProgressStore>> OpenOnce(const QString& path) {
@@ -563,6 +709,31 @@ Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
 
 Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path) {
     return Logged(OpenToWrite(path));
+}
+
+Result<ReadableCopy> CopyOfReadable(SqlConnection& damaged) {
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) {
+        return Failure{.message = {}, .detail = "no private folder for a copy"};
+    }
+    const QString path = folder->filePath(QStringLiteral("progress.sqlite"));
+    // SQLite opens only a file that is there and was checked.
+    if (Status mine = MakePrivate(path); !mine) {
+        return Failure{.message = {}, .detail = mine.Error().message};
+    }
+    auto copy = std::make_unique<SqlConnection>(path, false, std::move(folder));
+    Status made = copy->Open();
+    if (made) {
+        made = Migrate(*copy);
+    }
+    if (!made) {
+        return made.Error();
+    }
+    Result<SalvageCount> copied = CopyReadable(damaged, *copy);
+    if (!copied) {
+        return copied.Error();
+    }
+    return ReadableCopy{.connection = std::move(copy), .count = *copied};
 }
 
 namespace {
@@ -644,19 +815,32 @@ Status ReadAll(SqlConnection& connection, std::vector<LanguageFigures>& language
     return connection.Run(QStringLiteral("COMMIT"));
 }
 
+Result<std::vector<LanguageFigures>> FiguresOver(SqlConnection& connection, const QString& path) {
+    if (Status begun = connection.Run(QStringLiteral("BEGIN")); !begun) {
+        return CannotRead(path, begun.Error().detail);
+    }
+    std::vector<LanguageFigures> languages;
+    if (Status read = ReadAll(connection, languages); !read) {
+        return connection.RolledBack(CannotRead(path, read.Error().detail));
+    }
+    return languages;
+}
+
+// A damaged file's figures are those of its readable answers.
 Result<std::vector<LanguageFigures>> FiguresIn(const QString& path) {
     Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(path);
     if (!connection) {
         return connection.Error();
     }
-    if (Status begun = (*connection)->Run(QStringLiteral("BEGIN")); !begun) {
-        return CannotRead(path, begun.Error().detail);
+    Result<std::vector<LanguageFigures>> figures = FiguresOver(**connection, path);
+    if (figures || !IsDamage(figures.Error())) {
+        return figures;
     }
-    std::vector<LanguageFigures> languages;
-    if (Status read = ReadAll(**connection, languages); !read) {
-        return (*connection)->RolledBack(CannotRead(path, read.Error().detail));
+    Result<ReadableCopy> copy = CopyOfReadable(**connection);
+    if (!copy) {
+        return CannotRead(path, copy.Error().detail);
     }
-    return languages;
+    return FiguresOver(*copy->connection, path);
 }
 
 // A cell as CSV quotes it; a cell that a spreadsheet would take for a
@@ -687,18 +871,31 @@ QByteArray CsvLine(const QSqlQuery& answer) {
     return (cells.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8();
 }
 
-// Every answer under the header line; a read that fails midway fails the
-// whole, so that no file passes a part for the whole.
-Status WriteAnswers(SqlConnection& connection, QIODevice& csv) {
+// Every readable answer under the header line: past a damaged page the
+// answers after it are still written, and the count of those lost is
+// returned.
+Result<SalvageCount> WriteAnswers(SqlConnection& connection, QIODevice& csv) {
     csv.write("answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n");
-    QSqlQuery answers(connection.Db());
-    answers.setForwardOnly(true);
-    if (!answers.exec(
-            QStringLiteral("SELECT answered_at_ms, language, number, typed, right, seconds,"
-                           " up_to, steady, review FROM answers ORDER BY id"))) {
-        return DriverFailure(answers.lastError());
-    }
-    return EachRow(answers, [&csv](const QSqlQuery& answer) { csv.write(CsvLine(answer)); });
+    return EachReadableAnswer(
+        connection,
+        QStringLiteral("answered_at_ms, language, number, typed, right, seconds, up_to, steady,"
+                       " review"),
+        [&csv](const QSqlQuery& answer) { csv.write(CsvLine(answer)); });
+}
+
+// A damaged file's export holds what could be read and says so: a part is
+// never passed for the whole.
+Failure PartlyExported(const QString& databasePath, const QString& csvPath,
+                       const SalvageCount& count) {
+    const QString lost = count.lost > 0 ? QStringLiteral("%1 answers could not be read")
+                                              .arg(QLocale(QLocale::English).toString(count.lost))
+                                        : QStringLiteral("some answers may not have been read");
+    return {.message = Text(QStringLiteral("%1 is damaged: %2; the %3 that could were written "
+                                           "to %4.")
+                                .arg(QDir::toNativeSeparators(databasePath), lost,
+                                     QLocale(QLocale::English).toString(count.kept),
+                                     QDir::toNativeSeparators(csvPath))),
+            .detail = {}};
 }
 
 Status ExportCsv(const QString& databasePath, const std::string& csvPath,
@@ -718,14 +915,22 @@ Status ExportCsv(const QString& databasePath, const std::string& csvPath,
     if (!connection) {
         return connection.Error();
     }
+    SalvageCount count;
     // A file is written aside and put in place only when whole: a failed
     // export leaves no file, and a file that was there as it was.
-    return WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
-        if (Status written = WriteAnswers(**connection, csv); !written) {
+    const Status exported = WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
+        Result<SalvageCount> written = WriteAnswers(**connection, csv);
+        if (!written) {
             return CannotRead(databasePath, written.Error().detail);
         }
+        count = *written;
         return {};
     });
+    if (exported && count.damaged) {
+        return PartlyExported(databasePath, QFile::decodeName(QByteArray::fromStdString(csvPath)),
+                              count);
+    }
+    return exported;
 }
 
 } // namespace

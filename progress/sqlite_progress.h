@@ -8,6 +8,7 @@
 #include "engine/result.h"
 #include "progress/export_file.h"
 #include "progress/progress_store.h"
+#include "progress/salvage.h"
 
 #include <QString>
 
@@ -44,11 +45,21 @@ struct LanguageFigures {
 // Reads the file without writing it: only the languages with answers.
 Result<std::vector<LanguageFigures>> ReadProgressFigures(const QString& path);
 
+// Every readable row of a damaged file in a private copy, with the
+// program's schema and indexes, to read in its place; and how many answers
+// could not be read.
+struct ReadableCopy {
+    std::unique_ptr<SqlConnection> connection;
+    SalvageCount count;
+};
+Result<ReadableCopy> CopyOfReadable(SqlConnection& damaged);
+
 // Writes every stored answer to a CSV file, one line each under a header
 // line, at `csvPath` as the system names it (WriteExport): never onto the
 // places of `never`, nor onto the file read and its journals. Where the
-// answers cannot all be read, no file is written and one that was there is
-// left as it was.
+// file cannot be read, no file is written and one that was there is left as
+// it was; where a damaged file reads only in part, its readable answers are
+// written and the failure says how many were lost.
 Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath,
                          const NeverWritten& never);
 // The same to a name given as text, guarding only the file read.

@@ -94,6 +94,14 @@ void PracticeSession::OpenStore(tk::CWnd& dialog) {
     if (queue_.Items().empty()) {
         queue_.Restore(std::move(*stored));
     }
+    SayNotice(dialog);
+}
+
+// A damaged file repaired: what it kept, said once.
+void PracticeSession::SayNotice(tk::CWnd& dialog) {
+    if (const std::string notice = store_->TakeNotice(); !notice.empty()) {
+        dialog.MessageBox(notice, kCaption, tk::MB_OK | tk::MB_ICONEXCLAMATION);
+    }
 }
 
 Question PracticeSession::Ask(Drill& drill, Language language) {
@@ -147,6 +155,7 @@ void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view ty
     };
     const Status recorded = store_->Record(record, queue_.Items());
     ShowChecks(dialog);
+    SayNotice(dialog);
     if (recorded.Ok() == !storingFailed_) {
         return;
     }

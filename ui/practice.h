@@ -75,6 +75,7 @@ class PracticeSession {
   private:
     void Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog);
     void OpenStore(tk::CWnd& dialog);
+    void SayNotice(tk::CWnd& dialog);
     void StoreAnswer(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
                      tk::CWnd& dialog);
     void ShowChecks(tk::CWnd& dialog) const;

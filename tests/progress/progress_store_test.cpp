@@ -198,9 +198,41 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnusableFiles,
     testing::Values(UnusableFile{"newer", {}, "newer Tavro", false},
                     UnusableFile{"notSqlite", QByteArray("Tavro progress, not a database\n"),
-                                 "is damaged", true},
-                    UnusableFile{"damagedPages", DamagedDatabase(), "is damaged", true}),
+                                 "is damaged", true}),
     [](const testing::TestParamInfo<UnusableFile>& info) { return info.param.name; });
+
+// A file whose schema reads but none of whose pages do: it is kept aside
+// as it was, the learner is told that none of its answers could be read,
+// and the answers go on into a fresh file.
+TEST_F(ProgressStoreTest, AFileDamagedThroughoutIsKeptAsideAndStoringStartsAfresh) {
+    QDir().mkpath(QFileInfo(Path()).absolutePath());
+    Write(Path(), DamagedDatabase());
+    const QByteArray before = Bytes(Path());
+    // Its export says so, though no answer is known to be lost.
+    const QString csv = folder.filePath(QStringLiteral("damaged.csv"));
+    const Status exported = ExportProgressCsv(Path(), csv);
+    ASSERT_FALSE(exported);
+    EXPECT_NE(exported.Error().message.find("is damaged: some answers may not have been read; "
+                                            "the 0 that could were written to"),
+              std::string::npos)
+        << exported.Error().message;
+    EXPECT_EQ(Bytes(csv),
+              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n");
+    EXPECT_EQ(Bytes(Path()), before);
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    const QStringList aside = QDir(QFileInfo(Path()).absolutePath())
+                                  .entryList({QStringLiteral("progress.sqlite.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Bytes(QFileInfo(Path()).absolutePath() + "/" + aside.front()), before);
+    const std::string told = (*opened)->TakeNotice();
+    EXPECT_NE(told.find("none of its answers could be read"), std::string::npos) << told;
+    EXPECT_NE(told.find(aside.front().toStdString()), std::string::npos) << told;
+    ASSERT_TRUE((*opened)->Record(Answer(kItalian, 7, true), {}));
+    opened->reset();
+    Sql sql(Path());
+    EXPECT_EQ(sql.Value(QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
+}
 
 QString Writer() {
     return QStringLiteral(TAVRO_PROGRESS_WRITER);

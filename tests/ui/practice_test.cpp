@@ -447,6 +447,61 @@ TEST_F(Practice, ADamagedProgressFileIsReportedOnceAndKeptAside) {
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
 }
 
+// A file whose last page of answers is damaged: the learner is told once,
+// in one line, how many answers were kept, and storing goes on in a fresh
+// file beside the damaged one kept aside.
+TEST_F(Practice, ADamagedPageOfAnswersIsSaidOnceAndStoringGoesOn) {
+    ASSERT_TRUE(progress::OpenProgressStore(ProgressPath()));
+    int page = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damage");
+        db.setDatabaseName(ProgressPath());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+            " INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
+            " seconds, up_to, steady, review) SELECT 0, i, i, 1, i, '2026-12-16', 1, 0, 0, 0"
+            " FROM n")));
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        QSqlQuery last(db);
+        ASSERT_TRUE(last.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'answers'"
+                                             " AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1")));
+        ASSERT_TRUE(last.next());
+        page = last.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    {
+        QFile file(ProgressPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(static_cast<qint64>(page - 1) * 4096));
+        ASSERT_EQ(file.write(QByteArray(4096, '\x5a')), 4096);
+    }
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("true"));
+    QStringList said;
+    script.Then("the message", ActiveMessageBox, [&said] {
+        said.append(ActiveMessageBox()->text());
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ThenChoose(kDutch);
+    ThenAnswer(CurrentNumber);
+    ThenAnswer(WrongAnswer);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.front().startsWith(QStringLiteral("Your progress file was damaged: ")))
+        << said.front().toStdString();
+    EXPECT_TRUE(said.front().contains(QStringLiteral(" of its 1,000 answers were kept and ")))
+        << said.front().toStdString();
+    EXPECT_FALSE(said.front().contains('\n')) << said.front().toStdString();
+    const qsizetype keptAt = said.front().indexOf(QStringLiteral("damaged: ")) + 9;
+    const int kept = said.front().mid(keptAt, said.front().indexOf(' ', keptAt) - keptAt).toInt();
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(StoredAnswers(ProgressPath()).size(), static_cast<size_t>(kept + 2));
+    EXPECT_EQ(QDir(QFileInfo(ProgressPath()).absolutePath())
+                  .entryList({QStringLiteral("progress.sqlite.damaged-*")})
+                  .size(),
+              1);
+}
+
 // A file whose queue cannot be read is not written either: one message, and
 // the quiz goes on without storing.
 TEST_F(Practice, AProgressFileWhoseQueueCannotBeReadIsReportedOnce) {
