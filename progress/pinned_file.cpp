@@ -30,6 +30,9 @@ struct PinnedEntry {
     FileIdentity identity;
     std::string shown;   // the file's own path, for the learner
     std::string refusal; // why SQLite's last open there was refused
+    // The journal files this connection opened, by name: only those are
+    // removed when it closes.
+    std::map<std::string, FileIdentity, std::less<>> journals;
 };
 
 // The pinned folders by descriptor; SQLite may open from any thread.
@@ -40,7 +43,9 @@ std::map<int, PinnedEntry>& Registry() {
 }
 
 using OpenCall = int (*)(const char*, int, int);
+using UnlinkCall = int (*)(const char*);
 OpenCall systemOpen = nullptr;
+UnlinkCall systemUnlink = nullptr;
 sqlite3_vfs* unixVfs = nullptr;
 
 // "/proc/self/fd/N/name" as N and name; N is -1 for any other path.
@@ -110,6 +115,9 @@ int PinnedOpenAt(PinnedEntry& entry, int folder, std::string_view name, int flag
     if (isFile && IdentityOf(opened) != entry.identity) {
         return Refuse(entry, entry.shown + " was replaced by another file", opened);
     }
+    if (!isFile) {
+        entry.journals[std::string(name)] = IdentityOf(opened);
+    }
     return opened;
 }
 
@@ -123,6 +131,32 @@ int PinnedOpen(const char* path, int flags, int mode) {
         }
     }
     return systemOpen(path, flags, mode);
+}
+
+// SQLite removes a journal file by its name when it closes. Where the file
+// at that name is no longer the one this connection opened (the progress
+// file and its journals were set aside and a fresh file made, which another
+// connection now writes), the other's journal stays.
+int PinnedUnlink(const char* path) {
+    const auto [folder, name] = InPinnedFolder(path);
+    if (folder >= 0) {
+        const std::lock_guard<std::mutex> held(registryLock);
+        const auto entry = Registry().find(folder);
+        if (entry != Registry().end()) {
+            const auto opened = entry->second.journals.find(name);
+            struct stat info {};
+            const std::string inFolder(name);
+            if (::fstatat(folder, inFolder.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                return systemUnlink(path);
+            }
+            if (opened == entry->second.journals.end() ||
+                opened->second != FileIdentity{.device = info.st_dev, .inode = info.st_ino}) {
+                return 0;
+            }
+            return ::unlinkat(folder, inFolder.c_str(), 0);
+        }
+    }
+    return systemUnlink(path);
 }
 
 // A name in a pinned folder is taken as it is: resolving its links, as the
@@ -148,8 +182,11 @@ bool RegisterVfs() {
         return false;
     }
     systemOpen = reinterpret_cast<OpenCall>(unix->xGetSystemCall(unix, "open"));
-    if (systemOpen == nullptr ||
+    systemUnlink = reinterpret_cast<UnlinkCall>(unix->xGetSystemCall(unix, "unlink"));
+    if (systemOpen == nullptr || systemUnlink == nullptr ||
         unix->xSetSystemCall(unix, "open", reinterpret_cast<sqlite3_syscall_ptr>(PinnedOpen)) !=
+            SQLITE_OK ||
+        unix->xSetSystemCall(unix, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(PinnedUnlink)) !=
             SQLITE_OK) {
         return false;
     }
@@ -178,8 +215,9 @@ QString UriEscaped(const std::string& name) {
 
 } // namespace
 
-PinnedFile::PinnedFile(UniqueFd folder, UniqueFd file, std::string name)
-    : folder_(std::move(folder)), file_(std::move(file)), name_(std::move(name)) {}
+PinnedFile::PinnedFile(std::string folderPath, UniqueFd folder, UniqueFd file, std::string name)
+    : folderPath_(std::move(folderPath)), folder_(std::move(folder)), file_(std::move(file)),
+      name_(std::move(name)) {}
 
 Result<std::unique_ptr<PinnedFile>> PinnedFile::Pin(const QString& path) {
     const QFileInfo info(path);
@@ -210,10 +248,11 @@ Result<std::unique_ptr<PinnedFile>> PinnedFile::Pin(const QString& path) {
     }
     {
         const std::lock_guard<std::mutex> held(registryLock);
-        Registry()[descriptor] =
-            PinnedEntry{.name = name, .identity = identity, .shown = shown, .refusal = {}};
+        Registry()[descriptor] = PinnedEntry{
+            .name = name, .identity = identity, .shown = shown, .refusal = {}, .journals = {}};
     }
-    return std::unique_ptr<PinnedFile>(new PinnedFile(std::move(*folder), std::move(file), name));
+    return std::unique_ptr<PinnedFile>(
+        new PinnedFile(folderPath, std::move(*folder), std::move(file), name));
 }
 
 PinnedFile::~PinnedFile() {
@@ -226,6 +265,16 @@ QString PinnedFile::SqliteName() const {
         .arg(QString::fromLatin1(kFdFolder.data(), static_cast<int>(kFdFolder.size())))
         .arg(folder_.Get())
         .arg(UriEscaped(name_), QString::fromLatin1(kVfsName));
+}
+
+bool PinnedFile::StillInPlace() const {
+    struct stat folder {};
+    struct stat file {};
+    return ::lstat(folderPath_.c_str(), &folder) == 0 &&
+           FileIdentity{.device = folder.st_dev, .inode = folder.st_ino} ==
+               IdentityOf(folder_.Get()) &&
+           ::fstatat(folder_.Get(), name_.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+           FileIdentity{.device = file.st_dev, .inode = file.st_ino} == IdentityOf(file_.Get());
 }
 
 std::string PinnedFile::Refusal() const {

@@ -33,13 +33,18 @@ class PinnedFile {
     // The folder's descriptor, for reading the files beside the progress file.
     [[nodiscard]] int Folder() const { return folder_.Get(); }
     [[nodiscard]] const std::string& FileName() const { return name_; }
+    // Whether the folder and the file are still at the path they were
+    // pinned for: another window may have put a fresh file in the place of
+    // a damaged one, or the learner removed or moved the file meanwhile.
+    [[nodiscard]] bool StillInPlace() const;
     // Why the last file SQLite opened here was refused, in the learner's
     // words; empty where none was.
     [[nodiscard]] std::string Refusal() const;
 
   private:
-    PinnedFile(UniqueFd folder, UniqueFd file, std::string name);
+    PinnedFile(std::string folderPath, UniqueFd folder, UniqueFd file, std::string name);
 
+    std::string folderPath_;
     UniqueFd folder_;
     UniqueFd file_; // names the checked file, O_PATH
     std::string name_;

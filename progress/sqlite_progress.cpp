@@ -367,6 +367,9 @@ class SqliteProgressStore : public ProgressStore {
     // A failure leaves the store as it was: the next answer tries again,
     // with every change to the queue since the last one stored.
     Status Record(const AnswerRecord& answer, const std::vector<ReviewItem>& queue) override {
+        if (Status followed = FollowedToItsPlace(); !followed) {
+            return NotStored(followed.Error());
+        }
         if (connection_ == nullptr) {
             return Failure{.message = Text(
                                QStringLiteral("Your answer could not be stored: %1 %2.")
@@ -425,6 +428,36 @@ class SqliteProgressStore : public ProgressStore {
         if (Status written = WriteBoth(answer, queue); !written) {
             return connection_->RolledBack(written.Error());
         }
+        return {};
+    }
+
+    // Each answer goes to the file at the progress file's name. Where that
+    // is no longer the file this window opened (another window set a
+    // damaged one aside and put a fresh one there, or the learner removed or
+    // moved it), the window goes on with the file now there, or a new one,
+    // rather than storing into a file nobody will read again.
+    // The file this window opened is closed first: its journal at the name
+    // may be the one a fresh file there would take for its own.
+    Status FollowedToItsPlace() {
+        if (connection_ != nullptr && !connection_->Pinned().StillInPlace()) {
+            qCInfo(ProgressLog) << "The progress file was replaced or removed:" << path_;
+            connection_.reset();
+            followPlace_ = true;
+        }
+        if (!followPlace_) {
+            return {};
+        }
+        Result<std::unique_ptr<SqlConnection>> now = FreshFile(path_);
+        if (!now) {
+            return now.Error();
+        }
+        Result<std::vector<ReviewItem>> items = ReadQueue(**now);
+        if (!items) {
+            return items.Error();
+        }
+        connection_ = std::move(*now);
+        written_ = MapOf(*items);
+        followPlace_ = false;
         return {};
     }
 
@@ -562,6 +595,7 @@ class SqliteProgressStore : public ProgressStore {
     }
 
     std::unique_ptr<SqlConnection> connection_; // none once the file was found damaged
+    bool followPlace_ = false; // the file was taken away: the next answer opens the one there
     QString path_;
     QueueMap written_; // the queue as this window last stored or read it
     std::string notice_;

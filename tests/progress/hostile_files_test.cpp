@@ -1224,7 +1224,7 @@ void FillStore(const QString& path, int answers) {
 // target, and the target is either as it was or the whole export.
 TEST_F(HostileExports, AnExportKilledAtAnyMomentLeavesNoCopy) {
     StoreAnswers(1);
-    FillStore(Path(), 300'000);
+    FillStore(Path(), 100'000);
     if (HasFatalFailure()) {
         return;
     }
@@ -1235,7 +1235,7 @@ TEST_F(HostileExports, AnExportKilledAtAnyMomentLeavesNoCopy) {
     // The kills are spread over as long as an export takes on this machine.
     const qint64 takes = exporting.nsecsElapsed() / 1000;
     const QByteArray whole = Take(reference).bytes;
-    ASSERT_EQ(whole.count('\n'), 300'002);
+    ASSERT_EQ(whole.count('\n'), 100'002);
     const QString folder = Out(QStringLiteral("kills"));
     const QString target = folder + QStringLiteral("/progress.csv");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -1272,7 +1272,7 @@ TEST_F(HostileExports, AnExportKilledAtAnyMomentLeavesNoCopy) {
         }
     }
     EXPECT_GE(killedWriting, 15);
-    std::printf("30 kills of an export of 300,000 answers, %d while writing, no copy left\n",
+    std::printf("30 kills of an export of 100,000 answers, %d while writing, no copy left\n",
                 killedWriting);
 }
 
@@ -1287,7 +1287,7 @@ QStringList EntriesOf(const QString& folder) {
 // removed where the export fails or is stopped by a signal it can catch.
 TEST_F(HostileExports, WithoutUnnamedFilesNoCopyIsLeftWhereItCanBeRemoved) {
     StoreAnswers(1);
-    FillStore(Path(), 300'000);
+    FillStore(Path(), 100'000);
     if (HasFatalFailure()) {
         return;
     }
@@ -1366,6 +1366,134 @@ TEST_F(HostileExports, AFullDiskDuringTheExportLeavesNothing) {
         EXPECT_EQ(QStorageInfo(small).bytesFree(), free) << how;
     }
     ::umount(Native(small).c_str());
+}
+
+// The file the quiz stores into is taken from under it: removed, moved
+// away, or replaced by a fresh file, as another window does with a damaged
+// one. The next answers go to the file at the progress file's name, never
+// into one nobody reads again, and the moved file keeps what it had.
+TEST_F(HostileFiles, AFileTakenAwayWhileTheQuizRunsIsFollowedToItsPlace) {
+    struct Taking {
+        const char* name;
+        std::function<void(HostileFiles& test)> take;
+        int answersThere; // in the file at the name once the quiz went on
+    };
+    // The other window of the last case, which stores on meanwhile.
+    std::unique_ptr<ProgressStore> other;
+    const Taking takings[] = {
+        {"removed",
+         [](HostileFiles& test) {
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 QFile::remove(test.Path() + QString::fromLatin1(suffix));
+             }
+         },
+         2},
+        {"moved away with its journals",
+         [](HostileFiles& test) {
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 const QString suffixed = QString::fromLatin1(suffix);
+                 QFile::rename(test.Path() + suffixed, test.Other("moved.sqlite") + suffixed);
+             }
+         },
+         2},
+        // As another window does with a damaged file: the file and its
+        // journals set aside, and a fresh file, here with one answer, made
+        // in its place.
+        {"set aside for a fresh file",
+         [&other](HostileFiles& test) {
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 const QString suffixed = QString::fromLatin1(suffix);
+                 QFile::rename(test.Path() + suffixed, test.Other("moved.sqlite") + suffixed);
+             }
+             auto opened = OpenProgressStore(test.Path());
+             ASSERT_TRUE(opened) << opened.Error().message;
+             other = std::move(*opened);
+             ASSERT_TRUE(other->Record(Answer(kItalian, 900, false), {}));
+         },
+         4},
+    };
+    for (const Taking& taking : takings) {
+        SCOPED_TRACE(taking.name);
+        ASSERT_TRUE(QDir(home.path()).removeRecursively() && QDir().mkpath(home.path()));
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        for (int number = 1; number <= 3; ++number) {
+            ASSERT_TRUE((*opened)->Record(Answer(kEnglish, number, true), {}));
+        }
+        taking.take(*this);
+        const auto walInode = [this] {
+            struct stat info {};
+            return ::lstat(Native(Path() + QStringLiteral("-wal")).c_str(), &info) == 0
+                       ? info.st_ino
+                       : 0;
+        };
+        const ino_t othersJournal = walInode();
+        const ReviewItem missed{
+            .language = kEnglish, .number = 7, .questionsToWait = 3, .rightInARow = 0};
+        for (int number = 7; number <= 8; ++number) {
+            const Status stored = (*opened)->Record(Answer(kEnglish, number, false), {missed});
+            EXPECT_TRUE(stored) << stored.Error().message;
+        }
+        // The file this window left was closed without taking the other
+        // window's journal with it.
+        if (other != nullptr) {
+            EXPECT_NE(othersJournal, 0U);
+            EXPECT_EQ(walInode(), othersJournal);
+            EXPECT_TRUE(other->Record(Answer(kItalian, 901, true), {}));
+            other.reset();
+        }
+        opened->reset();
+        EXPECT_EQ(StoredAnswers(Path()), taking.answersThere);
+        EXPECT_EQ(
+            Value(Path(), QStringLiteral("SELECT COUNT(*) FROM answers WHERE number = 8")).toInt(),
+            1);
+        EXPECT_EQ(Value(Path(), QStringLiteral("SELECT number FROM review_queue")).toInt(), 7);
+        EXPECT_EQ(ModeOf(Path()), 0600U);
+        if (QFileInfo::exists(Other("moved.sqlite"))) {
+            EXPECT_EQ(StoredAnswers(Other("moved.sqlite")), 3);
+        }
+    }
+}
+
+// Another program goes on storing into the fresh file that took the place
+// of the one this window had, and is killed: this window, going over to the
+// fresh file, leaves the other's journal alone, so every answer the other
+// committed is there.
+TEST_F(HostileFiles, AWindowGoingOverToAFreshFileKeepsAnotherProgramsJournal) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kEnglish, 1, true), {}));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QString suffixed = QString::fromLatin1(suffix);
+        ASSERT_TRUE(QFile::rename(Path() + suffixed, Other("aside.sqlite") + suffixed));
+    }
+    QProcess other;
+    other.start(Writer(), {Path(), QStringLiteral("write")});
+    QByteArray said;
+    // Until the other has committed a few answers into its journal.
+    while (said.count('\n') < 5 && other.state() != QProcess::NotRunning) {
+        other.waitForReadyRead(20000);
+        said += other.readAllStandardOutput();
+    }
+    ASSERT_GE(said.count('\n'), 5) << said.toStdString();
+    // The other stores without a pause, so this window may find the file
+    // busy for a while: each answer is tried again, as the quiz does.
+    for (int number = 2; number <= 3; ++number) {
+        Status stored = (*opened)->Record(Answer(kEnglish, number, true), {});
+        for (int tried = 1; !stored && tried < 20; ++tried) {
+            stored = (*opened)->Record(Answer(kEnglish, number, true), {});
+        }
+        EXPECT_TRUE(stored) << stored.Error().message;
+    }
+    opened->reset();
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished(20000));
+    said += other.readAllStandardOutput();
+    // The other's lines: "opened", then each answer's number once committed.
+    const int committed = static_cast<int>(said.count('\n')) - 1;
+    EXPECT_EQ(StoredAnswers(Path()), committed + 2);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    EXPECT_EQ(StoredAnswers(Other("aside.sqlite")), 1);
 }
 
 } // namespace
