@@ -81,19 +81,25 @@ QPushButton* ButtonTitled(QWidget* window, const QString& title) {
     return nullptr;
 }
 
+// A progress file holding one right answer.
+void StoreOneAnswer(const QString& progress, Language language, int number) {
+    auto opened = OpenProgressStore(progress);
+    ASSERT_TRUE(opened) << opened.Error().message;
+    AnswerRecord answer;
+    answer.language = language;
+    answer.number = number;
+    answer.typed = std::to_string(number);
+    answer.right = true;
+    answer.localDay = "2026-12-16";
+    ASSERT_TRUE((*opened)->Record(answer, {}));
+}
+
 TEST(ExportButton, AsksBeforeReplacingAFileAndSaysWhereItWent) {
     const QTemporaryDir folder;
     const QString progress = folder.filePath(QStringLiteral("tavro/progress.sqlite"));
-    {
-        auto opened = OpenProgressStore(progress);
-        ASSERT_TRUE(opened) << opened.Error().message;
-        AnswerRecord answer;
-        answer.language = kItalian;
-        answer.number = 42;
-        answer.typed = "42";
-        answer.right = true;
-        answer.localDay = "2026-12-16";
-        ASSERT_TRUE((*opened)->Record(answer, {}));
+    StoreOneAnswer(progress, kItalian, 42);
+    if (HasFatalFailure()) {
+        return;
     }
     const QString target = folder.filePath(QStringLiteral("older.csv"));
     {
@@ -148,16 +154,9 @@ TEST(ExportButton, AsksBeforeReplacingAFileAndSaysWhereItWent) {
 TEST(ExportButton, NeverWritesOverThePlacesTheProgramGivesIt) {
     const QTemporaryDir folder;
     const QString progress = folder.filePath(QStringLiteral("data/tavro/progress.sqlite"));
-    {
-        auto opened = OpenProgressStore(progress);
-        ASSERT_TRUE(opened) << opened.Error().message;
-        AnswerRecord answer;
-        answer.language = kSpanish;
-        answer.number = 15;
-        answer.typed = "15";
-        answer.right = true;
-        answer.localDay = "2026-12-16";
-        ASSERT_TRUE((*opened)->Record(answer, {}));
+    StoreOneAnswer(progress, kSpanish, 15);
+    if (HasFatalFailure()) {
+        return;
     }
     const QString settings = folder.filePath(QStringLiteral("config/tavro/tavro.conf"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));

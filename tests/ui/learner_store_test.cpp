@@ -53,6 +53,21 @@ class LearnerStore : public testing::Test {
         script.Then("the window menu", MenuOpen, [item] { ClickMenuItem(item); });
     }
 
+    // The last items chosen hold for the run, whatever the file made of
+    // them; then the quiz ends.
+    void ThenSeeBothCheckedAndEnd() {
+        script.Then("the quiz", ActiveQuizWindow,
+                    [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+        script.Then("the window menu", MenuOpen, [] {
+            EXPECT_EQ(CheckedItems(), (std::vector<QString>{QStringLiteral("&Speak each number"),
+                                                            kStandardItem, kListenItem}));
+            QApplication::activePopupWidget()->close();
+        });
+        ThenEndWithEscape(script);
+        RunWithScript(script);
+        EXPECT_TRUE(script.Finished());
+    }
+
     QTemporaryDir settings;
     CQuizApp application;
     UiScript script;
@@ -97,16 +112,7 @@ TEST_F(LearnerStore, AChoiceThatCannotBeStoredHoldsForTheRunAndIsExplainedOnce) 
     ThenChooseItem(kStandardItem);
     script.Then("the message", ActiveMessageBox, noteBox);
     ThenChooseItem(kListenItem);
-    script.Then("the quiz", ActiveQuizWindow,
-                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
-    script.Then("the window menu", MenuOpen, [] {
-        EXPECT_EQ(CheckedItems(), (std::vector<QString>{QStringLiteral("&Speak each number"),
-                                                        kStandardItem, kListenItem}));
-        QApplication::activePopupWidget()->close();
-    });
-    ThenEndWithEscape(script);
-    RunWithScript(script);
-    EXPECT_TRUE(script.Finished());
+    ThenSeeBothCheckedAndEnd();
 
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text,
@@ -139,16 +145,7 @@ TEST_F(LearnerStore, ASettingsFileTooLargeToReadIsSaidOnceOverTheWindow) {
     script.Then("the message", ActiveMessageBox, noteBox);
     ThenChooseItem(kStandardItem);
     ThenChooseItem(kListenItem);
-    script.Then("the quiz", ActiveQuizWindow,
-                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
-    script.Then("the window menu", MenuOpen, [] {
-        EXPECT_EQ(CheckedItems(), (std::vector<QString>{QStringLiteral("&Speak each number"),
-                                                        kStandardItem, kListenItem}));
-        QApplication::activePopupWidget()->close();
-    });
-    ThenEndWithEscape(script);
-    RunWithScript(script);
-    EXPECT_TRUE(script.Finished());
+    ThenSeeBothCheckedAndEnd();
 
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Your stored choices are not used, and choices made "
