@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -326,9 +327,31 @@ class RemovedOnSignal {
     std::array<bool, kSignals.size()> installed_{};
 };
 
+// The signals that remove a copy wait while a copy is made and named for
+// removal, so that none comes between the two: a copy made and not yet
+// named would be left, and one named and not yet made may be another's.
+class SignalsHeld {
+  public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            sigaddset(&held, signal);
+        }
+        ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+  private:
+    sigset_t before_{};
+};
+
 // A file system without O_TMPFILE: a visible copy under a hidden name,
 // which every failure and every signal that can be caught removes.
 Status OpenVisibleCopy(Destination& destination, const std::string& shown) {
+    const SignalsHeld held;
     for (int tried = 0; tried < 100; ++tried) {
         destination.visible = HiddenName();
         destination.file =
@@ -361,10 +384,9 @@ Status OpenNewFile(Destination& destination, const std::string& shown) {
 
 // Gives the unnamed file a temporary name beside the target.
 Status LinkUnderHiddenName(Destination& destination, const std::string& shown) {
+    const SignalsHeld held;
     for (int tried = 0; tried < 100; ++tried) {
         const std::string name = HiddenName();
-        // Named for removal before it has the name, so that no moment is left
-        // in which it has one that nothing would remove.
         RemovedOnSignal::Name(destination.folder.Get(), name);
         if (::linkat(AT_FDCWD, ProcPath(destination.file.Get()).c_str(), destination.folder.Get(),
                      name.c_str(), AT_SYMLINK_FOLLOW) == 0) {

@@ -32,6 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -630,16 +631,29 @@ TEST_F(HostileFiles, ALinkSwappedInAndOutOfTheFilesPlaceIsNeverWrittenThrough) {
     const Snapshot otherBefore = Take(other);
     const std::string file = Native(Path());
     const std::string swapped = Native(link);
+    std::array<int, 2> started{};
+    ASSERT_EQ(::pipe(started.data()), 0);
     const pid_t swapper = ::fork();
     ASSERT_GE(swapper, 0);
     if (swapper == 0) {
+        ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE);
+        [[maybe_unused]] const ssize_t said = ::write(started[1], "s", 1);
         for (;;) {
             ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE);
         }
     }
+    char swapping = 0;
+    ASSERT_EQ(::read(started[0], &swapping, 1), 1);
+    ::close(started[0]);
+    ::close(started[1]);
     int kept = 1;
     int refused = 0;
-    for (int open = 0; open < 400; ++open) {
+    // At least 400 opens, and on a busy machine as many more as it takes
+    // the swapper to be seen both ways.
+    QElapsedTimer racing;
+    racing.start();
+    for (int open = 0; open < 400 || ((kept < 2 || refused < 1) && racing.elapsed() < 30000);
+         ++open) {
         auto opened = OpenProgressStore(Path());
         if (opened && (*opened)->Record(Answer(kDutch, open, true), {})) {
             ++kept;
