@@ -65,34 +65,62 @@ bool PracticeSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
 void PracticeSession::Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog) {
     learn::SetIn(choice, options_, value);
     learn::SetIn(choice, stored_, value);
-    notRemembered_.Tell(learn::StoreChoice(choice, stored_), dialog);
-    if (choice.flag == &learn::PracticeOptions::keepProgress) {
-        if (options_.keepProgress) {
-            OpenStore(dialog);
-        } else {
-            store_.reset();
+    const Status remembered = learn::StoreChoice(choice, stored_);
+    if (choice.flag != &learn::PracticeOptions::keepProgress) {
+        notRemembered_.Tell(remembered, dialog);
+    } else if (!options_.keepProgress) {
+        notRemembered_.Tell(remembered, dialog);
+        store_.reset();
+    } else {
+        Opening opening = TryOpenStore();
+        // Where the progress cannot be kept for the very reason the choice
+        // cannot be remembered (no home folder), one message says both.
+        const bool saidWithIt =
+            !remembered && opening.refused &&
+            opening.refused->message.find(remembered.Error().message) != std::string::npos;
+        if (!saidWithIt) {
+            notRemembered_.Tell(remembered, dialog);
         }
+        UseStore(std::move(opening), dialog);
     }
     ShowChecks(dialog);
 }
 
-// A file that cannot be used is reported once, and the quiz goes on without
-// storing; what the menu stored is kept for the next run.
-void PracticeSession::OpenStore(tk::CWnd& dialog) {
+PracticeSession::Opening PracticeSession::TryOpenStore() {
+    Opening opening;
     if (store_ != nullptr || !parts_.openStore) {
-        return;
+        return opening;
     }
     Result<std::unique_ptr<progress::ProgressStore>> opened = parts_.openStore();
     Result<std::vector<ReviewItem>> stored =
         opened ? (*opened)->StoredReviewQueue() : Result<std::vector<ReviewItem>>(opened.Error());
     if (!stored) {
+        opening.refused = stored.Error();
+        return opening;
+    }
+    opening.store = std::move(*opened);
+    opening.queue = std::move(*stored);
+    return opening;
+}
+
+// A file that cannot be used is reported once, and the quiz goes on without
+// storing; what the menu stored is kept for the next run.
+void PracticeSession::OpenStore(tk::CWnd& dialog) {
+    UseStore(TryOpenStore(), dialog);
+}
+
+void PracticeSession::UseStore(Opening opening, tk::CWnd& dialog) {
+    if (opening.refused) {
         options_.keepProgress = false;
-        dialog.MessageBox(stored.Error().message, kCaption, tk::MB_OK | tk::MB_ICONEXCLAMATION);
+        dialog.MessageBox(opening.refused->message, kCaption, tk::MB_OK | tk::MB_ICONEXCLAMATION);
         return;
     }
-    store_ = std::move(*opened);
+    if (opening.store == nullptr) {
+        return;
+    }
+    store_ = std::move(opening.store);
     if (queue_.Items().empty()) {
-        queue_.Restore(std::move(*stored));
+        queue_.Restore(std::move(opening.queue));
     }
     SayNotice(dialog);
 }

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tavro {
 
@@ -73,8 +75,17 @@ class PracticeSession {
     [[nodiscard]] const ReviewQueue& Queue() const { return queue_; }
 
   private:
+    // The progress store opened, with the queue it holds, or why not.
+    struct Opening {
+        std::unique_ptr<progress::ProgressStore> store;
+        std::vector<ReviewItem> queue;
+        std::optional<Failure> refused;
+    };
+
     void Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog);
+    Opening TryOpenStore();
     void OpenStore(tk::CWnd& dialog);
+    void UseStore(Opening opening, tk::CWnd& dialog);
     void SayNotice(tk::CWnd& dialog);
     void StoreAnswer(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
                      tk::CWnd& dialog);

@@ -400,6 +400,31 @@ TEST_F(Practice, KeepMyProgressFromTheMenuAndMyProgressShowsIt) {
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("false"));
 }
 
+// Without a home folder neither the choice nor the progress can be kept:
+// choosing Keep my progress says so in one message, not one for each.
+TEST_F(Practice, KeepMyProgressWithoutAHomeFolderIsOneMessage) {
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    std::vector<QString> said;
+    ThenChoose(kGerman);
+    ThenChooseItem({kPractice, kKeep});
+    script.Then("the message", ActiveMessageBox, [&said] {
+        said.push_back(ActiveMessageBox()->text());
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ThenAnswer(CurrentNumber);
+    const int status = Run();
+    qputenv("HOME", home);
+    EXPECT_EQ(status, EXIT_SUCCESS);
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Your progress cannot be kept in this run: "
+                                                  "there is no home folder (HOME is not set)")))
+        << said[0].toStdString();
+    EXPECT_EQ(Scores.totalAttempts, 1);
+}
+
 // Keep the question chosen in the menu holds at once and is stored.
 TEST_F(Practice, KeepTheQuestionFromTheMenuHoldsAtOnce) {
     ThenChoose(kDutch);
