@@ -192,6 +192,7 @@ int AfxWinMain(int argc, char** argv) {
         std::fputs(CannotStartLine(*cause).c_str(), stderr);
         return EXIT_FAILURE;
     }
+    ShareOneHeapUnderALimit();
     // A display or a session bus that never answers (as under a tight
     // memory limit, where a thread cannot be made) would hold the program
     // without a window for good.

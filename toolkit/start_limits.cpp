@@ -2,6 +2,7 @@
 
 #include "toolkit/start_failure.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -26,6 +27,13 @@ std::optional<std::string> AddressSpaceTooSmall() {
     }
     return "the address-space limit (ulimit -v) of " + std::to_string(limitMiB) +
            " MiB is below the " + std::to_string(kLeastAddressSpaceMiB) + " MiB it needs";
+}
+
+void ShareOneHeapUnderALimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        ::mallopt(M_ARENA_MAX, 1);
+    }
 }
 
 StartWatchdog::StartWatchdog() {

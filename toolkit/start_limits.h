@@ -22,6 +22,12 @@ inline constexpr long long kLeastAddressSpaceMiB = 128;
 // program needs; nothing where it is enough or there is none.
 std::optional<std::string> AddressSpaceTooSmall();
 
+// Under an address-space limit, every thread allocates from the one heap:
+// otherwise a thread's first allocation may reserve a heap of its own
+// (64 MiB, glibc's arena), and the next thread, depending on which of them
+// allocated first, finds no room left for its stack. Before any thread.
+void ShareOneHeapUnderALimit();
+
 // The longest the window may take to come up.
 inline constexpr std::chrono::seconds kLongestStart{10};
 
