@@ -1503,9 +1503,12 @@ TEST_F(HostileFiles, AWindowGoingOverToAFreshFileKeepsAnotherProgramsJournal) {
     other.kill();
     ASSERT_TRUE(other.waitForFinished(20000));
     said += other.readAllStandardOutput();
-    // The other's lines: "opened", then each answer's number once committed.
+    // The other's lines: "opened", then each answer's number once committed;
+    // killed, it may have committed one more than it could say.
     const int committed = static_cast<int>(said.count('\n')) - 1;
-    EXPECT_EQ(StoredAnswers(Path()), committed + 2);
+    const int stored = StoredAnswers(Path()) - 2;
+    EXPECT_TRUE(stored == committed || stored == committed + 1)
+        << stored << " stored, " << committed << " said to be";
     EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
     EXPECT_EQ(StoredAnswers(Other("aside.sqlite")), 1);
 }
