@@ -99,10 +99,21 @@ Status OwnOpened(int fd, const std::string& shown, bool wantFolder) {
 
 FileIdentity IdentityOf(int fd) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return {};
-    }
+    return ::fstat(fd, &info) == 0 ? IdentityOf(info) : FileIdentity{};
+}
+
+FileIdentity IdentityOf(const struct stat& info) {
     return {.device = info.st_dev, .inode = info.st_ino};
+}
+
+FileIdentity IdentityAt(int folder, const std::string& name) {
+    struct stat info {};
+    return ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 ? IdentityOf(info)
+                                                                            : FileIdentity{};
+}
+
+std::string DescriptorPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 Result<FileIdentity> OwnFileIdentityAt(int folder, const std::string& name,
@@ -114,7 +125,7 @@ Result<FileIdentity> OwnFileIdentityAt(int folder, const std::string& name,
     if (Status own = Standing(shown, info, false); !own) {
         return own.Error();
     }
-    return FileIdentity{.device = info.st_dev, .inode = info.st_ino};
+    return IdentityOf(info);
 }
 
 Result<UniqueFd> OpenOwnFolder(const std::string& path) {

@@ -16,6 +16,8 @@
 
 #include <string>
 
+struct stat;
+
 namespace tavro {
 
 // Nothing where `path` is missing or is a regular file of the learner's own;
@@ -75,6 +77,16 @@ Status OwnOpened(int fd, const std::string& shown, bool wantFolder);
 // The identity of what the descriptor has open; a zero identity where it
 // cannot be examined.
 FileIdentity IdentityOf(int fd);
+FileIdentity IdentityOf(const struct stat& info);
+// The identity of what stands at `name` in the opened folder (AT_FDCWD: a
+// path), a link itself and not what it points at; a zero identity where
+// nothing is there.
+FileIdentity IdentityAt(int folder, const std::string& name);
+
+// The name through which the kernel reaches exactly what the descriptor has
+// open, whatever has become of the path it was opened by:
+// "/proc/self/fd/<fd>".
+std::string DescriptorPath(int fd);
 
 // The identity of the file `name` in the opened folder, looked at without
 // opening it (an open and close of the file would let go of the locks the

@@ -144,7 +144,7 @@ Result<Held> ReadHeld(int folder, const Place& place) {
         return TooLargeFailure(place.path);
     }
     Held held{.exists = true,
-              .identity = {.device = info.st_dev, .inode = info.st_ino},
+              .identity = IdentityOf(info),
               .mode = static_cast<mode_t>(info.st_mode & 07777),
               .bytes = {}};
     if (!ReadUpToLimit(file->Get(), held.bytes)) {
@@ -485,7 +485,7 @@ bool FolderWritable(int folder) {
 // A name inside the opened folder, naming that folder whatever is at its
 // path by then.
 QString InsideFolder(int folder, const std::string& name) {
-    return QStringLiteral("/proc/self/fd/%1/").arg(folder) + QFile::decodeName(name.c_str());
+    return QFile::decodeName((DescriptorPath(folder) + "/" + name).c_str());
 }
 
 // The lock that QSettings takes too (<file>.lock), made in the opened
@@ -564,9 +564,8 @@ Result<FileIdentity> WriteTemporary(int folder, const Place& place, const QByteA
     bool written =
         ::fchmod(file.Get(), mode) == 0 && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
     if (written && unnamed) {
-        const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
-        written =
-            ::linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        written = ::linkat(AT_FDCWD, DescriptorPath(file.Get()).c_str(), folder, temporary.c_str(),
+                           AT_SYMLINK_FOLLOW) == 0;
     }
     if (!written) {
         const std::string why = WriteFailure(place.path);
@@ -576,14 +575,6 @@ Result<FileIdentity> WriteTemporary(int folder, const Place& place, const QByteA
         return Why(why);
     }
     return IdentityOf(file.Get());
-}
-
-FileIdentity IdentityAt(int folder, const std::string& name) {
-    struct stat info {};
-    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        return {};
-    }
-    return {.device = info.st_dev, .inode = info.st_ino};
 }
 
 // Where there was no file, the new one takes the name only while it is

@@ -46,10 +46,6 @@ Status CannotWrite(const std::string& shown, int error) {
                               QString::fromLocal8Bit(std::strerror(error)).toStdString());
 }
 
-FileIdentity IdentityOf(const struct stat& info) {
-    return {.device = info.st_dev, .inode = info.st_ino};
-}
-
 // One of the program's own places, and the name that says which.
 struct OwnPlace {
     FileIdentity identity;
@@ -227,10 +223,6 @@ Status NotOwn(const Place& place, const std::vector<OwnPlace>& own, const std::s
     return {};
 }
 
-std::string ProcPath(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
-}
-
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -388,8 +380,8 @@ Status LinkUnderHiddenName(Destination& destination, const std::string& shown) {
     for (int tried = 0; tried < 100; ++tried) {
         const std::string name = HiddenName();
         RemovedOnSignal::Name(destination.folder.Get(), name);
-        if (::linkat(AT_FDCWD, ProcPath(destination.file.Get()).c_str(), destination.folder.Get(),
-                     name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (::linkat(AT_FDCWD, DescriptorPath(destination.file.Get()).c_str(),
+                     destination.folder.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             destination.visible = name;
             return {};
         }
@@ -403,8 +395,8 @@ Status LinkUnderHiddenName(Destination& destination, const std::string& shown) {
 
 // The unnamed file takes the target's name where there is none.
 bool LinkedAsTarget(const Destination& destination) {
-    return ::linkat(AT_FDCWD, ProcPath(destination.file.Get()).c_str(), destination.folder.Get(),
-                    destination.name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    return ::linkat(AT_FDCWD, DescriptorPath(destination.file.Get()).c_str(),
+                    destination.folder.Get(), destination.name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // The written file takes the target's place: its mode first, its bytes on
@@ -476,8 +468,8 @@ Result<Destination> OpenDestination(Place& place, UniqueFd& output, const std::s
     if (place.entry.Valid() && kind != S_IFREG) {
         // Opened through what was checked, never again by name; a pipe
         // waits here for its reader.
-        destination.file =
-            UniqueFd(::open(ProcPath(place.entry.Get()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+        destination.file = UniqueFd(
+            ::open(DescriptorPath(place.entry.Get()).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
         if (!destination.file.Valid()) {
             return CannotWrite(shown, errno).Error();
         }

@@ -144,13 +144,12 @@ int PinnedUnlink(const char* path) {
         const auto entry = Registry().find(folder);
         if (entry != Registry().end()) {
             const auto opened = entry->second.journals.find(name);
-            struct stat info {};
             const std::string inFolder(name);
-            if (::fstatat(folder, inFolder.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            const FileIdentity there = IdentityAt(folder, inFolder);
+            if (there == FileIdentity{}) {
                 return systemUnlink(path);
             }
-            if (opened == entry->second.journals.end() ||
-                opened->second != FileIdentity{.device = info.st_dev, .inode = info.st_ino}) {
+            if (opened == entry->second.journals.end() || opened->second != there) {
                 return 0;
             }
             return ::unlinkat(folder, inFolder.c_str(), 0);
@@ -242,8 +241,7 @@ Result<std::unique_ptr<PinnedFile>> PinnedFile::Pin(const QString& path) {
     }
     const FileIdentity identity = IdentityOf(file.Get());
     const int descriptor = folder->Get();
-    const std::string through = std::string(kFdFolder) + std::to_string(descriptor);
-    if (::access(through.c_str(), X_OK) != 0) {
+    if (::access(DescriptorPath(descriptor).c_str(), X_OK) != 0) {
         return Refused(shown + " cannot be opened safely: /proc is not mounted");
     }
     {
@@ -261,20 +259,15 @@ PinnedFile::~PinnedFile() {
 }
 
 QString PinnedFile::SqliteName() const {
-    return QStringLiteral("file:%1%2/%3?vfs=%4")
-        .arg(QString::fromLatin1(kFdFolder.data(), static_cast<int>(kFdFolder.size())))
-        .arg(folder_.Get())
-        .arg(UriEscaped(name_), QString::fromLatin1(kVfsName));
+    return QStringLiteral("file:%1/%2?vfs=%3")
+        .arg(QString::fromStdString(DescriptorPath(folder_.Get())), UriEscaped(name_),
+             QString::fromLatin1(kVfsName));
 }
 
 bool PinnedFile::StillInPlace() const {
-    struct stat folder {};
-    struct stat file {};
-    return ::lstat(folderPath_.c_str(), &folder) == 0 &&
-           FileIdentity{.device = folder.st_dev, .inode = folder.st_ino} ==
-               IdentityOf(folder_.Get()) &&
-           ::fstatat(folder_.Get(), name_.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
-           FileIdentity{.device = file.st_dev, .inode = file.st_ino} == IdentityOf(file_.Get());
+    const FileIdentity folder = IdentityAt(AT_FDCWD, folderPath_);
+    return folder != FileIdentity{} && folder == IdentityOf(folder_.Get()) &&
+           IdentityAt(folder_.Get(), name_) == IdentityOf(file_.Get());
 }
 
 std::string PinnedFile::Refusal() const {

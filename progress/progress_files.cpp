@@ -105,8 +105,7 @@ void Tighten(const QString& path, bool folder) {
         (info.st_mode & 077) == 0 || (!folder && !S_ISREG(info.st_mode))) {
         return;
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(opened.Get());
-    ::chmod(self.c_str(), info.st_mode & 0700);
+    ::chmod(DescriptorPath(opened.Get()).c_str(), info.st_mode & 0700);
 }
 
 bool Exists(const QString& path) {
