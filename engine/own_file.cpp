@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace tavro {
@@ -126,6 +128,21 @@ Result<FileIdentity> OwnFileIdentityAt(int folder, const std::string& name,
         return own.Error();
     }
     return IdentityOf(info);
+}
+
+int MakePrivateFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
+        return 0;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (error) {
+        return error.value();
+    }
+    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 Result<UniqueFd> OpenOwnFolder(const std::string& path) {

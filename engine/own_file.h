@@ -56,6 +56,11 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// Makes the folder at `path` where it is missing, 0700 whatever the umask
+// (the folders above it, made where they are missing too, as the umask
+// has them): 0, or the errno of the step that failed.
+int MakePrivateFolder(const std::string& path);
+
 // The folder at `path` opened without following a link at its last step
 // (O_DIRECTORY|O_NOFOLLOW), where it is the learner's own; otherwise why
 // not, naming the path, as OwnFolder says it.

@@ -462,12 +462,7 @@ Status WriteProblem() {
 // store's is; its parents, such as ~/.config, may be links of the
 // learner's), and opened without following a link.
 Result<UniqueFd> MadeFolder(const Place& place) {
-    bool made = ::mkdir(place.folder.c_str(), 0700) == 0 || errno == EEXIST;
-    if (!made && errno == ENOENT) {
-        QDir().mkpath(QFileInfo(QString::fromStdString(place.folder)).path());
-        made = ::mkdir(place.folder.c_str(), 0700) == 0 || errno == EEXIST;
-    }
-    if (!made) {
+    if (MakePrivateFolder(place.folder) != 0) {
         return Why("the folder " + place.folder + " cannot be made");
     }
     return OpenOwnFolder(place.folder);

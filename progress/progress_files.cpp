@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,27 +37,10 @@ QString Folder(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
-// Whether a failure to make something at `path` came from a full disk: the
-// system said so, or the nearest folder that is there has no block or no
-// inode left (a folder's parents are made by Qt, which keeps no errno).
-bool DiskFull(const QString& path, int error) {
-    if (error == ENOSPC || error == EDQUOT) {
-        return true;
-    }
-    QString existing = QFileInfo(path).absolutePath();
-    struct statvfs disk {};
-    while (::statvfs(Native(existing).c_str(), &disk) != 0) {
-        if (errno != ENOENT || existing == QStringLiteral("/")) {
-            return false;
-        }
-        existing = QFileInfo(existing).absolutePath();
-    }
-    return disk.f_bavail == 0 || (disk.f_files != 0 && disk.f_favail == 0);
-}
-
-// Why `what` could not be made: a full disk is named as such.
-Status NotMade(const QString& what, const QString& path, int error) {
-    return Refused(DiskFull(path, error)
+// Why `what` could not be made: a full disk (no block or no inode left) is
+// named as such.
+Status NotMade(const QString& what, int error) {
+    return Refused(error == ENOSPC || error == EDQUOT
                        ? QStringLiteral("%1 cannot be made: the disk is full").arg(what)
                        : QStringLiteral("%1 cannot be made").arg(what));
 }
@@ -70,9 +52,11 @@ Status MakeFolder(const QString& folder) {
     if (::lstat(Native(folder).c_str(), &info) == 0) {
         return {};
     }
-    if (errno != ENOENT || !QDir().mkpath(QFileInfo(folder).absolutePath()) ||
-        (::mkdir(Native(folder).c_str(), 0700) != 0 && errno != EEXIST)) {
-        return NotMade(QStringLiteral("the folder %1").arg(Shown(folder)), folder, errno);
+    if (errno != ENOENT) {
+        return NotMade(QStringLiteral("the folder %1").arg(Shown(folder)), errno);
+    }
+    if (const int error = MakePrivateFolder(Native(folder)); error != 0) {
+        return NotMade(QStringLiteral("the folder %1").arg(Shown(folder)), error);
     }
     return {};
 }
@@ -83,7 +67,7 @@ Status MakeFile(const QString& path) {
     const int made =
         ::open(Native(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (made < 0) {
-        return errno == EEXIST ? Status() : NotMade(Shown(path), path, errno);
+        return errno == EEXIST ? Status() : NotMade(Shown(path), errno);
     }
     ::fchmod(made, 0600);
     ::close(made);
