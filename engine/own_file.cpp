@@ -118,18 +118,6 @@ std::string DescriptorPath(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-Result<FileIdentity> OwnFileIdentityAt(int folder, const std::string& name,
-                                       const std::string& shown) {
-    struct stat info {};
-    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        return OpenRefused(shown, errno, false).Error();
-    }
-    if (Status own = Standing(shown, info, false); !own) {
-        return own.Error();
-    }
-    return IdentityOf(info);
-}
-
 int MakePrivateFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
         return 0;
@@ -178,7 +166,7 @@ Result<UniqueFd> OpenOwnFileAt(int folder, const std::string& name, int flags, m
         return own.Error();
     }
     // Back to blocking writes, as the file was asked for.
-    if ((flags & O_NONBLOCK) == 0) {
+    if ((flags & (O_NONBLOCK | O_PATH)) == 0) {
         ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     }
     return file;

@@ -69,8 +69,9 @@ Result<UniqueFd> OpenOwnFolder(const std::string& path);
 // The file `name` in the opened folder, opened with `flags` (O_NOFOLLOW
 // and O_CLOEXEC are always added) and `mode` where it is made, kept only
 // where what was opened is a regular file of the learner's own. `shown`
-// names the file in the failure. A missing file without O_CREAT is the
-// failure "<shown> is missing", with errno left at ENOENT.
+// names the file in the failure. With O_PATH the descriptor only names the
+// file: closing it lets go of none of the process's locks on it. A missing file without O_CREAT is
+// the failure "<shown> is missing", with errno left at ENOENT.
 Result<UniqueFd> OpenOwnFileAt(int folder, const std::string& name, int flags, mode_t mode,
                                const std::string& shown);
 
@@ -92,12 +93,5 @@ FileIdentity IdentityAt(int folder, const std::string& name);
 // open, whatever has become of the path it was opened by:
 // "/proc/self/fd/<fd>".
 std::string DescriptorPath(int fd);
-
-// The identity of the file `name` in the opened folder, looked at without
-// opening it (an open and close of the file would let go of the locks the
-// process holds on it): where it is a regular file of the learner's own;
-// otherwise why not, naming `shown`, with "<shown> is missing" for none.
-Result<FileIdentity> OwnFileIdentityAt(int folder, const std::string& name,
-                                       const std::string& shown);
 
 } // namespace tavro

@@ -232,14 +232,11 @@ Result<std::unique_ptr<PinnedFile>> PinnedFile::Pin(const QString& path) {
     }
     // Held open (only named, O_PATH, whose closing lets go of no lock) so
     // that its inode cannot be freed and given to a file put in its place.
-    UniqueFd file(::openat(folder->Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!file.Valid()) {
-        return OwnFileIdentityAt(folder->Get(), name, shown).Error();
+    Result<UniqueFd> file = OpenOwnFileAt(folder->Get(), name, O_PATH, 0, shown);
+    if (!file) {
+        return file.Error();
     }
-    if (Status own = OwnOpened(file.Get(), shown, false); !own) {
-        return own.Error();
-    }
-    const FileIdentity identity = IdentityOf(file.Get());
+    const FileIdentity identity = IdentityOf(file->Get());
     const int descriptor = folder->Get();
     if (::access(DescriptorPath(descriptor).c_str(), X_OK) != 0) {
         return Refused(shown + " cannot be opened safely: /proc is not mounted");
@@ -250,7 +247,7 @@ Result<std::unique_ptr<PinnedFile>> PinnedFile::Pin(const QString& path) {
             .name = name, .identity = identity, .shown = shown, .refusal = {}, .journals = {}};
     }
     return std::unique_ptr<PinnedFile>(
-        new PinnedFile(folderPath, std::move(*folder), std::move(file), name));
+        new PinnedFile(folderPath, std::move(*folder), std::move(*file), name));
 }
 
 PinnedFile::~PinnedFile() {
