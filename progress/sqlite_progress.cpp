@@ -357,6 +357,82 @@ Result<Repair> Repaired(std::unique_ptr<SqlConnection> connection, const QString
     return Logged(Salvaged(path, met));
 }
 
+// Why the file cannot be kept: a damaged one is kept aside first.
+Failure NotKept(std::unique_ptr<SqlConnection> connection, const QString& path,
+                const Failure& failure) {
+    connection.reset();
+    // The file or a journal file was refused before SQLite could use it.
+    if (!failure.message.empty()) {
+        return CannotKeep(QString::fromStdString(failure.message), failure.detail);
+    }
+    const Trouble trouble = TroubleIn(failure);
+    const QString reason = trouble == Trouble::Damaged ? DamagedKeptAside(path) : Reason(trouble);
+    return CannotKeep(path, reason, failure.detail);
+}
+
+// Where the next answer goes: the last of the answers' pages, and the
+// queue's. A damaged file shows there, without reading all of it, however
+// long the history.
+Result<std::vector<ReviewItem>> Probe(SqlConnection& connection) {
+    if (Status last = connection.Run(QStringLiteral("SELECT max(id) FROM answers")); !last) {
+        return last.Error();
+    }
+    return ReadQueue(connection);
+}
+
+// A file ready to be written: its connection, the queue it holds, and what
+// a repair made of it, to be told.
+struct WritableFile {
+    std::unique_ptr<SqlConnection> connection;
+    std::vector<ReviewItem> queue;
+    QString told;
+};
+
+// Nothing is written before the file is known to be this program's (an
+// older schema is) and, where it is of this schema, readable where it will
+// be written: a damaged file is kept aside as it was found.
+Result<WritableFile> Ready(std::unique_ptr<SqlConnection> connection, const QString& path) {
+    const Result<int> version = SchemaVersion(*connection);
+    if (!version) {
+        return NotKept(std::move(connection), path, version.Error());
+    }
+    if (*version > kSchemaVersion) {
+        return CannotKeep(path, QStringLiteral("was written by a newer Tavro"));
+    }
+    Result<std::vector<ReviewItem>> queue = std::vector<ReviewItem>{};
+    QString told;
+    if (*version == kSchemaVersion) {
+        queue = Probe(*connection);
+        if (!queue && TroubleIn(queue.Error()) == Trouble::Damaged) {
+            Result<Repair> repaired = Repaired(std::move(connection), path, queue.Error());
+            if (!repaired) {
+                return repaired.Error();
+            }
+            connection = std::move(repaired->connection);
+            told = repaired->told;
+            queue = Probe(*connection);
+        }
+        if (!queue && TroubleIn(queue.Error()) != Trouble::Other) {
+            return NotKept(std::move(connection), path, queue.Error());
+        }
+    }
+    if (Status ready = Prepared(*connection); !ready) {
+        return NotKept(std::move(connection), path, ready.Error());
+    }
+    // A queue that cannot be read is said when the quiz asks for it.
+    return WritableFile{.connection = std::move(connection),
+                        .queue = queue ? std::move(*queue) : std::vector<ReviewItem>{},
+                        .told = told};
+}
+
+Result<WritableFile> OpenOnce(const QString& path) {
+    auto connection = std::make_unique<SqlConnection>(path, false);
+    if (Status opened = connection->Open(); !opened) {
+        return NotKept(std::move(connection), path, opened.Error());
+    }
+    return Ready(std::move(connection), path);
+}
+
 class SqliteProgressStore : public ProgressStore {
   public:
     // `written`: the queue as the file holds it now.
@@ -447,16 +523,21 @@ class SqliteProgressStore : public ProgressStore {
         if (!followPlace_) {
             return {};
         }
-        Result<std::unique_ptr<SqlConnection>> now = FreshFile(path_);
+        // Opened as at the start: a file of a newer Tavro is not written, a
+        // damaged one is repaired first.
+        if (Status mine = MakePrivate(path_); !mine) {
+            return Failure{.message = {}, .detail = mine.Error().message};
+        }
+        Result<WritableFile> now = OpenOnce(path_);
         if (!now) {
-            return now.Error();
+            repairFailure_ = now.Error();
+            return Failure{.message = {}, .detail = now.Error().detail};
         }
-        Result<std::vector<ReviewItem>> items = ReadQueue(**now);
-        if (!items) {
-            return items.Error();
+        connection_ = std::move(now->connection);
+        written_ = MapOf(now->queue);
+        if (!now->told.isEmpty()) {
+            Told(now->told);
         }
-        connection_ = std::move(*now);
-        written_ = MapOf(*items);
         followPlace_ = false;
         return {};
     }
@@ -651,76 +732,6 @@ Result<std::unique_ptr<SqlConnection>> OpenToRead(const QString& path) {
 
 namespace {
 
-// Why the file cannot be kept: a damaged one is kept aside first.
-Failure NotKept(std::unique_ptr<SqlConnection> connection, const QString& path,
-                const Failure& failure) {
-    connection.reset();
-    // The file or a journal file was refused before SQLite could use it.
-    if (!failure.message.empty()) {
-        return CannotKeep(QString::fromStdString(failure.message), failure.detail);
-    }
-    const Trouble trouble = TroubleIn(failure);
-    const QString reason = trouble == Trouble::Damaged ? DamagedKeptAside(path) : Reason(trouble);
-    return CannotKeep(path, reason, failure.detail);
-}
-
-// Where the next answer goes: the last of the answers' pages, and the
-// queue's. A damaged file shows there, without reading all of it, however
-// long the history.
-Result<std::vector<ReviewItem>> Probe(SqlConnection& connection) {
-    if (Status last = connection.Run(QStringLiteral("SELECT max(id) FROM answers")); !last) {
-        return last.Error();
-    }
-    return ReadQueue(connection);
-}
-
-// Nothing is written before the file is known to be this program's (an
-// older schema is) and, where it is of this schema, readable where it will
-// be written: a damaged file is kept aside as it was found.
-Result<std::unique_ptr<ProgressStore>> Ready(std::unique_ptr<SqlConnection> connection,
-                                             const QString& path) {
-    const Result<int> version = SchemaVersion(*connection);
-    if (!version) {
-        return NotKept(std::move(connection), path, version.Error());
-    }
-    if (*version > kSchemaVersion) {
-        return CannotKeep(path, QStringLiteral("was written by a newer Tavro"));
-    }
-    Result<std::vector<ReviewItem>> queue = std::vector<ReviewItem>{};
-    QString told;
-    if (*version == kSchemaVersion) {
-        queue = Probe(*connection);
-        if (!queue && TroubleIn(queue.Error()) == Trouble::Damaged) {
-            Result<Repair> repaired = Repaired(std::move(connection), path, queue.Error());
-            if (!repaired) {
-                return repaired.Error();
-            }
-            connection = std::move(repaired->connection);
-            told = repaired->told;
-            queue = Probe(*connection);
-        }
-        if (!queue && TroubleIn(queue.Error()) != Trouble::Other) {
-            return NotKept(std::move(connection), path, queue.Error());
-        }
-    }
-    if (Status ready = Prepared(*connection); !ready) {
-        return NotKept(std::move(connection), path, ready.Error());
-    }
-    // A queue that cannot be read is said when the quiz asks for it.
-    auto store = std::make_unique<SqliteProgressStore>(
-        std::move(connection), path, queue ? std::move(*queue) : std::vector<ReviewItem>{});
-    store->Told(told);
-    return std::unique_ptr<ProgressStore>(std::move(store));
-}
-
-Result<std::unique_ptr<ProgressStore>> OpenOnce(const QString& path) {
-    auto connection = std::make_unique<SqlConnection>(path, false);
-    if (Status opened = connection->Open(); !opened) {
-        return NotKept(std::move(connection), path, opened.Error());
-    }
-    return Ready(std::move(connection), path);
-}
-
 Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
     if (Status mine = MakePrivate(path); !mine) {
         return CannotKeep(QString::fromStdString(mine.Error().message));
@@ -731,9 +742,15 @@ Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        Result<std::unique_ptr<ProgressStore>> opened = OpenOnce(path);
-        if (opened || TroubleIn(opened.Error()) != Trouble::Busy || waited.elapsed() >= 2000) {
-            return opened;
+        Result<WritableFile> opened = OpenOnce(path);
+        if (opened) {
+            auto store = std::make_unique<SqliteProgressStore>(std::move(opened->connection), path,
+                                                               std::move(opened->queue));
+            store->Told(opened->told);
+            return std::unique_ptr<ProgressStore>(std::move(store));
+        }
+        if (TroubleIn(opened.Error()) != Trouble::Busy || waited.elapsed() >= 2000) {
+            return opened.Error();
         }
         QThread::msleep(20);
     }

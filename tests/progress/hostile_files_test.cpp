@@ -1469,6 +1469,33 @@ TEST_F(HostileFiles, AFileTakenAwayWhileTheQuizRunsIsFollowedToItsPlace) {
     }
 }
 
+// The file put in the place of the one the quiz stores into is followed
+// only as the start would open it: one of a newer Tavro is not written.
+TEST_F(HostileFiles, AFileOfANewerTavroPutInThePlaceIsNotWritten) {
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kEnglish, 1, true), {}));
+    const QString newer = Other("newer.sqlite");
+    MakeDatabase(newer);
+    ASSERT_EQ(QProcess::execute(
+                  Writer(), {newer, QStringLiteral("sql"),
+                             QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1)}),
+              0);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile::rename(Path() + QString::fromLatin1(suffix), Other("aside.sqlite") + suffix);
+    }
+    ASSERT_TRUE(QFile::rename(newer, Path()));
+    // Its bytes: its mode is made the learner's alone, as at any start.
+    const QByteArray before = Take(Path()).bytes;
+    for (int number = 2; number <= 3; ++number) {
+        const Status stored = (*opened)->Record(Answer(kEnglish, number, true), {});
+        EXPECT_FALSE(stored);
+    }
+    opened->reset();
+    EXPECT_TRUE(Take(Path()).bytes == before);
+    EXPECT_EQ(StoredAnswers(Other("aside.sqlite")), 1);
+}
+
 // Another program goes on storing into the fresh file that took the place
 // of the one this window had, and is killed: this window, going over to the
 // fresh file, leaves the other's journal alone, so every answer the other
