@@ -1,5 +1,7 @@
 #include "engine/answer_check.h"
 
+#include "engine/kind_answer.h"
+
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -47,14 +49,18 @@ int ValueOfDigits(std::string_view digits) {
     return value;
 }
 
+void CountWrong(int language) {
+    Feedback.result = FeedbackResult::Wrong;
+    ++Scores.wrong[language];
+    ++Scores.attempts[language];
+}
+
 void RecordWrong(int language) {
     SpellInLanguage(language, Feedback.answeredWords);
     Feedback.correctAnswerLine.Clear();
     AppendFormat(Feedback.correctAnswerLine, "The correct answer was %d",
                  ValueOfDigits(NumberText.View()));
-    Feedback.result = FeedbackResult::Wrong;
-    ++Scores.wrong[language];
-    ++Scores.attempts[language];
+    CountWrong(language);
 }
 
 void RecordRight(int language) {
@@ -86,6 +92,16 @@ std::string_view LanguageName(int language) {
     return facts != nullptr ? facts->name : std::string_view();
 }
 
+namespace {
+
+CheckOutcome Finish(bool right) {
+    Feedback.scoreLine.Clear();
+    AppendOverallScore(Feedback.scoreLine);
+    return right ? CheckOutcome::Right : CheckOutcome::Wrong;
+}
+
+} // namespace
+
 CheckOutcome CheckAnswer(std::string_view answerText, int language) {
     if (FactsOf(language) == nullptr) {
         return CheckOutcome::Wrong;
@@ -97,9 +113,27 @@ CheckOutcome CheckAnswer(std::string_view answerText, int language) {
     } else {
         RecordWrong(language);
     }
-    Feedback.scoreLine.Clear();
-    AppendOverallScore(Feedback.scoreLine);
-    return right ? CheckOutcome::Right : CheckOutcome::Wrong;
+    return Finish(right);
+}
+
+CheckOutcome CheckKindAnswer(std::string_view answerText, int language, Kind kind, int value,
+                             std::string_view words) {
+    if (FactsOf(language) == nullptr) {
+        return CheckOutcome::Wrong;
+    }
+    ++Scores.totalAttempts;
+    const auto asked = static_cast<Language>(language);
+    const bool right = AcceptsAnswer(kind, asked, value, answerText);
+    if (right) {
+        RecordRight(language);
+    } else {
+        Feedback.answeredWords.Assign(words);
+        Feedback.correctAnswerLine.Clear();
+        Feedback.correctAnswerLine.Append("The correct answer was ");
+        Feedback.correctAnswerLine.Append(WrittenAnswer(kind, asked, value));
+        CountWrong(language);
+    }
+    return Finish(right);
 }
 
 SummaryBuffer SummaryText() {

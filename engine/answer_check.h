@@ -2,6 +2,7 @@
 // question, and the summary of scores at the end of the quiz.
 #pragma once
 
+#include "engine/kinds.h"
 #include "engine/number_source.h"
 #include "speller/languages.h"
 #include "speller/speller.h"
@@ -40,6 +41,13 @@ extern FeedbackState Feedback;
 // outside the language table is not a question that was asked: nothing is
 // counted.
 CheckOutcome CheckAnswer(std::string_view answerText, int language);
+
+// Scores `answerText` against `value` asked as `kind` (not Numbers) in
+// `language` with the kind's `words`: right in any written form the kind
+// allows; a wrong answer's feedback shows `words` and the kind's written
+// answer. Counted in the same score book as the original's numbers.
+CheckOutcome CheckKindAnswer(std::string_view answerText, int language, Kind kind, int value,
+                             std::string_view words);
 
 using PercentText = BoundedText<32>;
 

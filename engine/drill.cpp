@@ -61,7 +61,22 @@ Question Drill::AskNumber(Language language, int number) {
     return SpellAsked(language, value);
 }
 
+Question Drill::AskKind(Language language, Kind kind, int value, std::string_view words) {
+    if (kind == Kind::Numbers) {
+        return AskNumber(language, value);
+    }
+    LanguageMode = ModeOf(language);
+    kind_ = kind;
+    askedValue_ = value;
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    kindDigits_.Assign(std::string_view(digits.data(), written.ptr));
+    words_.Assign(words);
+    return *Current();
+}
+
 Question Drill::SpellAsked(Language language, int value) {
+    kind_ = Kind::Numbers;
     askedValue_ = value;
     SpellerInput.Assign(NumberText.View());
     SpellInLanguage(language, words_);
@@ -72,7 +87,8 @@ std::optional<Question> Drill::Current() const {
     if (LanguageMode < 0) {
         return std::nullopt;
     }
-    return Question{{LanguageOfMode(LanguageMode), NumberText.View(), askedValue_}, words_.View()};
+    const std::string_view digits = kind_ == Kind::Numbers ? NumberText.View() : kindDigits_.View();
+    return Question{{LanguageOfMode(LanguageMode), digits, askedValue_, kind_}, words_.View()};
 }
 
 CheckOutcome Drill::Score(std::string_view answer) {
@@ -80,11 +96,16 @@ CheckOutcome Drill::Score(std::string_view answer) {
     if (!question) {
         return CheckOutcome::Wrong;
     }
-    const CheckOutcome outcome = CheckAnswer(answer, question->number.language);
+    const AskedNumber& asked = question->number;
+    const CheckOutcome outcome =
+        asked.kind == Kind::Numbers
+            ? CheckAnswer(answer, asked.language)
+            : CheckKindAnswer(answer, asked.language, asked.kind, asked.value, question->words);
     if (outcome == CheckOutcome::Wrong) {
-        wrongLanguage_ = question->number.language;
-        wrongDigits_.Assign(question->number.digits);
-        wrongValue_ = question->number.value;
+        wrongLanguage_ = asked.language;
+        wrongDigits_.Assign(asked.digits);
+        wrongValue_ = asked.value;
+        wrongKind_ = asked.kind;
     }
     return outcome;
 }
@@ -97,7 +118,7 @@ std::optional<AskedNumber> Drill::AnsweredWrongly() const {
     if (!wrongLanguage_) {
         return std::nullopt;
     }
-    return AskedNumber{*wrongLanguage_, wrongDigits_.View(), wrongValue_};
+    return AskedNumber{*wrongLanguage_, wrongDigits_.View(), wrongValue_, wrongKind_};
 }
 
 const ScoreBook& Drill::Book() const {
@@ -120,7 +141,10 @@ void Drill::Reset() {
     wrongLanguage_.reset();
     wrongDigits_.Wipe();
     wrongValue_ = 0;
+    wrongKind_ = Kind::Numbers;
     askedValue_ = 0;
+    kind_ = Kind::Numbers;
+    kindDigits_.Wipe();
 }
 
 } // namespace tavro

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/answer_check.h"
+#include "engine/kinds.h"
 #include "engine/number_source.h"
 #include "speller/speller.h"
 
@@ -15,15 +16,17 @@
 namespace tavro {
 
 // A number asked in a language: its digits as the spellers read them, and
-// its value for whatever counts or stores numbers.
+// its value for whatever counts or stores numbers, and the kind of number it
+// was asked as.
 struct AskedNumber {
     Language language;
     std::string_view digits;
     int value = 0;
+    Kind kind = Kind::Numbers;
 };
 
-// The question on the screen: the number and the words of the language's
-// word table for it.
+// The question on the screen: the number and its words: the language's word
+// table's for the original's numbers, the kind's for any other kind.
 struct Question {
     AskedNumber number;
     std::string_view words;
@@ -48,6 +51,11 @@ class Drill {
     // Asks `number` (0 to LargestNumberIn(language)) instead of drawing
     // one; the number source is left as it was.
     Question AskNumber(Language language, int number);
+    // Asks `value` as `kind` (not Numbers) with the kind's `words` (from
+    // learn::KindSpeller; Windows-1252): scored by the kind's written forms
+    // (engine/kind_answer.h), its feedback showing those words and the
+    // kind's written answer. The number source is left as it was.
+    Question AskKind(Language language, Kind kind, int value, std::string_view words);
     // The question asked last, until the first one nothing.
     [[nodiscard]] std::optional<Question> Current() const;
 
@@ -71,10 +79,14 @@ class Drill {
 
     DrawSource source_;
     int askedValue_ = 0;
+    Kind kind_ = Kind::Numbers;
+    // A kind's digits: up to nine, more than the number source's buffer holds.
+    BoundedText<16> kindDigits_;
     SpellerOutput words_;
     std::optional<Language> wrongLanguage_;
-    NumberDigits wrongDigits_;
+    BoundedText<16> wrongDigits_;
     int wrongValue_ = 0;
+    Kind wrongKind_ = Kind::Numbers;
 };
 
 } // namespace tavro

@@ -3,6 +3,7 @@
 // (number_source.h) stays as it is for the learner who chose no limit.
 #pragma once
 
+#include "engine/kinds.h"
 #include "speller/speller.h"
 
 #include <cstdint>
@@ -14,12 +15,26 @@ namespace tavro {
 // more): the smaller of the two.
 int UpToLimit(Language language, int upTo);
 
+// The values a kind draws under the limit `upTo` (0: no limit chosen).
+struct KindRange {
+    int first = 0;
+    int last = 0;
+};
+// The kind's first to last, its last made min(upTo, lastUpTo) where the
+// kind takes a limit and one is chosen, never below its first.
+KindRange RangeOf(Kind kind, int upTo);
+
 class UpToDraw {
   public:
     explicit UpToDraw(std::uint64_t seed);
 
     // A number from 0 to UpToLimit(language, upTo), each equally likely.
     int Next(Language language, int upTo);
+
+    // A value of `kind` (not Numbers) in RangeOf(kind, upTo): each value
+    // equally likely, or where the kind says so each count of digits, then
+    // each value of that many digits.
+    int NextOf(Kind kind, int upTo);
 
   private:
     std::mt19937_64 generator_;

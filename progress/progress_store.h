@@ -4,6 +4,7 @@
 // learner asked for the progress to be kept.
 #pragma once
 
+#include "engine/kinds.h"
 #include "engine/result.h"
 #include "engine/review_queue.h"
 #include "speller/speller.h"
@@ -26,6 +27,7 @@ struct AnswerRecord {
     int upTo = 0;                  // the practice options in force; 0 is All
     bool steady = false;
     bool review = false;
+    Kind kind = Kind::Numbers; // the kind of number it was asked as
 };
 
 class ProgressStore {

@@ -1,0 +1,225 @@
+#include "engine/kind_answer.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <vector>
+
+namespace tavro {
+namespace {
+
+// Windows-1252 marks of the written numbers.
+constexpr char kNoBreakSpace = '\xA0';
+constexpr char kOrdinalIndicator = '\xBA'; // º
+
+// The written ordinal of a value in one language: its marks after the
+// digits. A language may write more than one; the first is the one shown.
+using OrdinalMarks = std::vector<std::string> (*)(int value);
+
+// English: 1st, 2nd, 3rd, 4th, but 11th, 12th and 13th (The Chicago Manual
+// of Style, 9.6).
+std::vector<std::string> EnglishMarks(int value) {
+    const int lastTwo = value % 100;
+    if (lastTwo >= 11 && lastTwo <= 13) {
+        return {"th"};
+    }
+    switch (value % 10) {
+    case 1:
+        return {"st"};
+    case 2:
+        return {"nd"};
+    case 3:
+        return {"rd"};
+    default:
+        return {"th"};
+    }
+}
+
+// German: a full stop after the digits, "21." (Duden, Die deutsche
+// Rechtschreibung, rule D 82: Ordinalzahlen in Ziffern).
+std::vector<std::string> GermanMarks(int /*value*/) {
+    return {"."};
+}
+
+// Spanish and Portuguese: a full stop and the masculine indicator, "21.º"
+// (RAE, Ortografía de la lengua española 2010, 8.2.3.2; Acordo Ortográfico
+// usage, Ciberdúvidas); the indicator alone is common and read the same.
+std::vector<std::string> IberianMarks(int /*value*/) {
+    return {std::string(".") + kOrdinalIndicator, std::string(1, kOrdinalIndicator)};
+}
+
+// French: "1er", then "2e", "21e" (Lexique des règles typographiques en
+// usage à l'Imprimerie nationale; Académie française, "Abréviations des
+// adjectifs numéraux"): "21ème" and "21è" are not correct forms.
+std::vector<std::string> FrenchMarks(int value) {
+    return {value == 1 ? "er" : "e"};
+}
+
+// Italian: the masculine indicator, "21º" (Treccani, "numerali ordinali").
+std::vector<std::string> ItalianMarks(int /*value*/) {
+    return {std::string(1, kOrdinalIndicator)};
+}
+
+// Swedish: a colon and the ending, ":a" for första and andra, ":e" for the
+// rest, so 1:a, 2:a, 3:e, 11:e, 12:e, 21:a (Språkrådet, Svenska skrivregler,
+// 12.5).
+std::vector<std::string> SwedishMarks(int value) {
+    const int lastTwo = value % 100;
+    const bool forstaOrAndra =
+        (value % 10 == 1 || value % 10 == 2) && lastTwo != 11 && lastTwo != 12;
+    return {forstaOrAndra ? ":a" : ":e"};
+}
+
+// Dutch: "21e", or the word's own ending, "21ste", "2de" (Taalunie,
+// Taaladvies "Rangtelwoorden in cijfers"): -ste after eerste, achtste, the
+// tens from twintigste and the hundreds, -de after the others.
+std::vector<std::string> DutchMarks(int value) {
+    const int lastTwo = value % 100;
+    const int units = value % 10;
+    const bool ste = lastTwo == 0 || (lastTwo >= 20 && units == 0) ||
+                     ((lastTwo < 10 || lastTwo >= 20) && (units == 1 || units == 8));
+    return {"e", ste ? "ste" : "de"};
+}
+
+// Each language's digit groups: the separators it writes between groups of
+// three (the first is the one shown) and its ordinal marks, in the language
+// table's order. Group separators: CLDR's number symbols for the locale, and
+// the space that the style guides name beside them (RAE 2010, 4.2.1.1a;
+// Svenska skrivregler 12.2; Imprimerie nationale; Portuguese NP 9).
+struct WrittenNumbers {
+    std::string_view separators;
+    OrdinalMarks ordinals;
+};
+
+constexpr std::string_view kSpaces = " \xA0";
+
+const std::array<WrittenNumbers, 8> kWrittenNumbers = {{
+    {",", EnglishMarks},
+    {".", GermanMarks},
+    {". \xA0", IberianMarks},
+    {kSpaces, FrenchMarks},
+    {".", ItalianMarks},
+    {kSpaces, SwedishMarks},
+    {".", DutchMarks},
+    {" \xA0.", IberianMarks},
+}};
+
+const WrittenNumbers* WrittenIn(Language language) {
+    const auto index = static_cast<std::size_t>(language);
+    return index < kWrittenNumbers.size() ? &kWrittenNumbers[index] : nullptr;
+}
+
+std::string DigitsOf(int value) {
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return {digits.data(), written.ptr};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The digits grouped in threes from the right with `separator`.
+std::string Grouped(const std::string& digits, char separator) {
+    std::string grouped;
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0) {
+            grouped += separator;
+        }
+        grouped += digits[index];
+    }
+    return grouped;
+}
+
+bool IsOrdinal(Language language, int value, std::string_view typed) {
+    const std::string digits = DigitsOf(value);
+    if (typed == digits) {
+        return true;
+    }
+    const WrittenNumbers* written = WrittenIn(language);
+    if (written == nullptr || typed.substr(0, digits.size()) != digits) {
+        return false;
+    }
+    const std::string_view mark = typed.substr(digits.size());
+    for (const std::string& allowed : written->ordinals(value)) {
+        if (mark == allowed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsGrouped(Language language, int value, std::string_view typed) {
+    const std::string digits = DigitsOf(value);
+    if (typed == digits) {
+        return true;
+    }
+    const WrittenNumbers* written = WrittenIn(language);
+    if (written == nullptr) {
+        return false;
+    }
+    for (const char separator : written->separators) {
+        if (typed == Grouped(digits, separator)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typed) {
+    const std::string_view answer = Trimmed(typed);
+    switch (FactsOf(kind).answers) {
+    case AnswerForm::TableDigits:
+        return typed == DigitsOf(value);
+    case AnswerForm::Ordinal:
+        return IsOrdinal(language, value, answer);
+    case AnswerForm::Digits:
+        return answer == DigitsOf(value);
+    case AnswerForm::Grouped:
+        return IsGrouped(language, value, answer);
+    }
+    return false;
+}
+
+std::string WrittenAnswer(Kind kind, Language language, int value) {
+    const std::string digits = DigitsOf(value);
+    const WrittenNumbers* written = WrittenIn(language);
+    if (written == nullptr) {
+        return digits;
+    }
+    switch (FactsOf(kind).answers) {
+    case AnswerForm::Ordinal:
+        return digits + written->ordinals(value).front();
+    case AnswerForm::Grouped:
+        return Grouped(digits, written->separators.front());
+    case AnswerForm::TableDigits:
+    case AnswerForm::Digits:
+        break;
+    }
+    return digits;
+}
+
+std::string HintOf(Kind kind, Language language) {
+    const KindFacts& facts = FactsOf(kind);
+    if (facts.hintLead.empty()) {
+        return {};
+    }
+    const std::string digits = DigitsOf(facts.hintExample);
+    const std::string written = WrittenAnswer(kind, language, facts.hintExample);
+    std::string hint(facts.hintLead);
+    hint += digits;
+    if (written != digits) {
+        hint += " or ";
+        hint += written;
+    }
+    return hint;
+}
+
+} // namespace tavro

@@ -1,0 +1,91 @@
+// The kinds of number, one row each, in the order of the Kind enum. The
+// stored codes are those of progress files already written: a row's code
+// never changes, and a new kind takes a code no row has had.
+// Included by engine/kinds.h, after KindFacts.
+#pragma once
+
+#include "engine/kind_rules.h"
+
+#include <array>
+
+namespace tavro {
+
+inline constexpr std::array kKinds = std::to_array<KindFacts>({
+    {.option = "numbers",
+     .menuText = "&Numbers",
+     .name = "Numbers",
+     .storedCode = 0,
+     .first = 0,
+     .last = 0,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::TableDigits,
+     .hintLead = "",
+     .hintExample = 0,
+     .words = {}},
+    {.option = "ordinal",
+     .menuText = "&Ordinals",
+     .name = "Ordinals",
+     .storedCode = 1,
+     .first = 1,
+     .last = 100,
+     .lastUpTo = 1000,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Ordinal,
+     .hintLead = "Type the number: ",
+     .hintExample = 21,
+     .words = {{
+         {"%spellout-ordinal"},           // English
+         {"%spellout-ordinal"},           // German
+         {"%spellout-ordinal-masculine"}, // Spanish
+         {"%spellout-ordinal-masculine"}, // French
+         {"%spellout-ordinal-masculine"}, // Italian
+         {"%spellout-ordinal-neuter"},    // Swedish
+         {"%spellout-ordinal"},           // Dutch
+         {"%spellout-ordinal-masculine"}, // Portuguese
+     }}},
+    {.option = "year",
+     .menuText = "&Years",
+     .name = "Years",
+     .storedCode = 2,
+     .first = 1100,
+     .last = 2099,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Digits,
+     .hintLead = "Type the year: ",
+     .hintExample = 1999,
+     .words = {{
+         {"%spellout-numbering-year"},     // English
+         {"%spellout-numbering-year"},     // German
+         {"%spellout-numbering-year"},     // Spanish
+         {"%spellout-cardinal-masculine"}, // French
+         {"%spellout-numbering-year"},     // Italian
+         {"%spellout-numbering-year"},     // Swedish
+         {"%spellout-numbering-year"},     // Dutch
+         {"%spellout-numbering-year"},     // Portuguese
+     }}},
+    {.option = "big",
+     .menuText = "&Big numbers",
+     .name = "Big numbers",
+     .storedCode = 3,
+     .first = 1000,
+     .last = 999'999'999,
+     .lastUpTo = 999'999'999,
+     .evenDigitCounts = true,
+     .answers = AnswerForm::Grouped,
+     .hintLead = "Type the digits: ",
+     .hintExample = 1'234'567,
+     .words = {{
+         {"%spellout-cardinal"},           // English
+         {"%spellout-numbering"},          // German
+         {"%spellout-cardinal-masculine"}, // Spanish
+         {"%spellout-cardinal-masculine"}, // French
+         {"%spellout-cardinal-masculine"}, // Italian
+         {"%spellout-numbering"},          // Swedish
+         {"%spellout-cardinal"},           // Dutch
+         {"%spellout-cardinal-masculine"}, // Portuguese
+     }}},
+});
+
+} // namespace tavro
