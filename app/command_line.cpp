@@ -172,6 +172,18 @@ std::string MistakeOfShortened(const QStringList& arguments) {
     return MistakeIn(shortened, ReadInto(parser)).value_or("the arguments cannot be read.");
 }
 
+// The kinds' names as a choice of them reads: "numbers, ordinal, year or big".
+std::string KindNames() {
+    std::string names;
+    for (std::size_t kind = 0; kind < learn::kKindValues.size(); ++kind) {
+        if (kind > 0) {
+            names += kind + 1 == learn::kKindValues.size() ? " or " : ", ";
+        }
+        names += learn::kKindValues[kind].storedText;
+    }
+    return names;
+}
+
 // A choice given on the command line: a flag turns on, a limit takes the
 // number given, a rate the speed named. The mistake, if the number is none.
 template <class Options>
@@ -189,6 +201,15 @@ std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& 
                    value.toStdString() + "'.";
         }
         options.*choice.limit = *rate;
+        return std::nullopt;
+    }
+    if (choice.stored.type == learn::ChoiceType::Kind) {
+        const std::optional<int> kind = learn::StrictValue(choice.stored.type, value.toStdString());
+        if (!kind) {
+            return "--" + std::string(choice.option.name) + " takes " + KindNames() + ", not '" +
+                   value.toStdString() + "'.";
+        }
+        options.*choice.limit = *kind;
         return std::nullopt;
     }
     const std::optional<int> limit = UpToValue(value);

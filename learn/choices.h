@@ -7,6 +7,7 @@
 // its options, and what it does.
 #pragma once
 
+#include "engine/kinds.h"
 #include "engine/result.h"
 #include "learn/learner_options.h"
 #include "learn/practice_options.h"
@@ -24,6 +25,7 @@ enum class ChoiceType {
     Flag,  // stored "true" or "false"; "1" and "0" are read too
     Limit, // one of kUpToLimits, stored as its number or "all"
     Rate,  // one of kSpeechRates, stored as its name
+    Kind,  // one of kKindValues, stored as the kind's option name
 };
 
 // Where and how a choice is kept in the settings file.
@@ -58,11 +60,30 @@ inline constexpr std::array<Limit, 3> kSpeechRates = {{
     {1, "fast", "&Fast"},
 }};
 
+// The kinds of number, from the kind table; each kind's value is its Kind.
+constexpr std::array<Limit, kKindCount> KindValues() {
+    std::array<Limit, kKindCount> values{};
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        const KindFacts& facts = kKinds[static_cast<std::size_t>(kind)];
+        values[static_cast<std::size_t>(kind)] = {kind, facts.option, facts.menuText};
+    }
+    return values;
+}
+inline constexpr std::array<Limit, kKindCount> kKindValues = KindValues();
+
 // The values a choice of a type other than Flag takes, each an item of its
 // submenu.
 constexpr std::span<const Limit> ValuesOf(ChoiceType type) {
-    return type == ChoiceType::Rate ? std::span<const Limit>(kSpeechRates)
-                                    : std::span<const Limit>(kUpToLimits);
+    switch (type) {
+    case ChoiceType::Rate:
+        return kSpeechRates;
+    case ChoiceType::Kind:
+        return kKindValues;
+    case ChoiceType::Flag:
+    case ChoiceType::Limit:
+        break;
+    }
+    return kUpToLimits;
 }
 
 // A window-menu item; a Limit or a Rate is a submenu with one item per value,
@@ -136,6 +157,12 @@ inline constexpr std::array kPracticeChoices = {
         .menu = {0x0160, "Ask my &mistakes again"},
         .option = {"review", "",
                    "Ask missed numbers again until answered right twice (this run only)."}},
+    PracticeChoice{.stored = {"practice", "kind", ChoiceType::Kind, "numbers"},
+                   .limit = &PracticeOptions::kind,
+                   .menu = {0x0300, "Kin&d of number"},
+                   .option = {"kind", "KIND",
+                              "Ask numbers, ordinal, year or big numbers; ordinal, year or big "
+                              "holds over the stored kind (this run only)."}},
     PracticeChoice{.stored = {"practice", "keepProgress", ChoiceType::Flag, "false"},
                    .flag = &PracticeOptions::keepProgress,
                    .menu = {0x0170, "&Keep my progress"}},

@@ -4,6 +4,7 @@
 // settings file); the command line sets them for one run.
 #pragma once
 
+#include "engine/kinds.h"
 #include "engine/result.h"
 
 namespace tavro::learn {
@@ -12,7 +13,12 @@ struct PracticeOptions {
     int upTo = 0;              // 0: all numbers, drawn as the program always did
     bool steady = false;       // the question stays until it is scored
     bool review = false;       // missed numbers come back
+    int kind = 0;              // the Kind asked; 0, Numbers, is the original's numbers
     bool keepProgress = false; // every scored answer is stored
+
+    [[nodiscard]] Kind AskedKind() const {
+        return kind > 0 && kind < kKindCount ? static_cast<Kind>(kind) : Kind::Numbers;
+    }
 
     bool operator==(const PracticeOptions&) const = default;
 };

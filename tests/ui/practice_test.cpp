@@ -45,6 +45,7 @@ const QString kSteady = QStringLiteral("Keep the &question until it is scored");
 const QString kReview = QStringLiteral("Ask my &mistakes again");
 const QString kKeep = QStringLiteral("&Keep my progress");
 const QString kMyProgress = QStringLiteral("My p&rogress\u2026");
+const QString kKind = QStringLiteral("Kin&d of number");
 
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -192,7 +193,8 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
         ThenAnswer(CurrentNumber, &asked);
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kKeep, "-", kMyProgress}));
+    EXPECT_EQ(items,
+              (std::vector<QString>{kUpTo, kSteady, kReview, kKind, kKeep, "-", kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});
