@@ -35,14 +35,15 @@ inline constexpr std::array kKinds = std::to_array<KindFacts>({
      .hintLead = "Type the number: ",
      .hintExample = 21,
      .words = {{
-         {"%spellout-ordinal"},           // English
-         {"%spellout-ordinal"},           // German
-         {"%spellout-ordinal-masculine"}, // Spanish
-         {"%spellout-ordinal-masculine"}, // French
-         {"%spellout-ordinal-masculine"}, // Italian
-         {"%spellout-ordinal-neuter"},    // Swedish
-         {"%spellout-ordinal"},           // Dutch
-         {"%spellout-ordinal-masculine"}, // Portuguese
+         {"%spellout-ordinal"},                                   // English
+         {"%spellout-ordinal"},                                   // German
+         {"%spellout-ordinal-masculine"},                         // Spanish
+         {"%spellout-ordinal-masculine", FrenchTraditionalWords}, // French
+         {"%spellout-ordinal-masculine", ItalianOrdinalElision},  // Italian
+         // The neuter's "första", the dictionary form, not the masculine's "förste".
+         {"%spellout-ordinal-neuter", SwedishOrdinalInOneWord}, // Swedish
+         {"%spellout-ordinal"},                                 // Dutch
+         {"%spellout-ordinal-masculine"},                       // Portuguese
      }}},
     {.option = "year",
      .menuText = "&Years",
@@ -56,14 +57,15 @@ inline constexpr std::array kKinds = std::to_array<KindFacts>({
      .hintLead = "Type the year: ",
      .hintExample = 1999,
      .words = {{
-         {"%spellout-numbering-year"},     // English
-         {"%spellout-numbering-year"},     // German
-         {"%spellout-numbering-year"},     // Spanish
-         {"%spellout-cardinal-masculine"}, // French
-         {"%spellout-numbering-year"},     // Italian
-         {"%spellout-numbering-year"},     // Swedish
-         {"%spellout-numbering-year"},     // Dutch
-         {"%spellout-numbering-year"},     // Portuguese
+         {"%spellout-numbering-year"}, // English
+         {"%spellout-numbering-year"}, // German
+         {"%spellout-numbering-year"}, // Spanish
+         // Years are said as cardinals, not ICU's year rules' "dix-neuf-cent".
+         {"%spellout-cardinal-masculine", FrenchYearWords},    // French
+         {"%spellout-numbering-year"},                         // Italian
+         {"%spellout-numbering-year", SwedishYearInThousands}, // Swedish
+         {"%spellout-numbering-year", DutchYearInHundreds},    // Dutch
+         {"%spellout-numbering-year"},                         // Portuguese
      }}},
     {.option = "big",
      .menuText = "&Big numbers",
@@ -77,14 +79,15 @@ inline constexpr std::array kKinds = std::to_array<KindFacts>({
      .hintLead = "Type the digits: ",
      .hintExample = 1'234'567,
      .words = {{
-         {"%spellout-cardinal"},           // English
-         {"%spellout-numbering"},          // German
-         {"%spellout-cardinal-masculine"}, // Spanish
-         {"%spellout-cardinal-masculine"}, // French
-         {"%spellout-cardinal-masculine"}, // Italian
-         {"%spellout-numbering"},          // Swedish
-         {"%spellout-cardinal"},           // Dutch
-         {"%spellout-cardinal-masculine"}, // Portuguese
+         {"%spellout-cardinal"},  // English
+         {"%spellout-numbering"}, // German
+         // Counting's "mil uno", not the adjective's "mil un" before a noun.
+         {"%spellout-numbering"},                                  // Spanish
+         {"%spellout-cardinal-masculine", FrenchTraditionalWords}, // French
+         {"%spellout-numbering"},                                  // Italian
+         {"%spellout-numbering", SwedishBigInWords},               // Swedish
+         {"%spellout-cardinal", DutchBlankAfterThousand},          // Dutch
+         {"%spellout-cardinal-masculine"},                         // Portuguese
      }}},
 });
 
