@@ -18,11 +18,12 @@ namespace {
 
 constexpr std::string_view kProgramName = "tavro";
 constexpr std::string_view kVersion = TAVRO_VERSION;
+constexpr std::string_view kSpellOption = "spell";
 constexpr std::string_view kSummary = "Drills the numbers of eight languages: a number is shown "
                                       "in words,\nand you type it in digits.";
 static_assert(kLanguageCount == 8, "the summary names the number of languages: eight");
 
-enum class OptionKind { Help, Version, LearnerChoice, PracticeChoice, ExportProgress };
+enum class OptionKind { Help, Version, LearnerChoice, PracticeChoice, ExportProgress, Spell };
 
 struct OptionRow {
     OptionKind kind;
@@ -52,6 +53,11 @@ std::vector<OptionRow> MakeOptions() {
     options.push_back(
         {OptionKind::ExportProgress,
          {"", {"export-progress", "FILE", "Write the kept progress to a CSV file and exit."}}});
+    options.push_back({OptionKind::Spell,
+                       {"",
+                        {kSpellOption, "LANG",
+                         "Print the words of VALUE (digits) in language LANG, such as en or pt, "
+                         "as the --kind given, and exit."}}});
     return options;
 }
 
@@ -154,8 +160,11 @@ std::optional<std::string> MistakeIn(const QStringList& arguments, QCommandLineP
     if (!parser.parse(arguments)) {
         return parser.errorText().toStdString();
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
+    // --spell takes its value after the options, and nothing else does.
+    const qsizetype taken = parser.isSet(FromView(kSpellOption)) ? 1 : 0;
+    if (parser.positionalArguments().size() > taken) {
+        return "unexpected argument '" + parser.positionalArguments().at(taken).toStdString() +
+               "'.";
     }
     return std::nullopt;
 }
@@ -285,6 +294,14 @@ std::string VersionText() {
     return std::string(kProgramName) + " " + std::string(kVersion) + "\n";
 }
 
+CommandLineOutcome RefuseInOneLine(const std::string& mistake) {
+    CommandLineOutcome outcome;
+    outcome.action = CommandLineOutcome::Action::Exit;
+    outcome.exitStatus = kUsageErrorStatus;
+    outcome.standardError = std::string(kProgramName) + ": " + mistake + "\n";
+    return outcome;
+}
+
 CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
@@ -298,6 +315,8 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
         return Refuse(MistakeOfShortened(arguments));
     }
     CommandLineOutcome outcome;
+    // A spelling answers in one line, its mistakes too.
+    const bool spelling = parser.isSet(FromView(kSpellOption));
     for (const OptionRow& option : Options()) {
         const QString name = FromView(option.entry.option.name);
         if (!parser.isSet(name)) {
@@ -322,9 +341,13 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
                 return Refuse("--export-progress takes the name of the file to write.");
             }
             break;
+        case OptionKind::Spell:
+            outcome.spell = SpellRequest{parser.value(name).toStdString(),
+                                         parser.positionalArguments().value(0).toStdString()};
+            break;
         }
         if (mistake) {
-            return Refuse(*mistake);
+            return spelling ? RefuseInOneLine(*mistake) : Refuse(*mistake);
         }
     }
     return outcome;

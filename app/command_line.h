@@ -7,6 +7,7 @@
 #include "learn/learner_options.h"
 #include "learn/practice_options.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,14 @@ namespace tavro {
 // the learner's options, for this run only. Each option that changes the
 // run sets one field here.
 using StartOptions = learn::LearnerOptions;
+
+// --spell LANG VALUE: what is to be spelled, as given, read by the spelling
+// (app/spell_command.h).
+struct SpellRequest {
+    std::string language;
+    std::string value;
+    bool operator==(const SpellRequest&) const = default;
+};
 
 struct CommandLineOutcome {
     enum class Action { Run, Exit };
@@ -32,6 +41,9 @@ struct CommandLineOutcome {
     learn::PracticeOptions practice;
     // --export-progress: the CSV file to write instead of starting the window.
     std::string exportProgress;
+    // --spell: the words to print instead of starting the window, of the
+    // practice's kind.
+    std::optional<SpellRequest> spell;
 };
 
 // The status of a refused command line, as with other command-line programs.
@@ -53,6 +65,10 @@ std::vector<OptionEntry> OptionEntries();
 std::string HelpText();
 // The text --version prints: "tavro 2.1" and a line break.
 std::string VersionText();
+
+// The refusal of a command line that asks for one line's answer (--spell):
+// the mistake in one line on standard error, status 2.
+CommandLineOutcome RefuseInOneLine(const std::string& mistake);
 
 // Prints the outcome's texts to standard output and standard error.
 void PrintOutcome(const CommandLineOutcome& outcome);

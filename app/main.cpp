@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/export_progress.h"
 #include "app/quiz_app.h"
+#include "app/spell_command.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +12,12 @@ int main(int argc, char** argv) {
     if (commandLine.action == tavro::CommandLineOutcome::Action::Exit) {
         tavro::PrintOutcome(commandLine);
         return commandLine.exitStatus;
+    }
+    if (commandLine.spell) {
+        const tavro::CommandLineOutcome spelled =
+            tavro::Spelled(*commandLine.spell, commandLine.practice.AskedKind());
+        tavro::PrintOutcome(spelled);
+        return spelled.exitStatus;
     }
     if (!commandLine.exportProgress.empty()) {
         return tavro::ExportProgress(argc, argv, commandLine.exportProgress);
