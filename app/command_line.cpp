@@ -57,7 +57,7 @@ std::vector<OptionRow> MakeOptions() {
                        {"",
                         {kSpellOption, "LANG",
                          "Print the words of VALUE (digits) in language LANG, such as en or pt, "
-                         "as the --kind given, and exit."}}});
+                         "of the kind chosen, and exit."}}});
     return options;
 }
 
@@ -312,10 +312,11 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
     }
     QCommandLineParser parser;
     if (MistakeIn(arguments, ReadInto(parser))) {
-        return Refuse(MistakeOfShortened(arguments));
+        // A spelling answers in one line, its mistakes too.
+        const std::string mistake = MistakeOfShortened(arguments);
+        return parser.isSet(FromView(kSpellOption)) ? RefuseInOneLine(mistake) : Refuse(mistake);
     }
     CommandLineOutcome outcome;
-    // A spelling answers in one line, its mistakes too.
     const bool spelling = parser.isSet(FromView(kSpellOption));
     for (const OptionRow& option : Options()) {
         const QString name = FromView(option.entry.option.name);

@@ -222,6 +222,60 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--speech-rate", "Slow"}, "not 'Slow'"},
                     MistakeRow{{"--speech-rate"}, "speech-rate"}));
 
+struct SpellRow {
+    std::vector<const char*> arguments;
+    SpellRequest expected;
+    int kind;
+};
+
+void PrintTo(const SpellRow& row, std::ostream* out) {
+    for (const char* argument : row.arguments) {
+        *out << argument << ' ';
+    }
+}
+
+class SpellOnTheCommandLine : public testing::TestWithParam<SpellRow> {};
+
+// --spell takes its language and, after the options, the one value, as
+// given: app/spell_command.h reads them.
+TEST_P(SpellOnTheCommandLine, TakesTheLanguageAndTheValueAsGiven) {
+    const CommandLineOutcome outcome = Parse(GetParam().arguments);
+    EXPECT_EQ(outcome.action, Action::Run) << outcome.standardError;
+    ASSERT_TRUE(outcome.spell.has_value());
+    EXPECT_EQ(*outcome.spell, GetParam().expected);
+    EXPECT_EQ(outcome.practice.kind, GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spell, SpellOnTheCommandLine,
+    testing::Values(SpellRow{{"--spell", "en", "21"}, {"en", "21"}, 0},
+                    SpellRow{{"--spell=nl", "--kind", "year", "1905"}, {"nl", "1905"}, 2},
+                    SpellRow{{"21", "--kind=big", "--spell", "fr"}, {"fr", "21"}, 3},
+                    // What is wrong with them is said by the spelling.
+                    SpellRow{{"--spell", "xx", "+1"}, {"xx", "+1"}, 0},
+                    SpellRow{{"--spell", "en"}, {"en", ""}, 0}));
+
+TEST(CommandLine, WithoutSpellNoValueIsTaken) {
+    EXPECT_FALSE(Parse({}).spell.has_value());
+    const CommandLineOutcome outcome = Parse({"21"});
+    EXPECT_EQ(outcome.exitStatus, kUsageErrorStatus);
+    EXPECT_NE(outcome.standardError.find("unexpected argument '21'"), std::string::npos);
+}
+
+// A spelling's mistakes are one line, without the usage.
+TEST(CommandLine, ASpellingsMistakeIsOneLine) {
+    for (const std::vector<const char*>& arguments :
+         {std::vector<const char*>{"--spell", "en", "--kind", "bogus", "21"},
+          std::vector<const char*>{"--spell", "en", "21", "22"},
+          std::vector<const char*>{"--spell", "en", "--bogus", "21"}}) {
+        const CommandLineOutcome outcome = Parse(arguments);
+        EXPECT_EQ(outcome.exitStatus, kUsageErrorStatus);
+        EXPECT_EQ(outcome.standardError.rfind("tavro: ", 0), 0U) << outcome.standardError;
+        EXPECT_EQ(outcome.standardError.find('\n'), outcome.standardError.size() - 1)
+            << outcome.standardError;
+    }
+}
+
 // A name as roff writes it, every dash escaped.
 std::string RoffDashes(const std::string& name) {
     std::string escaped;
