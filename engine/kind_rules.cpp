@@ -2,7 +2,6 @@
 
 #include "engine/kinds.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -28,21 +27,18 @@ std::string FrenchPluralBeforeMillions(std::string words) {
 
 // The blanks of Swedish words left only beside "miljon" and "miljoner".
 std::string SwedishJoinedBelowMillions(std::string words) {
-    std::string joined;
-    std::size_t from = 0;
-    while (from <= words.size()) {
-        const std::size_t blank = std::min(words.find(' ', from), words.size());
-        const std::string_view word = std::string_view(words).substr(from, blank - from);
-        const bool million = word.starts_with("miljon");
-        const bool afterMillion = std::string_view(joined).ends_with("miljon") ||
-                                  std::string_view(joined).ends_with("miljoner");
-        if (!joined.empty() && (million || afterMillion)) {
-            joined += ' ';
+    for (std::size_t blank = words.find(' '); blank != std::string::npos;
+         blank = words.find(' ', blank)) {
+        const std::string_view before = std::string_view(words).substr(0, blank);
+        const std::string_view after = std::string_view(words).substr(blank + 1);
+        if (after.starts_with("miljon") || before.ends_with("miljon") ||
+            before.ends_with("miljoner")) {
+            ++blank;
+        } else {
+            words.erase(blank, 1);
         }
-        joined += word;
-        from = blank + 1;
     }
-    return joined;
+    return words;
 }
 
 } // namespace
