@@ -294,6 +294,10 @@ std::string VersionText() {
     return std::string(kProgramName) + " " + std::string(kVersion) + "\n";
 }
 
+std::string ShownArgument(const std::string& argument) {
+    return Shortened(QString::fromStdString(argument)).toStdString();
+}
+
 CommandLineOutcome RefuseInOneLine(const std::string& mistake) {
     CommandLineOutcome outcome;
     outcome.action = CommandLineOutcome::Action::Exit;

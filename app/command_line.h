@@ -70,6 +70,10 @@ std::string VersionText();
 // the mistake in one line on standard error, status 2.
 CommandLineOutcome RefuseInOneLine(const std::string& mistake);
 
+// An argument as a mistake repeats it: whole if short, else its first 80
+// bytes (cut at a character's start) and how many were left out.
+std::string ShownArgument(const std::string& argument);
+
 // Prints the outcome's texts to standard output and standard error.
 void PrintOutcome(const CommandLineOutcome& outcome);
 

@@ -84,7 +84,7 @@ CommandLineOutcome Spelled(const SpellRequest& request, Kind kind) {
     const std::optional<Language> language = learn::LanguageOfCode(request.language);
     if (!language) {
         return RefuseInOneLine("--spell takes the language " + LanguageCodes() + ", not '" +
-                               request.language + "'.");
+                               ShownArgument(request.language) + "'.");
     }
     const Range range = RangeOf(kind, *language);
     const std::string kindName(FactsOf(kind).option);
@@ -96,12 +96,12 @@ CommandLineOutcome Spelled(const SpellRequest& request, Kind kind) {
     const std::optional<int> value = DigitsValue(request.value);
     if (!value || *value < range.first || *value > range.last) {
         return RefuseInOneLine("--spell " + request.language + " takes " + wanted + ", not '" +
-                               request.value + "'.");
+                               ShownArgument(request.value) + "'.");
     }
     const std::string words = WordsOf(kind, *language, *value);
     if (words.empty()) {
-        return RefuseInOneLine("--spell: there are no words for " + request.value + " as " +
-                               kindName + " in " + request.language + ".");
+        return RefuseInOneLine("--spell: there are no words for " + std::to_string(*value) +
+                               " as " + kindName + " in " + request.language + ".");
     }
     CommandLineOutcome outcome;
     outcome.action = CommandLineOutcome::Action::Exit;

@@ -146,6 +146,10 @@ TEST(SpellCommand, RefusesEachMistakeInOneLineWithStatusTwo) {
         {{"--spell", "en", "--kind", "bogus", "21"},
          "--kind takes numbers, ordinal, year or big, not 'bogus'."},
         {{"--spell", "en", "21", "22"}, "unexpected argument '22'."},
+        // A long value comes back cut.
+        {{"--spell", "en", std::string(100'000, '7')},
+         "not '" + std::string(80, '7') + "[... 99920 more bytes left out]'."},
+        {{"--spell", std::string(100'000, 'e'), "21"}, "[... 99920 more bytes left out]'."},
         {{"--spell", "en", "--bogus", "21"}, "'bogus'"},
     };
     for (const Mistake& mistake : mistakes) {
