@@ -189,7 +189,7 @@ bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typ
 }
 
 std::string WrittenAnswer(Kind kind, Language language, int value) {
-    const std::string digits = DigitsOf(value);
+    std::string digits = DigitsOf(value);
     const WrittenNumbers* written = WrittenIn(language);
     if (written == nullptr) {
         return digits;
