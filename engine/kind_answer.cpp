@@ -9,7 +9,6 @@ namespace tavro {
 namespace {
 
 // Windows-1252 marks of the written numbers.
-constexpr char kNoBreakSpace = '\xA0';
 constexpr char kOrdinalIndicator = '\xBA'; // º
 
 // The written ordinal of a value in one language: its marks after the
