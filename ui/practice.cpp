@@ -4,6 +4,7 @@
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
 #include "ui/choice_menu.h"
+#include "ui/menu_items.h"
 
 #include <QDateTime>
 
@@ -28,12 +29,12 @@ PracticeSession::~PracticeSession() = default;
 void PracticeSession::Start(tk::CWnd& dialog) {
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
-        tk::CMenu& practice = menu->AppendPopup("&Practice");
+        tk::CMenu& practice = menu->AppendPopup(kPracticeMenu);
         for (const learn::PracticeChoice& choice : learn::kPracticeChoices) {
             AppendChoiceItem(practice, choice.menu, choice.stored.type);
         }
         practice.AppendMenu(tk::MF_SEPARATOR);
-        practice.AppendMenu(tk::MF_STRING, IDM_MY_PROGRESS, "My p&rogress\x85");
+        practice.AppendMenu(tk::MF_STRING, IDM_MY_PROGRESS, kMyProgressItem);
     }
     if (options_.keepProgress) {
         OpenStore(dialog);

@@ -200,14 +200,13 @@ void PaintTools::ShrinkFlags() {
 }
 
 void PaintTools::PaintFlags(tk::CDC& dc) const {
-    int x = layout::kFlagLeft;
     for (std::size_t language = 0; language < flags_.size(); ++language) {
+        const int x = layout::FlagLeftOf(static_cast<int>(language));
         if (flagsShrunk_) {
             DrawFlag(dc, x, 0, shrunkFlags_[language], layout::kFlagWidth, layout::kFlagHeight);
         } else {
             DrawFlag(dc, x, 0, flags_[language], kFlagSourceWidth, kFlagSourceHeight);
         }
-        x += layout::kFlagStep;
     }
 }
 

@@ -493,7 +493,7 @@ struct StoredLanguage {
     const char* name;
 };
 
-constexpr std::array<StoredLanguage, 8> kStoredLanguages = {{
+constexpr auto kStoredLanguages = std::to_array<StoredLanguage>({
     {0, kEnglish, "English"},
     {1, kGerman, "German"},
     {2, kSpanish, "Spanish"},
@@ -502,7 +502,7 @@ constexpr std::array<StoredLanguage, 8> kStoredLanguages = {{
     {5, kSwedish, "Swedish"},
     {6, kDutch, "Dutch"},
     {7, kPortuguese, "Portuguese"},
-}};
+});
 
 TEST_F(ProgressStoreTest, LanguagesAreStoredUnderTheCodesOfFilesAlreadyWritten) {
     {
