@@ -41,6 +41,12 @@ struct RangeFigures {
     std::vector<PeriodFigures> periods;
 };
 
+// A number most often missed in one language and kind, and how often.
+struct MissedNumber {
+    int number = 0;
+    int misses = 0;
+};
+
 struct Tally {
     int answers = 0;
     int right = 0;

@@ -21,8 +21,7 @@ Failure NoProgressYet() {
     return {.message = Text(QStringLiteral("No progress has been kept yet.")), .detail = {}};
 }
 
-// A connection to a private copy of the file and its journal, and the
-// copy's schema version.
+// A connection opened, and the schema version of the file it opened.
 struct Connected {
     std::unique_ptr<SqlConnection> connection;
     Result<int> version;
@@ -34,6 +33,8 @@ Connected Opened(std::unique_ptr<SqlConnection> connection) {
     return {.connection = std::move(connection), .version = std::move(version)};
 }
 
+// A connection to a private copy of the file and its journal; nothing where
+// the copy could not be made.
 std::optional<Connected> OfPrivateCopy(const QString& path) {
     std::unique_ptr<QTemporaryDir> copy = PrivateCopy(path);
     if (copy == nullptr) {

@@ -26,13 +26,6 @@ inline constexpr int kSchemaVersion = 2;
 // brings an older schema up to this program's.
 Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path);
 
-// The answers most often missed in one language and kind (the window reads
-// them through progress_queries.h).
-struct MissedNumber {
-    int number = 0;
-    int misses = 0;
-};
-
 // Every readable row of a damaged file in a private copy, with the
 // program's schema and indexes, to read in its place; and how many answers
 // could not be read.

@@ -1,6 +1,7 @@
 #include "progress/store_failures.h"
 
 #include "progress/progress_files.h"
+#include "progress/salvage.h"
 
 #include <QDir>
 

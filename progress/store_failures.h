@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/result.h"
-#include "progress/salvage.h"
 #include "progress/sqlite_connection.h"
 
 #include <QSqlError>
