@@ -61,16 +61,33 @@ const std::vector<Forms> kOrdinals = {
 };
 
 const std::vector<Forms> kBigNumbers = {
-    {kEnglish, 1234567, {"1234567", "1,234,567", " 1,234,567 "},
+    {kEnglish,
+     1234567,
+     {"1234567", "1,234,567", " 1,234,567 "},
      {"1.234.567", "1 234 567", "1,234,56", "12,34,567", "1,2345,67", "01,234,567", "1,234 567",
       "1 234567"}},
     {kGerman, 1234567, {"1234567", "1.234.567"}, {"1,234,567", "1 234 567", "1.234.56"}},
-    {kSpanish, 1234567, {"1234567", "1.234.567", "1 234 567", "1\xA0" "234\xA0" "567"},
+    {kSpanish,
+     1234567,
+     {"1234567", "1.234.567", "1 234 567",
+      "1\xA0"
+      "234\xA0"
+      "567"},
      {"1,234,567", "12.34.567"}},
-    {kFrench, 1234567, {"1234567", "1 234 567", "1\xA0" "234\xA0" "567"},
+    {kFrench,
+     1234567,
+     {"1234567", "1 234 567",
+      "1\xA0"
+      "234\xA0"
+      "567"},
      {"1.234.567", "1,234,567", "12 34 567"}},
     {kItalian, 1234567, {"1234567", "1.234.567"}, {"1 234 567", "1,234,567"}},
-    {kSwedish, 1234567, {"1234567", "1 234 567", "1\xA0" "234\xA0" "567"},
+    {kSwedish,
+     1234567,
+     {"1234567", "1 234 567",
+      "1\xA0"
+      "234\xA0"
+      "567"},
      {"1.234.567", "1,234,567"}},
     {kDutch, 1234567, {"1234567", "1.234.567"}, {"1,234,567", "1 234 567"}},
     {kPortuguese, 1234567, {"1234567", "1 234 567", "1.234.567"}, {"1,234,567", "1 2 34 567"}},
@@ -123,18 +140,25 @@ TEST(KindAnswers, TheWrittenAnswerAndTheHint) {
         std::string written;
     };
     const std::vector<Case> cases = {
-        {Kind::Ordinal, kEnglish, 21, "21st"},      {Kind::Ordinal, kEnglish, 12, "12th"},
-        {Kind::Ordinal, kGerman, 21, "21."},        {Kind::Ordinal, kSpanish, 21, "21.\xBA"},
-        {Kind::Ordinal, kFrench, 1, "1er"},         {Kind::Ordinal, kFrench, 21, "21e"},
-        {Kind::Ordinal, kItalian, 21, "21\xBA"},    {Kind::Ordinal, kSwedish, 21, "21:a"},
-        {Kind::Ordinal, kSwedish, 13, "13:e"},      {Kind::Ordinal, kDutch, 21, "21e"},
-        {Kind::Ordinal, kPortuguese, 21, "21.\xBA"}, {Kind::Big, kEnglish, 1234567, "1,234,567"},
-        {Kind::Big, kGerman, 999999999, "999.999.999"}, {Kind::Big, kFrench, 1234, "1 234"},
-        {Kind::Year, kDutch, 1905, "1905"},         {Kind::Numbers, kEnglish, 47, "47"},
+        {Kind::Ordinal, kEnglish, 21, "21st"},
+        {Kind::Ordinal, kEnglish, 12, "12th"},
+        {Kind::Ordinal, kGerman, 21, "21."},
+        {Kind::Ordinal, kSpanish, 21, "21.\xBA"},
+        {Kind::Ordinal, kFrench, 1, "1er"},
+        {Kind::Ordinal, kFrench, 21, "21e"},
+        {Kind::Ordinal, kItalian, 21, "21\xBA"},
+        {Kind::Ordinal, kSwedish, 21, "21:a"},
+        {Kind::Ordinal, kSwedish, 13, "13:e"},
+        {Kind::Ordinal, kDutch, 21, "21e"},
+        {Kind::Ordinal, kPortuguese, 21, "21.\xBA"},
+        {Kind::Big, kEnglish, 1234567, "1,234,567"},
+        {Kind::Big, kGerman, 999999999, "999.999.999"},
+        {Kind::Big, kFrench, 1234, "1 234"},
+        {Kind::Year, kDutch, 1905, "1905"},
+        {Kind::Numbers, kEnglish, 47, "47"},
     };
     for (const Case& expected : cases) {
-        EXPECT_EQ(WrittenAnswer(expected.kind, expected.language, expected.value),
-                  expected.written)
+        EXPECT_EQ(WrittenAnswer(expected.kind, expected.language, expected.value), expected.written)
             << expected.value;
     }
     EXPECT_EQ(HintOf(Kind::Ordinal, kEnglish), "Type the number: 21 or 21st");
