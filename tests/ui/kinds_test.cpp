@@ -6,6 +6,7 @@
 #include "app/quiz_app.h"
 #include "engine/kind_answer.h"
 #include "learn/kind_speller.h"
+#include "learn/settings_file.h"
 #include "res/module.h"
 #include "res/resource.h"
 #include "tests/support/quiz_driver.h"
@@ -17,7 +18,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,10 +114,11 @@ class Kinds : public testing::Test {
         }
     }
 
+    // Through the program's own reader: QSettings keeps the first test's
+    // configuration folder for the whole process.
     static QString Stored(const QString& key) {
-        const QSettings stored(QSettings::NativeFormat, QSettings::UserScope,
-                               QStringLiteral("tavro"), QStringLiteral("tavro"));
-        return stored.value(key).toString();
+        const std::optional<std::string> text = learn::ReadSettingText(key.toStdString());
+        return text ? QString::fromStdString(*text) : QString();
     }
 
     QTemporaryDir settings;
@@ -301,6 +302,19 @@ TEST_F(Kinds, TheSubmenuChoosesTheKindAtOnceAndStoresIt) {
     EXPECT_EQ(shown, Kind::Year);
     EXPECT_EQ(storedYear, QStringLiteral("year"));
     EXPECT_EQ(Stored(QStringLiteral("practice/kind")), QStringLiteral("numbers"));
+}
+
+// Each test keeps its settings in a folder of its own: a kind stored by an
+// earlier test in the same process is not what this one reads.
+TEST_F(Kinds, BigNumbersChosenInTheMenuAreStoredAsBig) {
+    ThenChooseLanguage(script, kGerman);
+    ThenChooseItem({kPractice, kKindItem, QStringLiteral("&Big numbers")});
+    script.Then(
+        "a big number",
+        [] { return TheDrill().Current() && TheDrill().Current()->number.kind == Kind::Big; },
+        [] {});
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Stored(QStringLiteral("practice/kind")), QStringLiteral("big"));
 }
 
 // --kind holds for the run: its questions, and nothing stored.
