@@ -439,6 +439,11 @@ void FillMissed(QTableWidget* table, Language language, Kind kind,
                 const std::vector<MissedNumber>& mostMissed) {
     const int rows = static_cast<int>(mostMissed.size());
     table->setRowCount(rows);
+    // "Numbers most often missed", "Ordinals most often missed": what a
+    // screen reader says of the table names the kind shown.
+    table->setAccessibleName(QString::fromUtf8(FactsOf(kind).name.data(),
+                                               static_cast<qsizetype>(FactsOf(kind).name.size())) +
+                             QStringLiteral(" most often missed"));
     table->setHorizontalHeaderLabels(
         {QStringLiteral("Number"), QStringLiteral("Missed"),
          kind == Kind::Numbers ? QStringLiteral("In words") : QStringLiteral("Written")});

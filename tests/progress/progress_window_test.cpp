@@ -458,6 +458,7 @@ TEST_F(ProgressWindowTest, AKindChosenBesideTheSpanShowsItsOwnFigures) {
         << glance->text().toStdString();
     ASSERT_EQ(missed->rowCount(), 2);
     EXPECT_EQ(missed->horizontalHeaderItem(2)->text(), QStringLiteral("Written"));
+    EXPECT_EQ(missed->accessibleName(), QStringLiteral("Ordinals most often missed"));
     EXPECT_EQ(missed->item(0, 0)->text(), QStringLiteral("21"));
     EXPECT_EQ(missed->item(0, 1)->text(), QStringLiteral("2"));
     EXPECT_EQ(missed->item(0, 2)->text(), QStringLiteral("21."));
@@ -478,6 +479,7 @@ TEST_F(ProgressWindowTest, AKindChosenBesideTheSpanShowsItsOwnFigures) {
     QApplication::processEvents();
     EXPECT_EQ(missed->item(0, 2)->text(), QStringLiteral("Sieben"));
     EXPECT_EQ(missed->horizontalHeaderItem(2)->text(), QStringLiteral("In words"));
+    EXPECT_EQ(missed->accessibleName(), QStringLiteral("Numbers most often missed"));
     languages->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(Find<QComboBox>(languages->widget(1), QStringLiteral("kind")), nullptr);
