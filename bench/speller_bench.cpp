@@ -1,6 +1,7 @@
 // Spelling every number of a language's domain: our speller, ICU's rule-based
 // spell-out for the same locale on the same numbers, and the floor of this
 // design (wipe the 500-byte buffer, copy precomputed words in and out).
+#include "speller/languages.h"
 #include "speller/speller.h"
 
 #include <benchmark/benchmark.h>
@@ -16,18 +17,15 @@ namespace {
 
 using namespace tavro;
 
+// A language's name and ICU locale are its row's (speller/languages.h).
 struct LanguageDomain {
     Language language;
-    const char* name;
-    const char* icuLocale;
     int last; // numbers 0 to last
 };
 
 constexpr LanguageDomain kDomains[] = {
-    {kEnglish, "English", "en", 32767}, {kGerman, "German", "de", 32767},
-    {kSpanish, "Spanish", "es", 29999}, {kFrench, "French", "fr", 9999},
-    {kItalian, "Italian", "it", 29999}, {kSwedish, "Swedish", "sv", 32767},
-    {kDutch, "Dutch", "nl", 30999},     {kPortuguese, "Portuguese", "pt_PT", 32767},
+    {kEnglish, 32767}, {kGerman, 32767},  {kSpanish, 29999}, {kFrench, 9999},
+    {kItalian, 29999}, {kSwedish, 32767}, {kDutch, 30999},   {kPortuguese, 32767},
 };
 
 std::vector<std::string> DigitTexts(int last) {
@@ -80,7 +78,8 @@ void Floor(benchmark::State& state, const LanguageDomain& domain) {
 void Icu(benchmark::State& state, const LanguageDomain& domain) {
     UErrorCode status = U_ZERO_ERROR;
     const auto format = std::make_unique<icu::RuleBasedNumberFormat>(
-        icu::URBNF_SPELLOUT, icu::Locale(domain.icuLocale), status);
+        icu::URBNF_SPELLOUT,
+        icu::Locale(std::string(FactsOf(domain.language)->spellOutLocale).c_str()), status);
     if (U_FAILURE(status)) {
         state.SkipWithError("ICU has no spell-out rules for this locale");
         return;
@@ -98,7 +97,7 @@ void Icu(benchmark::State& state, const LanguageDomain& domain) {
 
 const bool kRegistered = [] {
     for (const LanguageDomain& domain : kDomains) {
-        const std::string name = domain.name;
+        const std::string name(FactsOf(domain.language)->name);
         benchmark::RegisterBenchmark(("Spell/" + name + "/ours").c_str(), Ours, domain);
         benchmark::RegisterBenchmark(("Spell/" + name + "/floor").c_str(), Floor, domain);
         benchmark::RegisterBenchmark(("Spell/" + name + "/icu").c_str(), Icu, domain);

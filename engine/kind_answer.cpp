@@ -9,7 +9,6 @@ namespace tavro {
 namespace {
 
 // Windows-1252 marks of the written numbers.
-constexpr char kNoBreakSpace = '\xA0';
 constexpr char kOrdinalIndicator = '\xBA'; // º
 
 // The written ordinal of a value in one language: its marks after the
@@ -189,7 +188,7 @@ bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typ
 }
 
 std::string WrittenAnswer(Kind kind, Language language, int value) {
-    const std::string digits = DigitsOf(value);
+    std::string digits = DigitsOf(value);
     const WrittenNumbers* written = WrittenIn(language);
     if (written == nullptr) {
         return digits;

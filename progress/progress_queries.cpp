@@ -17,24 +17,27 @@ namespace tavro::progress {
 namespace {
 
 // Each statement is answered from an index of the answers (answers_by_day:
-// language, local_day, right; answers_missed: language, right, number) without
-// reading the rows themselves.
+// language, kind, local_day, right; answers_missed: language, kind, right,
+// number) without reading the rows themselves.
 constexpr char kAnyAnswers[] = "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ?)";
-constexpr char kFirstDay[] = "SELECT MIN(local_day) FROM answers WHERE language = ?";
+constexpr char kAnyOfKind[] =
+    "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ? AND kind = ?)";
+constexpr char kFirstDay[] = "SELECT MIN(local_day) FROM answers WHERE language = ? AND kind = ?";
 // The latest day with answers up to today (a day filed ahead of today's
 // counts as today), and how many days in a row up to it have answers:
 // SQLite steps back one index lookup per day.
 constexpr char kRunUpTo[] =
     "WITH RECURSIVE run(day) AS ("
-    " SELECT min((SELECT MAX(local_day) FROM answers WHERE language = ? AND local_day <= ?), ?)"
+    " SELECT min((SELECT MAX(local_day) FROM answers WHERE language = ? AND kind = ?"
+    " AND local_day <= ?), ?)"
     " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
-    " WHERE language = ? AND local_day = date(run.day, '-1 day')))"
+    " WHERE language = ? AND kind = ? AND local_day = date(run.day, '-1 day')))"
     " SELECT COUNT(day), MAX(day) FROM run";
 constexpr char kDays[] = "SELECT local_day, COUNT(*), SUM(right) FROM answers"
-                         " WHERE language = ? AND local_day BETWEEN ? AND ?"
+                         " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
                          " GROUP BY local_day ORDER BY local_day";
 constexpr char kMostMissed[] = "SELECT number, COUNT(*) AS misses FROM answers"
-                               " WHERE language = ? AND right = 0 GROUP BY number"
+                               " WHERE language = ? AND kind = ? AND right = 0 GROUP BY number"
                                " ORDER BY misses DESC, number LIMIT 10";
 
 constexpr int kMostBars = 60;
@@ -163,16 +166,20 @@ Result<std::vector<Language>> ProgressReader::LanguagesWithAnswers() {
     return Retried([this] { return ReadLanguages(); });
 }
 
-Result<RangeFigures> ProgressReader::Range(Language language, Span span, QDate today) {
-    return Retried([&] { return ReadRange(language, span, today); });
+Result<std::vector<Kind>> ProgressReader::KindsWithAnswers(Language language) {
+    return Retried([&] { return ReadKinds(language); });
 }
 
-Result<Glance> ProgressReader::GlanceAt(Language language, QDate today) {
-    return Retried([&] { return ReadGlance(language, today); });
+Result<RangeFigures> ProgressReader::Range(Language language, Kind kind, Span span, QDate today) {
+    return Retried([&] { return ReadRange(language, kind, span, today); });
 }
 
-Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language) {
-    return Retried([&] { return ReadMostMissed(language); });
+Result<Glance> ProgressReader::GlanceAt(Language language, Kind kind, QDate today) {
+    return Retried([&] { return ReadGlance(language, kind, today); });
+}
+
+Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language, Kind kind) {
+    return Retried([&] { return ReadMostMissed(language, kind); });
 }
 
 Result<std::vector<Language>> ProgressReader::ReadLanguages() {
@@ -191,38 +198,57 @@ Result<std::vector<Language>> ProgressReader::ReadLanguages() {
     return languages;
 }
 
-Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, QDate from,
+Result<std::vector<Kind>> ProgressReader::ReadKinds(Language language) {
+    std::vector<Kind> kinds;
+    for (int index = 0; index < kKindCount; ++index) {
+        const auto kind = static_cast<Kind>(index);
+        const Result<QVariant> any = connection_->Value(
+            QString::fromLatin1(kAnyOfKind), {StoredCodeOf(language), StoredCodeOf(kind)});
+        if (!any) {
+            return Logged(Result<std::vector<Kind>>(CannotRead(path_, any.Error().detail)));
+        }
+        if (any->toBool()) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
+Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, Kind kind, QDate from,
                                                         QDate today) {
     std::vector<PeriodFigures> days;
-    const Status read = connection_->EachRow(
-        QString::fromLatin1(kDays),
-        {StoredCodeOf(language), DayText(from), DayText(today.addDays(kDaysAheadInAnotherZone))},
-        [&days, today](const QSqlQuery& row) {
-            const QDate day = QDate::fromString(row.value(0).toString(), Qt::ISODate);
-            // A day that is not a date cannot be placed on the axis.
-            if (!day.isValid()) {
-                return;
-            }
-            const QDate placed = std::min(day, today);
-            if (days.empty() || days.back().start != placed) {
-                days.push_back({.start = placed, .answers = 0, .right = 0});
-            }
-            days.back().answers += row.value(1).toInt();
-            days.back().right += row.value(2).toInt();
-        });
+    const Status read =
+        connection_->EachRow(QString::fromLatin1(kDays),
+                             {StoredCodeOf(language), StoredCodeOf(kind), DayText(from),
+                              DayText(today.addDays(kDaysAheadInAnotherZone))},
+                             [&days, today](const QSqlQuery& row) {
+                                 const QDate day =
+                                     QDate::fromString(row.value(0).toString(), Qt::ISODate);
+                                 // A day that is not a date cannot be placed on the axis.
+                                 if (!day.isValid()) {
+                                     return;
+                                 }
+                                 const QDate placed = std::min(day, today);
+                                 if (days.empty() || days.back().start != placed) {
+                                     days.push_back({.start = placed, .answers = 0, .right = 0});
+                                 }
+                                 days.back().answers += row.value(1).toInt();
+                                 days.back().right += row.value(2).toInt();
+                             });
     if (!read) {
         return Logged(Result<std::vector<PeriodFigures>>(CannotRead(path_, read.Error().detail)));
     }
     return days;
 }
 
-Result<RangeFigures> ProgressReader::ReadRange(Language language, Span span, QDate today) {
+Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Span span,
+                                               QDate today) {
     QDate from = today.addDays(-29);
     if (span == Span::kLast12Months) {
         from = today.addYears(-1).addDays(1);
     } else if (span == Span::kAll) {
-        const Result<QVariant> first =
-            connection_->Value(QString::fromLatin1(kFirstDay), {StoredCodeOf(language)});
+        const Result<QVariant> first = connection_->Value(
+            QString::fromLatin1(kFirstDay), {StoredCodeOf(language), StoredCodeOf(kind)});
         if (!first) {
             return Logged(Result<RangeFigures>(CannotRead(path_, first.Error().detail)));
         }
@@ -234,7 +260,7 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Span span, QDa
     range.step = StepOf(span, from, today);
     range.first = PeriodStart(from, range.step);
     range.last = PeriodStart(today, range.step);
-    const Result<std::vector<PeriodFigures>> days = Days(language, range.first, today);
+    const Result<std::vector<PeriodFigures>> days = Days(language, kind, range.first, today);
     if (!days) {
         return days.Error();
     }
@@ -244,29 +270,30 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Span span, QDa
 
 // A run counts up to today, or up to yesterday while today has no answers
 // yet; answers filed ahead of today count as today's.
-Result<int> ProgressReader::RunUpTo(Language language, QDate today) {
+Result<int> ProgressReader::RunUpTo(Language language, Kind kind, QDate today) {
     int days = 0;
     QDate latest;
-    const Status read = connection_->EachRow(
-        QString::fromLatin1(kRunUpTo),
-        {StoredCodeOf(language), DayText(today.addDays(kDaysAheadInAnotherZone)), DayText(today),
-         StoredCodeOf(language)},
-        [&days, &latest](const QSqlQuery& row) {
-            days = row.value(0).toInt();
-            latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
-        });
+    const Status read =
+        connection_->EachRow(QString::fromLatin1(kRunUpTo),
+                             {StoredCodeOf(language), StoredCodeOf(kind),
+                              DayText(today.addDays(kDaysAheadInAnotherZone)), DayText(today),
+                              StoredCodeOf(language), StoredCodeOf(kind)},
+                             [&days, &latest](const QSqlQuery& row) {
+                                 days = row.value(0).toInt();
+                                 latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+                             });
     if (!read) {
         return Logged(Result<int>(CannotRead(path_, read.Error().detail)));
     }
     return latest.isValid() && latest >= today.addDays(-1) ? days : 0;
 }
 
-Result<Glance> ProgressReader::ReadGlance(Language language, QDate today) {
+Result<Glance> ProgressReader::ReadGlance(Language language, Kind kind, QDate today) {
     const QDate monday = PeriodStart(today, Step::kWeek);
     const QDate lastMonday = monday.addDays(-7);
     const QDate thirtyDaysAgo = today.addDays(-29);
     const Result<std::vector<PeriodFigures>> days =
-        Days(language, std::min(lastMonday, thirtyDaysAgo), today);
+        Days(language, kind, std::min(lastMonday, thirtyDaysAgo), today);
     if (!days) {
         return days.Error();
     }
@@ -284,7 +311,7 @@ Result<Glance> ProgressReader::ReadGlance(Language language, QDate today) {
             ++glance.daysPractisedIn30;
         }
     }
-    const Result<int> run = RunUpTo(language, today);
+    const Result<int> run = RunUpTo(language, kind, today);
     if (!run) {
         return run.Error();
     }
@@ -292,10 +319,10 @@ Result<Glance> ProgressReader::ReadGlance(Language language, QDate today) {
     return glance;
 }
 
-Result<std::vector<MissedNumber>> ProgressReader::ReadMostMissed(Language language) {
+Result<std::vector<MissedNumber>> ProgressReader::ReadMostMissed(Language language, Kind kind) {
     std::vector<MissedNumber> missed;
     const Status read = connection_->EachRow(
-        QString::fromLatin1(kMostMissed), {StoredCodeOf(language)},
+        QString::fromLatin1(kMostMissed), {StoredCodeOf(language), StoredCodeOf(kind)},
         [&missed](const QSqlQuery& row) {
             missed.push_back({.number = row.value(0).toInt(), .misses = row.value(1).toInt()});
         });
@@ -306,13 +333,15 @@ Result<std::vector<MissedNumber>> ProgressReader::ReadMostMissed(Language langua
 }
 
 Result<std::vector<QString>> ProgressReader::QueryPlans() {
-    const QVariantList dayValues = {0, QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")};
+    const QVariantList dayValues = {0, 0, QStringLiteral("2026-01-01"),
+                                    QStringLiteral("2026-12-31")};
     const std::pair<const char*, QVariantList> statements[] = {
         {kAnyAnswers, {0}},
-        {kFirstDay, {0}},
-        {kRunUpTo, {0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0}},
+        {kAnyOfKind, {0, 0}},
+        {kFirstDay, {0, 0}},
+        {kRunUpTo, {0, 0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0, 0}},
         {kDays, dayValues},
-        {kMostMissed, {0}},
+        {kMostMissed, {0, 0}},
     };
     std::vector<QString> plans;
     for (const auto& [statement, values] : statements) {

@@ -4,6 +4,7 @@
 // as long over ten years of answers as over ten days.
 #pragma once
 
+#include "engine/kinds.h"
 #include "engine/result.h"
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
@@ -38,6 +39,12 @@ struct RangeFigures {
     QDate first;
     QDate last;
     std::vector<PeriodFigures> periods;
+};
+
+// A number most often missed in one language and kind, and how often.
+struct MissedNumber {
+    int number = 0;
+    int misses = 0;
 };
 
 struct Tally {
@@ -79,11 +86,15 @@ class ProgressReader {
 
     // The program's languages that have answers, in the table's order.
     Result<std::vector<Language>> LanguagesWithAnswers();
-    // All the answers span at least the last seven days.
-    Result<RangeFigures> Range(Language language, Span span, QDate today);
-    Result<Glance> GlanceAt(Language language, QDate today);
+    // The kinds of number the language has answers of, in the kinds'
+    // table's order.
+    Result<std::vector<Kind>> KindsWithAnswers(Language language);
+    // The figures of one language and kind. All the answers span at least
+    // the last seven days.
+    Result<RangeFigures> Range(Language language, Kind kind, Span span, QDate today);
+    Result<Glance> GlanceAt(Language language, Kind kind, QDate today);
     // At most ten, most missed first.
-    Result<std::vector<MissedNumber>> MostMissed(Language language);
+    Result<std::vector<MissedNumber>> MostMissed(Language language, Kind kind);
     // How SQLite means to run each of the reader's statements, for the
     // tests that keep them on the indexes.
     Result<std::vector<QString>> QueryPlans();
@@ -96,13 +107,14 @@ class ProgressReader {
     template <class Read> auto Retried(Read read) -> decltype(read());
     bool ReadFromCopy();
     Result<std::vector<Language>> ReadLanguages();
-    Result<RangeFigures> ReadRange(Language language, Span span, QDate today);
-    Result<Glance> ReadGlance(Language language, QDate today);
-    Result<std::vector<MissedNumber>> ReadMostMissed(Language language);
+    Result<std::vector<Kind>> ReadKinds(Language language);
+    Result<RangeFigures> ReadRange(Language language, Kind kind, Span span, QDate today);
+    Result<Glance> ReadGlance(Language language, Kind kind, QDate today);
+    Result<std::vector<MissedNumber>> ReadMostMissed(Language language, Kind kind);
     // From `from` to today, with the days filed ahead of today (in a zone
     // further east) counted as today.
-    Result<std::vector<PeriodFigures>> Days(Language language, QDate from, QDate today);
-    Result<int> RunUpTo(Language language, QDate today);
+    Result<std::vector<PeriodFigures>> Days(Language language, Kind kind, QDate from, QDate today);
+    Result<int> RunUpTo(Language language, Kind kind, QDate today);
 
     std::unique_ptr<SqlConnection> connection_;
     QString path_;

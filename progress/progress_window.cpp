@@ -1,6 +1,7 @@
 #include "progress/progress_window.h"
 
 #include "engine/answer_check.h"
+#include "engine/kind_answer.h"
 #include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
@@ -98,6 +99,19 @@ QString WordsOf(Language language, int number) {
     SpellerOutput words;
     SpellInLanguage(language, words);
     return QString::fromLatin1(words.View().data(), static_cast<qsizetype>(words.View().size()));
+}
+
+// A most-missed value of another kind as its answer is written ("21st",
+// "1.234.567"): its letters beyond ASCII (º, the no-break space) are the
+// same in Latin-1 as in Windows-1252.
+QString WrittenOf(Kind kind, Language language, int value) {
+    const std::string written = WrittenAnswer(kind, language, value);
+    return QString::fromLatin1(written.data(), static_cast<qsizetype>(written.size()));
+}
+
+QString NameOf(Kind kind) {
+    const std::string_view name = FactsOf(kind).name;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString Answers(int count) {
@@ -419,18 +433,38 @@ QTableWidget* PeriodsTable(const RangeFigures& range) {
     return table;
 }
 
-QTableWidget* MissedTable(Language language, const std::vector<MissedNumber>& mostMissed) {
+// The kind's most missed values: a Number with the words of its language's
+// table, a value of another kind with its written form.
+void FillMissed(QTableWidget* table, Language language, Kind kind,
+                const std::vector<MissedNumber>& mostMissed) {
     const int rows = static_cast<int>(mostMissed.size());
-    QTableWidget* table = Table(
-        QStringLiteral("missed"), QStringLiteral("Numbers most often missed"),
-        {QStringLiteral("Number"), QStringLiteral("Missed"), QStringLiteral("In words")}, rows);
+    table->setRowCount(rows);
+    // "Numbers most often missed", "Ordinals most often missed": what a
+    // screen reader says of the table names the kind shown.
+    table->setAccessibleName(QString::fromUtf8(FactsOf(kind).name.data(),
+                                               static_cast<qsizetype>(FactsOf(kind).name.size())) +
+                             QStringLiteral(" most often missed"));
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Number"), QStringLiteral("Missed"),
+         kind == Kind::Numbers ? QStringLiteral("In words") : QStringLiteral("Written")});
     for (int row = 0; row < rows; ++row) {
         const MissedNumber& missed = mostMissed[static_cast<std::size_t>(row)];
         Put(table, row, 0, QString::number(missed.number));
         Put(table, row, 1, QString::number(missed.misses));
-        Put(table, row, 2, WordsOf(language, missed.number));
+        Put(table, row, 2,
+            kind == Kind::Numbers ? WordsOf(language, missed.number)
+                                  : WrittenOf(kind, language, missed.number));
     }
     table->resizeColumnsToContents();
+}
+
+QTableWidget* MissedTable(Language language, Kind kind,
+                          const std::vector<MissedNumber>& mostMissed) {
+    QTableWidget* table =
+        Table(QStringLiteral("missed"), QStringLiteral("Numbers most often missed"),
+              {QStringLiteral("Number"), QStringLiteral("Missed"), QStringLiteral("In words")},
+              static_cast<int>(mostMissed.size()));
+    FillMissed(table, language, kind, mostMissed);
     return table;
 }
 
@@ -463,11 +497,11 @@ QVBoxLayout* Emptied(QWidget* holder) {
 
 // The charts and the periods' table of one span, put in their holders in
 // place of what they showed.
-void ShowSpan(QWidget* charts, QWidget* table, const Reader& reader, Language language, Span span,
-              QDate today) {
+void ShowSpan(QWidget* charts, QWidget* table, const Reader& reader, Language language, Kind kind,
+              Span span, QDate today) {
     QVBoxLayout* chartsLayout = Emptied(charts);
     QVBoxLayout* tableLayout = Emptied(table);
-    const Result<RangeFigures> range = reader->Range(language, span, today);
+    const Result<RangeFigures> range = reader->Range(language, kind, span, today);
     if (!range) {
         chartsLayout->addWidget(Problem(range.Error()));
         return;
@@ -492,12 +526,42 @@ QComboBox* SpanChoice() {
     return spans;
 }
 
+// The kinds the language has answers of, for a choice beside the span;
+// none where there is only one, whose figures the page shows alone.
+QComboBox* KindChoice(const std::vector<Kind>& kinds, Kind shown) {
+    if (kinds.size() < 2) {
+        return nullptr;
+    }
+    auto* choice = new QComboBox;
+    choice->setObjectName(QStringLiteral("kind"));
+    for (const Kind kind : kinds) {
+        choice->addItem(NameOf(kind), static_cast<int>(kind));
+    }
+    choice->setCurrentIndex(choice->findData(static_cast<int>(shown)));
+    return choice;
+}
+
+// The kind a page shows first: Numbers, where the language has answers of
+// them, as every page showed before there were other kinds; else the first
+// kind with answers.
+Kind FirstShown(const std::vector<Kind>& kinds) {
+    if (kinds.empty() || std::find(kinds.begin(), kinds.end(), Kind::Numbers) != kinds.end()) {
+        return Kind::Numbers;
+    }
+    return kinds.front();
+}
+
+QString GlanceOf(const Reader& reader, Language language, Kind kind, QDate today) {
+    const Result<Glance> figures = reader->GlanceAt(language, kind, today);
+    return figures ? GlanceText(*figures) : QString::fromStdString(figures.Error().message);
+}
+
 // Tab goes through a page's controls in the order they are seen, whenever
-// they were made: the glance line, the span, the periods' table, the missed
-// numbers; then on to the window's buttons.
+// they were made: the glance line, the span, the kind, the periods' table,
+// the missed numbers; then on to the window's buttons.
 void OrderTabs(QWidget* page) {
     QWidget* before = nullptr;
-    for (const char* name : {"glance", "span", "days", "missed"}) {
+    for (const char* name : {"glance", "span", "kind", "days", "missed"}) {
         QWidget* next = page->findChild<QWidget*>(QString::fromLatin1(name));
         if (next == nullptr) {
             continue;
@@ -509,19 +573,33 @@ void OrderTabs(QWidget* page) {
     }
 }
 
+// What a page shows: the span and the kind chosen.
+struct Shown {
+    Span span = kSpans[0].first;
+    Kind kind = Kind::Numbers;
+};
+
 void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QDate today) {
+    const Result<std::vector<Kind>> kinds = reader->KindsWithAnswers(language);
+    const auto shown = std::make_shared<Shown>();
+    shown->kind = FirstShown(kinds ? *kinds : std::vector<Kind>{});
     auto* layout = new QVBoxLayout(page);
     QLabel* glance = ReadableLine(QStringLiteral("glance"));
-    const Result<Glance> figures = reader->GlanceAt(language, today);
-    glance->setText(figures ? GlanceText(*figures)
-                            : QString::fromStdString(figures.Error().message));
+    glance->setText(GlanceOf(reader, language, shown->kind, today));
     layout->addWidget(glance);
     auto* choice = new QHBoxLayout;
-    auto* shown = new QLabel(QStringLiteral("&Show:"));
+    auto* spanLabel = new QLabel(QStringLiteral("&Show:"));
     QComboBox* spans = SpanChoice();
-    shown->setBuddy(spans);
-    choice->addWidget(shown);
+    spanLabel->setBuddy(spans);
+    choice->addWidget(spanLabel);
     choice->addWidget(spans);
+    QComboBox* kindChoice = KindChoice(kinds ? *kinds : std::vector<Kind>{}, shown->kind);
+    if (kindChoice != nullptr) {
+        auto* kindLabel = new QLabel(QStringLiteral("&Kind:"));
+        kindLabel->setBuddy(kindChoice);
+        choice->addWidget(kindLabel);
+        choice->addWidget(kindChoice);
+    }
     choice->addStretch();
     layout->addLayout(choice);
     // The charts take the page's width, so that their time labels have room;
@@ -531,20 +609,36 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
     auto* tables = new QHBoxLayout;
     auto* periods = new QWidget;
     tables->addWidget(periods, 1);
-    ShowSpan(charts, periods, reader, language, kSpans[0].first, today);
-    const Result<std::vector<MissedNumber>> missed = reader->MostMissed(language);
+    ShowSpan(charts, periods, reader, language, shown->kind, shown->span, today);
+    const Result<std::vector<MissedNumber>> missed = reader->MostMissed(language, shown->kind);
+    QTableWidget* missedTable = nullptr;
     if (missed) {
-        tables->addWidget(MissedTable(language, *missed), 1);
+        missedTable = MissedTable(language, shown->kind, *missed);
+        tables->addWidget(missedTable, 1);
     } else {
         tables->addWidget(Problem(missed.Error()), 1);
     }
     layout->addLayout(tables);
     QObject::connect(spans, &QComboBox::currentIndexChanged, charts,
-                     [page, charts, periods, reader, language, today, spans](int index) {
-                         ShowSpan(charts, periods, reader, language,
-                                  static_cast<Span>(spans->itemData(index).toInt()), today);
+                     [page, charts, periods, reader, language, today, spans, shown](int index) {
+                         shown->span = static_cast<Span>(spans->itemData(index).toInt());
+                         ShowSpan(charts, periods, reader, language, shown->kind, shown->span,
+                                  today);
                          OrderTabs(page);
                      });
+    if (kindChoice != nullptr) {
+        QObject::connect(kindChoice, &QComboBox::currentIndexChanged, charts, [=](int index) {
+            shown->kind = static_cast<Kind>(kindChoice->itemData(index).toInt());
+            glance->setText(GlanceOf(reader, language, shown->kind, today));
+            ShowSpan(charts, periods, reader, language, shown->kind, shown->span, today);
+            const Result<std::vector<MissedNumber>> now = reader->MostMissed(language, shown->kind);
+            if (missedTable != nullptr) {
+                FillMissed(missedTable, language, shown->kind,
+                           now ? *now : std::vector<MissedNumber>{});
+            }
+            OrderTabs(page);
+        });
+    }
     layout->addStretch();
 }
 

@@ -21,8 +21,8 @@ constexpr Table kAnswers = {"answers", "id"};
 constexpr Table kQueue = {"review_queue", "rowid"};
 
 constexpr char kAnswerColumns[] = "id, language, number, typed, right, answered_at_ms, local_day,"
-                                  " seconds, up_to, steady, review";
-constexpr char kQueueColumns[] = "language, number, questions_to_wait, right_in_a_row";
+                                  " seconds, up_to, steady, review, kind";
+constexpr char kQueueColumns[] = "language, kind, number, questions_to_wait, right_in_a_row";
 
 // Where the search for the next readable key gives up: past any key the
 // program writes.
@@ -194,10 +194,11 @@ Result<SalvageCount> CopyAll(SqlConnection& damaged, SqlConnection& fresh) {
     QSqlQuery answer(fresh.Db());
     QSqlQuery item(fresh.Db());
     if (!answer.prepare(QStringLiteral("INSERT INTO answers(%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                       " ?, ?)")
+                                       " ?, ?, ?)")
                             .arg(QString::fromLatin1(kAnswerColumns))) ||
-        !item.prepare(QStringLiteral("INSERT OR IGNORE INTO review_queue(%1) VALUES (?, ?, ?, ?)")
-                          .arg(QString::fromLatin1(kQueueColumns)))) {
+        !item.prepare(
+            QStringLiteral("INSERT OR IGNORE INTO review_queue(%1) VALUES (?, ?, ?, ?, ?)")
+                .arg(QString::fromLatin1(kQueueColumns)))) {
         return DriverFailure(answer.lastError().isValid() ? answer.lastError() : item.lastError());
     }
     std::optional<Failure> notCopied;
@@ -209,12 +210,12 @@ Result<SalvageCount> CopyAll(SqlConnection& damaged, SqlConnection& fresh) {
         };
     };
     Result<SalvageCount> answers =
-        EachReadableAnswer(damaged, QString::fromLatin1(kAnswerColumns), copy(answer, 11));
+        EachReadableAnswer(damaged, QString::fromLatin1(kAnswerColumns), copy(answer, 12));
     if (!answers) {
         return answers.Error();
     }
     const Result<Read> queue =
-        TableReader(damaged, kQueue, QString::fromLatin1(kQueueColumns), copy(item, 4)).ReadAll();
+        TableReader(damaged, kQueue, QString::fromLatin1(kQueueColumns), copy(item, 5)).ReadAll();
     if (!queue) {
         return queue.Error();
     }

@@ -19,31 +19,12 @@
 namespace tavro::progress {
 
 // The schema version this program writes (PRAGMA user_version).
-inline constexpr int kSchemaVersion = 1;
+// Version 2 keeps each answer's and queue item's kind of number.
+inline constexpr int kSchemaVersion = 2;
 
 // Opens the file, creating it and its folder where there is none, and
 // brings an older schema up to this program's.
 Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path);
-
-// The stored figures per language: each day's answers and the numbers most
-// missed (the window reads its own through progress_queries.h).
-struct DayFigures {
-    std::string day; // "2026-12-16"
-    int answers = 0;
-    int right = 0;
-};
-struct MissedNumber {
-    int number = 0;
-    int misses = 0;
-};
-struct LanguageFigures {
-    Language language = kEnglish;
-    std::vector<DayFigures> days;         // oldest first
-    std::vector<MissedNumber> mostMissed; // at most ten, most missed first
-};
-
-// Reads the file without writing it: only the languages with answers.
-Result<std::vector<LanguageFigures>> ReadProgressFigures(const QString& path);
 
 // Every readable row of a damaged file in a private copy, with the
 // program's schema and indexes, to read in its place; and how many answers

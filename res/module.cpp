@@ -39,7 +39,7 @@ class ProgramResources final : public tk::ResourceModule {
     }
 
     [[nodiscard]] std::string LoadString(int id) const override {
-        return id == IDS_ABOUT ? "&About Tavro" : "";
+        return id == IDS_ABOUT ? std::string(kAboutItem) : "";
     }
 };
 

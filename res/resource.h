@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace tavro {
 
@@ -15,6 +16,8 @@ inline constexpr int IDD_ABOUT = 100;
 inline constexpr int IDS_ABOUT = 101;
 inline constexpr int IDD_QUIZ_DIALOG = 102;
 inline constexpr int IDI_QUIZ = 128;
+// String IDS_ABOUT, the About item of the quiz dialog's window menu.
+inline constexpr std::string_view kAboutItem = "&About Tavro";
 
 // The flags, one bitmap per language from English on.
 inline constexpr int IDB_FIRST_FLAG = kLanguages[kEnglish].flagPicture;

@@ -154,10 +154,10 @@ void DialogWindow::BuildSystemMenu(unsigned style) {
         return;
     }
     if ((style & kMinimizeBox) != 0) {
-        systemMenu_.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+        systemMenu_.AppendMenu(MF_STRING, SC_MINIMIZE, kMinimizeItem);
         systemMenu_.AppendMenu(MF_SEPARATOR);
     }
-    systemMenu_.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
+    systemMenu_.AppendMenu(MF_STRING, SC_CLOSE, kCloseItem);
 }
 
 int DialogWindow::RunModal() {

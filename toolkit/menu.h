@@ -13,6 +13,11 @@
 
 namespace tavro::tk {
 
+// The items a dialog's window menu begins with: Minimize where the dialog has
+// a minimize box, then Close.
+inline constexpr std::string_view kMinimizeItem = "Mi&nimize";
+inline constexpr std::string_view kCloseItem = "&Close";
+
 class CMenu {
   public:
     struct Item {

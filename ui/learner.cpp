@@ -7,6 +7,7 @@
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
 #include "ui/choice_menu.h"
+#include "ui/menu_items.h"
 
 #include <string>
 #include <utility>
@@ -54,7 +55,7 @@ void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
         for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
             AppendChoiceItem(*menu, choice.menu, choice.stored.type);
             if (choice.flag == &learn::LearnerOptions::speak) {
-                menu->AppendMenu(tk::MF_STRING, IDM_SAY_AGAIN, "Say it a&gain\tCtrl+R");
+                menu->AppendMenu(tk::MF_STRING, IDM_SAY_AGAIN, kSayAgainItem);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
 #include "ui/choice_menu.h"
+#include "ui/menu_items.h"
 
 #include <QDateTime>
 
@@ -28,12 +29,12 @@ PracticeSession::~PracticeSession() = default;
 void PracticeSession::Start(tk::CWnd& dialog) {
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
-        tk::CMenu& practice = menu->AppendPopup("&Practice");
+        tk::CMenu& practice = menu->AppendPopup(kPracticeMenu);
         for (const learn::PracticeChoice& choice : learn::kPracticeChoices) {
             AppendChoiceItem(practice, choice.menu, choice.stored.type);
         }
         practice.AppendMenu(tk::MF_SEPARATOR);
-        practice.AppendMenu(tk::MF_STRING, IDM_MY_PROGRESS, "My p&rogress\x85");
+        practice.AppendMenu(tk::MF_STRING, IDM_MY_PROGRESS, kMyProgressItem);
     }
     if (options_.keepProgress) {
         OpenStore(dialog);
@@ -61,10 +62,15 @@ bool PracticeSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
 }
 
 // Only what the menu changes is stored; the question on the screen stays
-// until the next one is asked.
+// until the next one is asked, but for a kind chosen anew: its question
+// takes the place of the other kind's at once (the dialog asks anew where
+// the question on the screen is not of the chosen kind).
 void PracticeSession::Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog) {
     learn::SetIn(choice, options_, value);
     learn::SetIn(choice, stored_, value);
+    if (choice.limit == &learn::PracticeOptions::kind) {
+        dialog.Invalidate(false);
+    }
     const Status remembered = learn::StoreChoice(choice, stored_);
     if (choice.flag != &learn::PracticeOptions::keepProgress) {
         notRemembered_.Tell(remembered, dialog);
@@ -134,6 +140,9 @@ void PracticeSession::SayNotice(tk::CWnd& dialog) {
 
 Question PracticeSession::Ask(Drill& drill, Language language) {
     askedAt_ = std::chrono::steady_clock::now();
+    if (const Kind kind = options_.AskedKind(); kind != Kind::Numbers) {
+        return AskKind(drill, language, kind);
+    }
     std::optional<int> number;
     if (options_.review) {
         number = queue_.Due(language);
@@ -148,11 +157,33 @@ Question PracticeSession::Ask(Drill& drill, Language language) {
     return question;
 }
 
+// A value where none of the kind's words can be had (no spell-out rules for
+// the language) is asked as the original's number instead.
+Question PracticeSession::AskKind(Drill& drill, Language language, Kind kind) {
+    std::optional<int> value;
+    if (options_.review) {
+        value = queue_.Due(language, kind);
+    }
+    if (!value) {
+        value = draw_.NextOf(kind, options_.upTo);
+    }
+    if (kindSpeller_ == nullptr) {
+        kindSpeller_ = std::make_unique<learn::KindSpeller>();
+    }
+    const std::string words = kindSpeller_->Words(kind, language, *value);
+    const Question question =
+        words.empty() ? drill.Ask(language) : drill.AskKind(language, kind, *value, words);
+    if (options_.review) {
+        queue_.Asked(language, question.number.value, question.number.kind);
+    }
+    return question;
+}
+
 void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
                              CheckOutcome outcome, tk::CWnd& dialog) {
     typed_.Assign(typed);
     if (options_.review) {
-        queue_.Scored(number.language, number.value, outcome == CheckOutcome::Right);
+        queue_.Scored(number.language, number.value, outcome == CheckOutcome::Right, number.kind);
     }
     if (store_ != nullptr) {
         StoreAnswer(number, typed, outcome, dialog);
@@ -180,6 +211,7 @@ void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view ty
         .upTo = options_.upTo,
         .steady = options_.steady,
         .review = options_.review,
+        .kind = number.kind,
     };
     const Status recorded = store_->Record(record, queue_.Items());
     ShowChecks(dialog);

@@ -10,6 +10,7 @@
 #include "engine/review_queue.h"
 #include "engine/up_to_draw.h"
 #include "learn/choices.h"
+#include "learn/kind_speller.h"
 #include "learn/practice_options.h"
 #include "progress/progress_store.h"
 #include "toolkit/types.h"
@@ -60,7 +61,9 @@ class PracticeSession {
     bool OnMenuCommand(tk::UINT id, tk::CWnd& dialog);
 
     // Asks the next question in `language`: a missed number that is due,
-    // else one up to the limit, else the program's own draw.
+    // else one up to the limit, else the program's own draw. With a kind
+    // other than Numbers chosen: a missed value of that kind that is due,
+    // else one drawn from the kind's range, in the kind's words.
     Question Ask(Drill& drill, Language language);
     // The answer `typed` (Windows-1252) to `number` was scored.
     void Scored(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
@@ -72,6 +75,8 @@ class PracticeSession {
     // what the learner typed after it.
     [[nodiscard]] std::string_view CorrectAnswerLine(const FeedbackState& feedback) const;
     [[nodiscard]] const learn::PracticeOptions& Options() const { return options_; }
+    // The kind of number the next question is asked as.
+    [[nodiscard]] Kind AskedKind() const { return options_.AskedKind(); }
     [[nodiscard]] const ReviewQueue& Queue() const { return queue_; }
 
   private:
@@ -83,6 +88,7 @@ class PracticeSession {
     };
 
     void Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog);
+    Question AskKind(Drill& drill, Language language, Kind kind);
     Opening TryOpenStore();
     void OpenStore(tk::CWnd& dialog);
     void UseStore(Opening opening, tk::CWnd& dialog);
@@ -95,6 +101,9 @@ class PracticeSession {
     learn::PracticeOptions options_;
     PracticeParts parts_;
     UpToDraw draw_;
+    // Made when a kind's words are first needed: a run that asks only the
+    // original's numbers loads no spell-out rules.
+    std::unique_ptr<learn::KindSpeller> kindSpeller_;
     ReviewQueue queue_;
     std::unique_ptr<progress::ProgressStore> store_;
     // An answer was not stored: the learner was told, and is told again
@@ -102,7 +111,9 @@ class PracticeSession {
     bool storingFailed_ = false;
     std::chrono::steady_clock::time_point askedAt_;
     BoundedText<24> typed_;
-    mutable BoundedText<64> correctAnswerLine_;
+    // The feedback's line (up to 64) and "   You typed " with the answer box's
+    // 20 characters.
+    mutable BoundedText<112> correctAnswerLine_;
     NotRememberedNotice notRemembered_;
 };
 

@@ -296,18 +296,52 @@ void CQuizDlg::OnPaint() {
         return;
     }
     if (m_nLanguage >= 0) {
-        const PaintedBlock block = DescribeQuestion(m_shownWords.OfQuestion(*question, Style()));
+        const PaintedBlock block = DescribeShownQuestion(*question);
         m_paintTools.Paint(dc, block);
         m_readerTexts.QuestionPainted(block, m_paintTools, question->number.language);
     }
-    const FeedbackState& lastFeedback = m_drill.LastFeedback();
-    const PaintedBlock feedback =
-        DescribeFeedback(lastFeedback, m_shownWords.OfWrongAnswer(m_drill, Style()),
-                         m_practice != nullptr ? m_practice->CorrectAnswerLine(lastFeedback)
-                                               : lastFeedback.correctAnswerLine.View());
+    const PaintedBlock feedback = DescribeShownFeedback();
     m_paintTools.Paint(dc, feedback);
     const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
     m_readerTexts.FeedbackPainted(feedback, m_paintTools, answered ? answered->language : -1);
+}
+
+// The original's numbers as they always were; a kind's words fitted into
+// the question's box with the hint under them.
+PaintedBlock CQuizDlg::DescribeShownQuestion(const Question& question) {
+    const std::string_view words = m_shownWords.OfQuestion(question, Style());
+    if (question.number.kind == Kind::Numbers) {
+        return DescribeQuestion(words);
+    }
+    return DescribeKindQuestion(words, m_shownWords.HintOf(question.number), m_paintTools);
+}
+
+// The block of the answer last scored wrongly is laid out for its kind.
+PaintedBlock CQuizDlg::DescribeShownFeedback() {
+    const FeedbackState& lastFeedback = m_drill.LastFeedback();
+    const std::string_view words = m_shownWords.OfWrongAnswer(m_drill, Style());
+    const std::string_view correctLine = m_practice != nullptr
+                                             ? m_practice->CorrectAnswerLine(lastFeedback)
+                                             : lastFeedback.correctAnswerLine.View();
+    const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
+    if (!answered || answered->kind == Kind::Numbers) {
+        return DescribeFeedback(lastFeedback, words, correctLine);
+    }
+    return DescribeKindFeedback(lastFeedback, words, correctLine, m_paintTools);
+}
+
+// The areas of the original's lines, or, where a kind is asked or still on
+// the screen, those of a kind's, which hold them.
+Kind CQuizDlg::PaintedKind() const {
+    if (m_practice != nullptr && m_practice->AskedKind() != Kind::Numbers) {
+        return m_practice->AskedKind();
+    }
+    const std::optional<Question> current = m_drill.Current();
+    if (current && current->number.kind != Kind::Numbers) {
+        return current->number.kind;
+    }
+    const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
+    return answered ? answered->kind : Kind::Numbers;
 }
 
 WordsStyle CQuizDlg::Style() const {
@@ -323,15 +357,17 @@ void CQuizDlg::PaintIcon() {
 }
 
 bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
-    if (m_nLanguage < 0 || m_keepQuestion || !dc.Repaints(QuestionArea()) ||
-        !dc.Repaints(FeedbackArea())) {
+    const Kind painted = PaintedKind();
+    if (m_nLanguage < 0 || m_keepQuestion || !dc.Repaints(QuestionArea(painted)) ||
+        !dc.Repaints(FeedbackArea(painted))) {
         return false;
     }
     if (m_practice == nullptr || !m_practice->KeepsQuestion()) {
         return true;
     }
     const std::optional<Question> current = m_drill.Current();
-    return m_questionDue || !current || current->number.language != m_nLanguage;
+    return m_questionDue || !current || current->number.language != m_nLanguage ||
+           current->number.kind != m_practice->AskedKind();
 }
 
 void CQuizDlg::AskNextQuestion() {
@@ -354,7 +390,7 @@ void CQuizDlg::RedrawQuestion() {
 }
 
 void CQuizDlg::OnLButtonDown(QPoint point) {
-    if (m_learner != nullptr && m_drill.Current() && QuestionArea().contains(point)) {
+    if (m_learner != nullptr && m_drill.Current() && QuestionArea(PaintedKind()).contains(point)) {
         m_learner->QuestionClicked();
     }
 }

@@ -96,6 +96,10 @@ class CQuizDlg : public tk::CDialog {
     void EndQuiz();
     void ShowArrowOf(int language);
     [[nodiscard]] WordsStyle Style() const;
+    [[nodiscard]] PaintedBlock DescribeShownQuestion(const Question& question);
+    [[nodiscard]] PaintedBlock DescribeShownFeedback();
+    // The kind whose painted areas the question and feedback take.
+    [[nodiscard]] Kind PaintedKind() const;
 
     void HoldPaintedArea();
     void AppendAboutItem();

@@ -1,9 +1,12 @@
 #include "ui/quiz_paint.h"
 
 #include "res/resource.h"
+#include "toolkit/cp1252.h"
 #include "ui/quiz_layout.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace tavro {
 
@@ -42,7 +45,28 @@ constexpr tk::COLORREF kDetailColour = tk::RGB(0, 0, 0);
 constexpr tk::COLORREF kTextBackground = tk::RGB(220, 220, 220);
 
 // The cell height each font is made with, by FontRole.
-constexpr std::array<int, 3> kCellHeights = {25, 35, layout::kDetailFontHeight};
+constexpr std::array<int, kFontRoleCount> kCellHeights = {25, 35, layout::kDetailFontHeight, 20, 17,
+                                                          11, 10};
+// The original's three fonts, which every paint uses.
+constexpr std::size_t kOriginalFonts = 3;
+
+// A kind's question box: between the language group's frame (to y 226) and
+// the answer box (from y 288), from the question's left edge to the client
+// area's right with a margin. The words end where the original's question
+// ends, so that one line stands where it stands; the hint is under them.
+constexpr int kKindRight = layout::kClientWidth - 8;
+constexpr int kKindWordsBottom = 265;
+constexpr QPoint kHintAt{layout::kQuestionX, 268};
+constexpr std::array<int, 3> kKindWipeYs = {228, 253, 261};
+constexpr int kKindWipeBlanks = 95;
+
+// A kind's wrong answer: its words in the band between the separator line
+// (to y 366) and the Exit button's top (y 396), as wide as the question; the
+// correct-answer line in the room left of the Exit button (from x 416).
+constexpr int kKindFeedbackWipeY = 366;
+constexpr int kKindWordsFeedbackBottom = 395;
+constexpr int kKindCorrectBottom = 415;
+constexpr int kExitLeft = 410;
 
 // Wide enough for any line: what lies outside the window does not count.
 constexpr int kToTheRightEdge = 10000;
@@ -55,8 +79,9 @@ int CellHeight(FontRole role) {
 std::string_view Blanks(int count) {
     static constexpr std::string_view kRun =
         "                                                                              "
-        "          ";
-    static_assert(kRun.size() >= kLine1Blanks && kRun.size() >= kQuestionBlanks);
+        "                      ";
+    static_assert(kRun.size() >= kLine1Blanks && kRun.size() >= kQuestionBlanks &&
+                  kRun.size() >= kKindWipeBlanks);
     return kRun.substr(0, static_cast<std::size_t>(count));
 }
 
@@ -110,6 +135,120 @@ void DrawFlag(tk::CDC& dc, int x, int y, const tk::CBitmap& flag, int width, int
     memory.DeleteDC();
 }
 
+// A font to try and the most lines the text may take in it, largest first.
+struct FitChoice {
+    FontRole font;
+    int maxLines;
+};
+
+// Where fitted lines go: their left edge, the right edge they must stay
+// inside, and the bottom the last line ends on.
+struct Band {
+    int left;
+    int right;
+    int bottom;
+};
+
+constexpr std::array kQuestionFits = {
+    FitChoice{FontRole::Question, 1}, FitChoice{FontRole::Fit20, 1}, FitChoice{FontRole::Fit17, 2},
+    FitChoice{FontRole::Detail, 2}, FitChoice{FontRole::Fit11, 3}};
+constexpr std::array kWordsFeedbackFits = {
+    FitChoice{FontRole::Detail, 1}, FitChoice{FontRole::Fit11, 2}, FitChoice{FontRole::Fit10, 2}};
+constexpr std::array kCorrectLineFits = {
+    FitChoice{FontRole::Detail, 1}, FitChoice{FontRole::Fit11, 1}, FitChoice{FontRole::Fit10, 2}};
+
+constexpr std::size_t kMostFittedLines = 3;
+
+struct FittedLines {
+    FontRole font = FontRole::Detail;
+    std::array<std::string_view, kMostFittedLines> lines{};
+    std::size_t count = 0;
+};
+
+// `text` broken at blanks into lines no wider than `width`, each as long as
+// it can be; nothing where a word alone is wider or more lines are needed.
+std::optional<FittedLines> Wrap(std::string_view text, const PaintTools& tools, FitChoice choice,
+                                int width) {
+    FittedLines fitted{.font = choice.font};
+    std::size_t start = 0;
+    while (start < text.size()) {
+        if (fitted.count == static_cast<std::size_t>(choice.maxLines)) {
+            return std::nullopt;
+        }
+        std::size_t end = start;
+        // The line grows a word at a time while it fits.
+        while (end < text.size()) {
+            const std::size_t next = std::min(text.find(' ', end + 1), text.size());
+            if (tools.Width(choice.font, text.substr(start, next - start)) > width) {
+                break;
+            }
+            end = next;
+        }
+        if (end == start) {
+            return std::nullopt;
+        }
+        fitted.lines[fitted.count++] = text.substr(start, end - start);
+        start = text.find_first_not_of(' ', end);
+        if (start == std::string_view::npos) {
+            break;
+        }
+    }
+    return fitted;
+}
+
+// The first choice in which the text fits; where none does, the whole text
+// on one line in the last choice's font (no text of the program's comes to
+// that: a test spells the longest values of every kind in every language).
+FittedLines Fit(std::string_view text, const PaintTools& tools, std::span<const FitChoice> choices,
+                int width) {
+    for (const FitChoice& choice : choices) {
+        if (std::optional<FittedLines> fitted = Wrap(text, tools, choice, width)) {
+            return *fitted;
+        }
+    }
+    FittedLines last{.font = choices.back().font};
+    last.lines[last.count++] = text;
+    return last;
+}
+
+void AddFitted(PaintedBlock& block, const FittedLines& fitted, Band band, tk::COLORREF colour,
+               tk::COLORREF background, bool spelled) {
+    const int cell = CellHeight(fitted.font);
+    int y = band.bottom - cell * static_cast<int>(fitted.count);
+    for (std::size_t line = 0; line < fitted.count; ++line, y += cell) {
+        block.Add(
+            {fitted.lines[line], fitted.font, {band.left, y}, colour, background, false, spelled});
+    }
+}
+
+void FitInto(PaintedBlock& block, std::string_view text, const PaintTools& tools,
+             std::span<const FitChoice> choices, Band band, tk::COLORREF colour,
+             tk::COLORREF background, bool spelled) {
+    if (!text.empty()) {
+        AddFitted(block, Fit(text, tools, choices, band.right - band.left), band, colour,
+                  background, spelled);
+    }
+}
+
+PaintedBlock KindQuestionWipes() {
+    PaintedBlock block;
+    for (const int y : kKindWipeYs) {
+        block.Add(
+            Wipe(FontRole::Question, {layout::kQuestionX, y}, kKindWipeBlanks, kTextBackground));
+    }
+    return block;
+}
+
+// The original's feedback wipes, and one more over the band a kind's words
+// may reach up to.
+PaintedBlock KindFeedbackWipes(FeedbackResult result) {
+    PaintedBlock block = DescribeFeedback(FeedbackState{}, {});
+    block.Add(Wipe(FontRole::Headline, {kDetailX, kKindFeedbackWipeY}, kLine1Blanks,
+                   FeedbackBackground()));
+    AddHeadline(block, result);
+    return block;
+}
+
 } // namespace
 
 void PaintedBlock::Add(const PaintedLine& line) {
@@ -152,39 +291,81 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
     return block;
 }
 
-// Worked out once: every paint asks for both.
-QRect QuestionArea() {
+PaintedBlock DescribeKindQuestion(std::string_view words, std::string_view hint,
+                                  const PaintTools& tools) {
+    PaintedBlock block = KindQuestionWipes();
+    FitInto(block, words, tools, kQuestionFits, {layout::kQuestionX, kKindRight, kKindWordsBottom},
+            kQuestionColour, kTextBackground, true);
+    if (!hint.empty()) {
+        block.Add({hint, FontRole::Detail, kHintAt, kDetailColour, kTextBackground});
+    }
+    return block;
+}
+
+PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_view answeredWords,
+                                  std::string_view correctAnswerLine, const PaintTools& tools) {
+    PaintedBlock block = KindFeedbackWipes(feedback.result);
+    const tk::COLORREF background = FeedbackBackground();
+    if (feedback.result == FeedbackResult::Wrong) {
+        FitInto(block, answeredWords, tools, kWordsFeedbackFits,
+                {kDetailX, kKindRight, kKindWordsFeedbackBottom}, kDetailColour, background, true);
+        FitInto(block, correctAnswerLine, tools, kCorrectLineFits,
+                {kDetailX, kExitLeft, kKindCorrectBottom}, kDetailColour, background, false);
+    }
+    if (feedback.result != FeedbackResult::None) {
+        AddDetail(block, kLine3Y, feedback.scoreLine.View(), false, true);
+    }
+    return block;
+}
+
+// Worked out once: every paint asks for both. A kind's blocks lie wholly
+// inside their wipes, whatever their words.
+QRect QuestionArea(Kind kind) {
     static const QRect area = DescribeQuestion({}).Extent();
-    return area;
+    static const QRect kindArea = KindQuestionWipes().Extent();
+    return kind == Kind::Numbers ? area : kindArea;
 }
 
 // The block at its fullest, a wrong answer's, reaches from the headline on.
-QRect FeedbackArea() {
+QRect FeedbackArea(Kind kind) {
     static const QRect area = [] {
         FeedbackState wrong;
         wrong.result = FeedbackResult::Wrong;
         return DescribeFeedback(wrong, {}).Extent();
     }();
-    return area;
+    static const QRect kindArea = KindFeedbackWipes(FeedbackResult::Wrong).Extent() | area;
+    return kind == Kind::Numbers ? area : kindArea;
 }
 
 void PaintTools::Load(tk::HINSTANCE module) {
     for (std::size_t language = 0; language < flags_.size(); ++language) {
         flags_[language].LoadBitmap(module, FlagBitmapIds[language]);
     }
-    for (FontRole role : {FontRole::Question, FontRole::Headline, FontRole::Detail}) {
-        MakeArial(Font(role), CellHeight(role));
+    for (std::size_t role = 0; role < fonts_.size(); ++role) {
+        made_[role] = role < kOriginalFonts;
+        if (made_[role]) {
+            MakeArial(fonts_[role], kCellHeights[role]);
+        }
     }
     flagsShrunk_ = false;
     loadedFrom_ = module;
 }
 
 tk::CFont& PaintTools::Font(FontRole role) {
-    return fonts_[static_cast<std::size_t>(role)];
+    return const_cast<tk::CFont&>(std::as_const(*this).Font(role));
 }
 
 const tk::CFont& PaintTools::Font(FontRole role) const {
-    return fonts_[static_cast<std::size_t>(role)];
+    const auto index = static_cast<std::size_t>(role);
+    if (!made_[index]) {
+        MakeArial(fonts_[index], kCellHeights[index]);
+        made_[index] = true;
+    }
+    return fonts_[index];
+}
+
+int PaintTools::Width(FontRole role, std::string_view text) const {
+    return Font(role).Metrics().horizontalAdvance(tk::DecodeCp1252(text));
 }
 
 void PaintTools::ShrinkFlags() {
@@ -200,14 +381,13 @@ void PaintTools::ShrinkFlags() {
 }
 
 void PaintTools::PaintFlags(tk::CDC& dc) const {
-    int x = layout::kFlagLeft;
     for (std::size_t language = 0; language < flags_.size(); ++language) {
+        const int x = layout::FlagLeftOf(static_cast<int>(language));
         if (flagsShrunk_) {
             DrawFlag(dc, x, 0, shrunkFlags_[language], layout::kFlagWidth, layout::kFlagHeight);
         } else {
             DrawFlag(dc, x, 0, flags_[language], kFlagSourceWidth, kFlagSourceHeight);
         }
-        x += layout::kFlagStep;
     }
 }
 

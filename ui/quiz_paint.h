@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/answer_check.h"
+#include "engine/kinds.h"
 #include "speller/languages.h"
 #include "toolkit/dc.h"
 
@@ -24,7 +25,10 @@ extern const std::array<int, kLanguageCount> FlagBitmapIds;
 // The feedback block's background: red, green and blue, each a low byte.
 extern const std::array<int, 3> FeedbackBkColor;
 
-enum class FontRole { Question, Headline, Detail };
+// The three fonts of the original's lines, then the smaller ones a kind's
+// long words are fitted in (made only once a kind is painted).
+enum class FontRole { Question, Headline, Detail, Fit20, Fit17, Fit11, Fit10 };
+inline constexpr std::size_t kFontRoleCount = 7;
 
 // One text as the paint draws it: the top-left corner of its cells, and
 // the cell behind every character filled with the background colour.
@@ -48,7 +52,7 @@ struct PaintedLine {
 // an earlier one where their cells overlap.
 class PaintedBlock {
   public:
-    static constexpr std::size_t kMaxLines = 8;
+    static constexpr std::size_t kMaxLines = 12;
 
     void Add(const PaintedLine& line);
     [[nodiscard]] const PaintedLine* begin() const { return lines_.data(); }
@@ -72,10 +76,25 @@ PaintedBlock DescribeQuestion(std::string_view words);
 PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords,
                               std::optional<std::string_view> correctAnswerLine = std::nullopt);
 
-// The areas the two blocks can cover; a paint that takes a new question
-// repaints all of both.
-QRect QuestionArea();
-QRect FeedbackArea();
+class PaintTools;
+
+// A kind's question (any kind but Numbers): the runs of blanks that wipe
+// the question's box, the words fitted into the box above the hint (one
+// line in the question's font where they fit, else in smaller fonts over
+// up to three lines, broken at blanks, never cut), then the hint in the
+// detail font. Measured in the fonts of `tools`.
+PaintedBlock DescribeKindQuestion(std::string_view words, std::string_view hint,
+                                  const PaintTools& tools);
+// A kind's feedback: as DescribeFeedback, with the words of a wrong answer
+// fitted into the band above the Exit button and the correct-answer line
+// into the room left of it.
+PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_view answeredWords,
+                                  std::string_view correctAnswerLine, const PaintTools& tools);
+
+// The areas the two blocks can cover, for the original's numbers or a
+// kind's; a paint that takes a new question repaints all of both.
+QRect QuestionArea(Kind kind = Kind::Numbers);
+QRect FeedbackArea(Kind kind = Kind::Numbers);
 
 // The pictures and fonts a paint draws with.
 class PaintTools {
@@ -87,8 +106,12 @@ class PaintTools {
     void ShrinkFlags();
 
     [[nodiscard]] tk::HINSTANCE LoadedFrom() const { return loadedFrom_; }
+    // The fonts of the original's lines are made by Load, a kind's smaller
+    // ones when first asked for.
     [[nodiscard]] tk::CFont& Font(FontRole role);
     [[nodiscard]] const tk::CFont& Font(FontRole role) const;
+    // The width of `text` in the role's font.
+    [[nodiscard]] int Width(FontRole role, std::string_view text) const;
 
     // The strip of flags along the top, each shrunk from 68 x 50 to 60 x 42.
     void PaintFlags(tk::CDC& dc) const;
@@ -101,7 +124,9 @@ class PaintTools {
     std::array<tk::CBitmap, kLanguageCount> flags_;
     std::array<tk::CBitmap, kLanguageCount> shrunkFlags_;
     bool flagsShrunk_ = false;
-    std::array<tk::CFont, 3> fonts_; // by FontRole
+    // By FontRole; those past the third made on first use.
+    mutable std::array<tk::CFont, kFontRoleCount> fonts_;
+    mutable std::array<bool, kFontRoleCount> made_{};
 };
 
 } // namespace tavro

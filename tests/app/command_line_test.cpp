@@ -1,6 +1,7 @@
 // The command line, read without a display: what each command line asks of
 // the program, what it prints, and that the manual page lists the options.
 #include "app/command_line.h"
+#include "engine/kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--export-progress=caf\xe9.csv"},
                                 {.upTo = 5},
                                 "caf\xe9.csv"},
-                    PracticeRow{{"--up-to", "5", "--export-progress", "-"}, {.upTo = 5}, "-"}));
+                    PracticeRow{{"--up-to", "5", "--export-progress", "-"}, {.upTo = 5}, "-"},
+                    PracticeRow{{"--kind", "ordinal"}, {.kind = 1}, ""},
+                    PracticeRow{{"--kind=big", "--up-to", "5000"}, {.upTo = 5000, .kind = 3}, ""},
+                    PracticeRow{{"--kind", "year", "--kind", "numbers"}, {.kind = 0}, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     PracticeMistakes, CommandLineMistakes,
@@ -220,7 +224,23 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--speech-rate", "quick"},
                                "--speech-rate takes slow, normal or fast, not 'quick'"},
                     MistakeRow{{"--speech-rate", "Slow"}, "not 'Slow'"},
-                    MistakeRow{{"--speech-rate"}, "speech-rate"}));
+                    MistakeRow{{"--speech-rate"}, "speech-rate"},
+                    MistakeRow{{"--kind", "ordinals"},
+                               "--kind takes numbers, ordinal, year or big, not 'ordinals'"},
+                    MistakeRow{{"--kind", "Year"}, "not 'Year'"}, MistakeRow{{"--kind"}, "kind"}));
+
+// The kinds that --kind takes are the kind table's, in --help as in its
+// mistake: a new kind's row that --help does not name fails here.
+TEST(CommandLine, TheKindOptionNamesEveryKind) {
+    const std::string help = HelpText();
+    const std::size_t line = help.find("--kind KIND");
+    ASSERT_NE(line, std::string::npos) << help;
+    const std::string kindLine = help.substr(line, help.find('\n', line) - line);
+    for (const KindFacts& kind : kKinds) {
+        EXPECT_NE(kindLine.find(std::string(kind.option)), std::string::npos)
+            << kind.option << " is not in: " << kindLine;
+    }
+}
 
 struct SpellRow {
     std::vector<const char*> arguments;

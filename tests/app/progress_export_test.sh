@@ -31,9 +31,9 @@ grep -q "No progress has been kept yet." "$scratch/err" || fail "no reason: $(ca
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/data" \
     "$program" --export-progress "$scratch/progress.csv" || fail "export ended with $?"
 [ "$(wc -l <"$scratch/progress.csv")" -eq 26 ] || fail "lines: $(wc -l <"$scratch/progress.csv")"
-head -1 "$scratch/progress.csv" | grep -qx "answered_at,language,number,typed,verdict,seconds,up_to,steady,review" ||
+head -1 "$scratch/progress.csv" | grep -qx "answered_at,language,number,typed,verdict,seconds,up_to,steady,review,kind" ||
     fail "header: $(head -1 "$scratch/progress.csv")"
-grep -qx '2025-12-06T05:46:40.024Z,French,24,"24",wrong,1.500,100,1,0' "$scratch/progress.csv" ||
+grep -qx '2025-12-06T05:46:40.024Z,French,24,"24",wrong,1.500,100,1,0,numbers' "$scratch/progress.csv" ||
     fail "last answer: $(tail -1 "$scratch/progress.csv")"
 
 # Runs the export of the 25 answers into $1; its status into $status, what
@@ -139,7 +139,7 @@ export_fails "$data"
 # The third row cannot be read: two rows were already written.
 data=$(broken third-row "ALTER TABLE answers RENAME TO kept_answers" \
     "CREATE VIEW answers AS SELECT id, answered_at_ms, language, number, typed, seconds, up_to,
-     steady, review, CASE WHEN id < 3 THEN right ELSE abs(-9223372036854775807 - 1) END AS right
+     steady, review, kind, CASE WHEN id < 3 THEN right ELSE abs(-9223372036854775807 - 1) END AS right
      FROM kept_answers")
 export_fails "$data"
 

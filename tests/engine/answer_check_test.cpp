@@ -160,7 +160,7 @@ TEST_F(AnswerCheck, CountsKeepTheirInvariantsPerLanguage) {
 
 TEST_F(AnswerCheck, LanguageOutsideTheTableCountsNothing) {
     Ask("12");
-    for (int language : {-1, 8}) {
+    for (int language : {-1, kLanguageCount}) {
         EXPECT_EQ(CheckAnswer("12", language), CheckOutcome::Wrong);
     }
     EXPECT_EQ(Scores.totalAttempts, 0);

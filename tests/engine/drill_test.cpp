@@ -1,4 +1,5 @@
 #include "engine/drill.h"
+#include "tests/support/per_language.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +56,10 @@ TEST(Drill, AsksANumberOfTheLanguageAndItsTableWords) {
 }
 
 TEST(Drill, LargestNumbersFollowTheLanguagesCaps) {
-    const int expected[kLanguageCount] = {32767, 999, 9999, 9999, 999, 999, 999, 32767};
+    constexpr auto kExpected = test::OnePerLanguage({32767, 999, 9999, 9999, 999, 999, 999, 32767});
     for (int language = 0; language < kLanguageCount; ++language) {
-        EXPECT_EQ(LargestNumberIn(static_cast<Language>(language)), expected[language]);
+        EXPECT_EQ(LargestNumberIn(static_cast<Language>(language)),
+                  kExpected[static_cast<std::size_t>(language)]);
     }
 }
 

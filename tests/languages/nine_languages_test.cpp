@@ -3,10 +3,12 @@
 // the ninth language is asked, scored, summed up, stored, read back and
 // exported with no change to them but the table's row.
 #include "engine/drill.h"
+#include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
 #include "speller/languages.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -134,18 +136,25 @@ TEST_F(NineLanguageStore, KeepsTheNinthUnderItsStoredCodeAndReadsItBack) {
     EXPECT_EQ((*queue)[0].language, kNinth);
     EXPECT_EQ((*queue)[0].number, 42);
 
-    const Result<std::vector<progress::LanguageFigures>> figures =
-        progress::ReadProgressFigures(Path());
-    ASSERT_TRUE(figures) << figures.Error().message;
-    ASSERT_EQ(figures->size(), 2U);
-    EXPECT_EQ((*figures)[0].language, kDutch);
-    const progress::LanguageFigures& ninth = (*figures)[1];
-    EXPECT_EQ(ninth.language, kNinth);
-    ASSERT_EQ(ninth.days.size(), 1U);
-    EXPECT_EQ(ninth.days[0].answers, 2);
-    EXPECT_EQ(ninth.days[0].right, 1);
-    ASSERT_EQ(ninth.mostMissed.size(), 1U);
-    EXPECT_EQ(ninth.mostMissed[0].number, 42);
+    // Read back as My progress reads it.
+    auto reader = progress::ProgressReader::Open(Path());
+    ASSERT_TRUE(reader) << reader.Error().message;
+    const Result<std::vector<Language>> languages = (*reader)->LanguagesWithAnswers();
+    ASSERT_TRUE(languages) << languages.Error().message;
+    EXPECT_EQ(*languages, (std::vector<Language>{kDutch, kNinth}));
+    const QDate day(2026, 12, 16);
+    const Result<progress::RangeFigures> range =
+        (*reader)->Range(kNinth, Kind::Numbers, progress::Span::kAll, day);
+    ASSERT_TRUE(range) << range.Error().message;
+    ASSERT_EQ(range->periods.size(), 1U);
+    EXPECT_EQ(range->periods[0].start, day);
+    EXPECT_EQ(range->periods[0].answers, 2);
+    EXPECT_EQ(range->periods[0].right, 1);
+    const Result<std::vector<progress::MissedNumber>> missed =
+        (*reader)->MostMissed(kNinth, Kind::Numbers);
+    ASSERT_TRUE(missed) << missed.Error().message;
+    ASSERT_EQ(missed->size(), 1U);
+    EXPECT_EQ((*missed)[0].number, 42);
 }
 
 TEST_F(NineLanguageStore, ExportsTheNinthByItsName) {
@@ -155,10 +164,10 @@ TEST_F(NineLanguageStore, ExportsTheNinthByItsName) {
     QFile csv(CsvPath());
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().toStdString(),
-              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n"
-              "2025-12-16T00:00:00.000Z,Ninthish,42,\"24\",wrong,1.500,all,0,1\n"
-              "2025-12-16T00:00:00.000Z,Ninthish,7,\"7\",right,1.500,all,0,1\n"
-              "2025-12-16T00:00:00.000Z,Dutch,12,\"12\",right,1.500,all,0,1\n");
+              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review,kind\n"
+              "2025-12-16T00:00:00.000Z,Ninthish,42,\"24\",wrong,1.500,all,0,1,numbers\n"
+              "2025-12-16T00:00:00.000Z,Ninthish,7,\"7\",right,1.500,all,0,1,numbers\n"
+              "2025-12-16T00:00:00.000Z,Dutch,12,\"12\",right,1.500,all,0,1,numbers\n");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Real synthesis by eSpeak NG, rendered into memory: no sound device needed.
 #include "learn/espeak_speaker.h"
 #include "learn/speech_library.h"
+#include "speller/languages.h"
 #include "speller/speller.h"
+#include "tests/support/per_language.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +60,15 @@ TEST_P(EachVoice, SaysTheWholeNumberNotJustADigit) {
     EXPECT_GT(Seconds(*many), 2 * Seconds(*one));
 }
 
-INSTANTIATE_TEST_SUITE_P(EightLanguages, EachVoice, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(EightLanguages, EachVoice, testing::Range(0, kLanguageCount));
 
 // The variety of each voice is the one the word tables spell: American
 // English, the French of France, European Portuguese, Castilian Spanish.
 TEST(Voices, AreTheVarietiesTheWordTablesSpell) {
-    const std::vector<std::string> expected = {
-        "English (America)", "German",  "Spanish (Spain)", "French (France)",
-        "Italian",           "Swedish", "Dutch",           "Portuguese (Portugal)"};
-    for (int language = 0; language < 8; ++language) {
+    constexpr auto expected = test::OnePerLanguage<std::string_view>(
+        {"English (America)", "German", "Spanish (Spain)", "French (France)", "Italian", "Swedish",
+         "Dutch", "Portuguese (Portugal)"});
+    for (int language = 0; language < kLanguageCount; ++language) {
         EXPECT_EQ(SpokenVoiceName(language), expected[static_cast<std::size_t>(language)])
             << language;
     }

@@ -1,6 +1,8 @@
 // Today's standard spellings: ICU's spell-out, capitalised, without soft
 // hyphens, in the program's Windows-1252.
+#include "engine/drill.h"
 #include "learn/standard_speller.h"
+#include "speller/languages.h"
 
 #include <QString>
 
@@ -62,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
 // and nothing the code page could not hold.
 TEST(StandardSpeller, EveryNumberOfEachLanguagesRangeIsClean) {
     const StandardSpeller speller;
-    const int highest[] = {32767, 999, 9999, 9999, 999, 999, 999, 32767};
-    for (int language = 0; language < 8; ++language) {
-        for (int number = 0; number <= highest[language]; ++number) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const int highest = LargestNumberIn(static_cast<Language>(language));
+        for (int number = 0; number <= highest; ++number) {
             const std::string words = speller.Spell(language, std::to_string(number));
             ASSERT_FALSE(words.empty()) << language << ":" << number;
             const auto first = static_cast<unsigned char>(words.front());
@@ -79,7 +81,7 @@ TEST(StandardSpeller, EveryNumberOfEachLanguagesRangeIsClean) {
 TEST(StandardSpeller, GivesNothingForAnUnknownLanguageOrANonNumber) {
     const StandardSpeller speller;
     EXPECT_EQ(speller.Spell(-1, "12"), "");
-    EXPECT_EQ(speller.Spell(8, "12"), "");
+    EXPECT_EQ(speller.Spell(kLanguageCount, "12"), "");
     EXPECT_EQ(speller.Spell(0, ""), "");
     EXPECT_EQ(speller.Spell(0, "12a"), "");
     EXPECT_EQ(speller.Spell(0, "-"), "");

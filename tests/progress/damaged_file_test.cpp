@@ -49,11 +49,23 @@ Language LastStoredLanguage() {
     return static_cast<Language>(last);
 }
 
+// The kind stored under the largest code: within a language, its answers
+// sort last in both indexes.
+Kind LastStoredKind() {
+    int last = 0;
+    for (int index = 0; index < kKindCount; ++index) {
+        if (kKinds[index].storedCode > kKinds[last].storedCode) {
+            last = index;
+        }
+    }
+    return static_cast<Kind>(last);
+}
+
 // The answers stored after the damage, told apart from the answers before.
 constexpr qint64 kNewAnswersFrom = 4'000'000'000'000;
 
-// An answer of the last language on a day after all the others, of a
-// number above theirs: it goes on the last page of every index.
+// An answer of the last language and kind on a day after all the others, of
+// a number above theirs: it goes on the last page of every index.
 AnswerRecord NewAnswer(int number) {
     return {.language = LastStoredLanguage(),
             .number = 20'000 + number,
@@ -64,7 +76,8 @@ AnswerRecord NewAnswer(int number) {
             .seconds = 2.5,
             .upTo = 0,
             .steady = false,
-            .review = false};
+            .review = false,
+            .kind = LastStoredKind()};
 }
 
 // A connection of the test's own, closed with the object.
@@ -103,7 +116,8 @@ class Sql {
                 "typeof(answered_at_ms)||quote(answered_at_ms)||typeof(local_day)||quote(local_day)"
                 "||"
                 "typeof(seconds)||printf('%!.17g', seconds)||typeof(up_to)||quote(up_to)||"
-                "typeof(steady)||quote(steady)||typeof(review)||quote(review) FROM answers "
+                "typeof(steady)||quote(steady)||typeof(review)||quote(review)||"
+                "typeof(kind)||quote(kind) FROM answers "
                 "WHERE ") +
             where));
         while (query.next()) {
@@ -259,7 +273,7 @@ class DamagedFile : public testing::Test {
         QSqlQuery insert(sql.Db());
         ASSERT_TRUE(insert.prepare(QStringLiteral(
             "INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
-            " seconds, up_to, steady, review) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+            " seconds, up_to, steady, review, kind) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
         for (int answer = 0; answer < kAnswers; ++answer) {
             const int number = (answer * 7919) % 10'000;
             for (const QVariant& value :
@@ -269,13 +283,15 @@ class DamagedFile : public testing::Test {
                   QVariant(qint64{1'483'228'800'000} + qint64{answer} * 2'160'000),
                   QVariant(kFirstDay.addDays(answer / 40).toString(Qt::ISODate)),
                   QVariant(0.25 + (answer % 97) / 7.0), QVariant(answer % 3 == 0 ? 0 : 100),
-                  QVariant(answer % 2), QVariant(answer % 4 == 0 ? 1 : 0)}) {
+                  QVariant(answer % 2), QVariant(answer % 4 == 0 ? 1 : 0),
+                  QVariant(StoredCodeOf(static_cast<Kind>(answer / 7 % kKindCount)))}) {
                 insert.addBindValue(value);
             }
             ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
         }
-        for (const char* item : {"(0, 17, 3, 0)", "(1, 40, 2, 1)", "(2, 99, 9, 0)"}) {
-            ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO review_queue VALUES %1")
+        for (const char* item : {"(0, 0, 17, 3, 0)", "(1, 1, 40, 2, 1)", "(2, 3, 99, 9, 0)"}) {
+            ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO review_queue(language, kind, number,"
+                                                " questions_to_wait, right_in_a_row) VALUES %1")
                                      .arg(QString::fromLatin1(item))));
         }
         ASSERT_TRUE(sql.Db().commit());
@@ -391,10 +407,12 @@ TEST_F(DamagedFile, AnIndexThatDisagreesWithItsTableIsRebuiltInPlace) {
     Result<std::vector<ReviewItem>> queue = (*opened)->StoredReviewQueue();
     ASSERT_TRUE(queue);
     ASSERT_EQ(queue->size(), 2U);
-    queue->push_back({.language = static_cast<Language>(1),
+    // The item deleted above, of the language and kind it was stored under.
+    queue->push_back({.language = *LanguageOfStoredCode(1),
                       .number = 40,
                       .questionsToWait = 3,
-                      .rightInARow = 0});
+                      .rightInARow = 0,
+                      .kind = *KindOfStoredCode(1)});
     const Status stored = (*opened)->Record(NewAnswer(1), *queue);
     ASSERT_TRUE(stored) << stored.Error().message;
     EXPECT_EQ((*opened)->TakeNotice(), "");
@@ -504,10 +522,13 @@ TEST_F(DamagedFile, MyProgressCountsEveryReadableAnswerAndSaysHowManyWereLost) {
         EXPECT_EQ(languages->size(), static_cast<size_t>(kLanguageCount));
         qint64 counted = 0;
         for (const Language language : *languages) {
-            const Result<RangeFigures> range = (*reader)->Range(language, Span::kAll, kToday);
-            ASSERT_TRUE(range) << range.Error().message;
-            for (const PeriodFigures& period : range->periods) {
-                counted += period.answers;
+            for (int kind = 0; kind < kKindCount; ++kind) {
+                const Result<RangeFigures> range =
+                    (*reader)->Range(language, static_cast<Kind>(kind), Span::kAll, kToday);
+                ASSERT_TRUE(range) << range.Error().message;
+                for (const PeriodFigures& period : range->periods) {
+                    counted += period.answers;
+                }
             }
         }
         EXPECT_EQ(counted, readable);

@@ -440,21 +440,23 @@ TEST_F(HostileFiles, AnIntactFileOnAReadOnlyMediumIsRead) {
     const QString onMedium = medium + QStringLiteral("/progress.sqlite");
     const QStringList listed = QDir(medium).entryList(QDir::Files);
 
-    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(onMedium);
     const QString csv = home.filePath(QStringLiteral("progress.csv"));
     const Status exported = ExportProgressCsv(onMedium, csv);
     // The My progress window's own reader.
     Result<std::unique_ptr<ProgressReader>> reader = ProgressReader::Open(onMedium);
+    const Result<RangeFigures> figures =
+        reader ? (*reader)->Range(kGerman, Kind::Numbers, Span::kAll, QDate(2026, 12, 16))
+               : Result<RangeFigures>(reader.Error());
     const Result<std::vector<MissedNumber>> missed =
-        reader ? (*reader)->MostMissed(kGerman) : Result<std::vector<MissedNumber>>(reader.Error());
+        reader ? (*reader)->MostMissed(kGerman, Kind::Numbers)
+               : Result<std::vector<MissedNumber>>(reader.Error());
     reader = Failure{};
 
     ::umount(Native(medium).c_str());
     ASSERT_TRUE(figures) << figures.Error().message;
-    ASSERT_EQ(figures->size(), 1U);
-    ASSERT_EQ(figures->front().days.size(), 1U);
-    EXPECT_EQ(figures->front().days[0].answers, 6);
-    EXPECT_EQ(figures->front().days[0].right, 5);
+    ASSERT_EQ(figures->periods.size(), 1U);
+    EXPECT_EQ(figures->periods[0].answers, 6);
+    EXPECT_EQ(figures->periods[0].right, 5);
     ASSERT_TRUE(exported) << exported.Error().message;
     EXPECT_EQ(Take(csv).bytes.count('\n'), 7);
     ASSERT_TRUE(missed) << missed.Error().message;

@@ -105,7 +105,7 @@ TEST_F(ProgressQueriesTest, TheGlanceCountsTodayTheWeeksAndTheDaysPractised) {
     ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     // Another language's answers count only for it.
     ASSERT_EQ(StoreDays(Path(), kFrench, {{kToday, 50, 50}}).toStdString(), "");
-    const Result<Glance> glance = Reader()->GlanceAt(kGerman, kToday);
+    const Result<Glance> glance = Reader()->GlanceAt(kGerman, Kind::Numbers, kToday);
     ASSERT_TRUE(glance) << glance.Error().detail;
     EXPECT_EQ(glance->today.answers, 4);
     EXPECT_EQ(glance->today.right, 3);
@@ -126,7 +126,7 @@ class CurrentRuns : public ProgressQueriesTest, public testing::WithParamInterfa
 
 TEST_P(CurrentRuns, CountTheDaysInARowUpToTodayOrYesterday) {
     ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
-    const Result<Glance> glance = Reader()->GlanceAt(kGerman, GetParam().today);
+    const Result<Glance> glance = Reader()->GlanceAt(kGerman, Kind::Numbers, GetParam().today);
     ASSERT_TRUE(glance);
     EXPECT_EQ(glance->currentRun, GetParam().run)
         << GetParam().today.toString(Qt::ISODate).toStdString();
@@ -152,7 +152,7 @@ TEST_F(ProgressQueriesTest, ALongRunIsCountedWhole) {
     }
     days.push_back({kToday.addDays(-1001), 1, 0});
     ASSERT_EQ(StoreDays(Path(), kSpanish, days).toStdString(), "");
-    const Result<Glance> glance = Reader()->GlanceAt(kSpanish, kToday);
+    const Result<Glance> glance = Reader()->GlanceAt(kSpanish, Kind::Numbers, kToday);
     ASSERT_TRUE(glance);
     EXPECT_EQ(glance->currentRun, 1000);
     EXPECT_EQ(glance->daysPractisedIn30, 30);
@@ -168,7 +168,8 @@ TEST_F(ProgressQueriesTest, SpansFoldTheirDaysIntoTheirPeriods) {
     ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     std::unique_ptr<ProgressReader> reader = Reader();
 
-    const Result<RangeFigures> days = reader->Range(kGerman, Span::kLast30Days, kToday);
+    const Result<RangeFigures> days =
+        reader->Range(kGerman, Kind::Numbers, Span::kLast30Days, kToday);
     ASSERT_TRUE(days);
     EXPECT_EQ(days->step, Step::kDay);
     EXPECT_EQ(days->first, QDate(2026, 11, 17));
@@ -179,7 +180,8 @@ TEST_F(ProgressQueriesTest, SpansFoldTheirDaysIntoTheirPeriods) {
     EXPECT_EQ(days->periods.back().start, kToday);
     EXPECT_EQ(days->periods.back().answers, 4);
 
-    const Result<RangeFigures> weeks = reader->Range(kGerman, Span::kLast12Months, kToday);
+    const Result<RangeFigures> weeks =
+        reader->Range(kGerman, Kind::Numbers, Span::kLast12Months, kToday);
     ASSERT_TRUE(weeks);
     EXPECT_EQ(weeks->step, Step::kWeek);
     EXPECT_EQ(weeks->last, QDate(2026, 12, 14));
@@ -192,7 +194,7 @@ TEST_F(ProgressQueriesTest, SpansFoldTheirDaysIntoTheirPeriods) {
     EXPECT_EQ(weeks->periods[3].right, 6);
     EXPECT_EQ(Sum(weeks->periods, &PeriodFigures::answers), 16);
 
-    const Result<RangeFigures> all = reader->Range(kGerman, Span::kAll, kToday);
+    const Result<RangeFigures> all = reader->Range(kGerman, Kind::Numbers, Span::kAll, kToday);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->step, Step::kDay);
     EXPECT_EQ(all->first, QDate(2026, 11, 10));
@@ -205,7 +207,7 @@ TEST_F(ProgressQueriesTest, YearsOfAnswersAreShownByTheMonth) {
         days.push_back({day, 2, 1});
     }
     ASSERT_EQ(StoreDays(Path(), kItalian, days).toStdString(), "");
-    const Result<RangeFigures> all = Reader()->Range(kItalian, Span::kAll, kToday);
+    const Result<RangeFigures> all = Reader()->Range(kItalian, Kind::Numbers, Span::kAll, kToday);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->step, Step::kMonth);
     EXPECT_EQ(all->first, QDate(2023, 12, 1));
@@ -222,7 +224,7 @@ TEST_F(ProgressQueriesTest, LanguagesAreThoseWithAnswersAndMissesComeMostFirst) 
     const Result<std::vector<Language>> languages = reader->LanguagesWithAnswers();
     ASSERT_TRUE(languages);
     EXPECT_EQ(*languages, (std::vector<Language>{kGerman, kSpanish}));
-    const Result<std::vector<MissedNumber>> missed = reader->MostMissed(kGerman);
+    const Result<std::vector<MissedNumber>> missed = reader->MostMissed(kGerman, Kind::Numbers);
     ASSERT_TRUE(missed);
     ASSERT_EQ(missed->size(), 1U);
     EXPECT_EQ(missed->front().number, 7);
@@ -359,7 +361,7 @@ TEST_P(TimeZones, EveryAnswerCountsInEveryFigure) {
     std::unique_ptr<ProgressReader> reader = Reader();
     ASSERT_NE(reader, nullptr);
 
-    const Result<Glance> glance = reader->GlanceAt(kSwedish, today);
+    const Result<Glance> glance = reader->GlanceAt(kSwedish, Kind::Numbers, today);
     ASSERT_TRUE(glance) << glance.Error().message;
     ExpectTally(glance->today, trip.today, "today");
     ExpectTally(glance->thisWeek, trip.thisWeek, "this week");
@@ -367,7 +369,7 @@ TEST_P(TimeZones, EveryAnswerCountsInEveryFigure) {
     EXPECT_EQ(glance->daysPractisedIn30, trip.daysPractisedIn30);
     EXPECT_EQ(glance->currentRun, trip.currentRun);
     for (const Span span : {Span::kLast30Days, Span::kLast12Months, Span::kAll}) {
-        const Result<RangeFigures> range = reader->Range(kSwedish, span, today);
+        const Result<RangeFigures> range = reader->Range(kSwedish, Kind::Numbers, span, today);
         ASSERT_TRUE(range) << range.Error().message;
         EXPECT_EQ(Sum(range->periods, &PeriodFigures::answers), Answered())
             << static_cast<int>(span);

@@ -1,6 +1,7 @@
 // The progress store on real SQLite files: what a new file holds, an older
 // schema brought up, files it must not write (newer, damaged, read-only),
 // committed answers surviving kill -9, the figures and the CSV export.
+#include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
 
 #include <QApplication>
@@ -217,7 +218,7 @@ TEST_F(ProgressStoreTest, AFileDamagedThroughoutIsKeptAsideAndStoringStartsAfres
               std::string::npos)
         << exported.Error().message;
     EXPECT_EQ(Bytes(csv),
-              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n");
+              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review,kind\n");
     EXPECT_EQ(Bytes(Path()), before);
     auto opened = OpenProgressStore(Path());
     ASSERT_TRUE(opened) << opened.Error().message;
@@ -396,10 +397,17 @@ TEST_P(BrokenFiles, FailTheExportAndLeaveNoFile) {
     }
 }
 
+// As My progress reads them: both the charts' days and the most missed.
 TEST_P(BrokenFiles, FailTheFigures) {
-    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(Path());
-    ASSERT_FALSE(figures);
-    ExpectCannotBeRead(figures.Error());
+    auto reader = ProgressReader::Open(Path());
+    ASSERT_TRUE(reader) << reader.Error().message;
+    const Result<RangeFigures> range =
+        (*reader)->Range(kSpanish, Kind::Numbers, Span::kAll, QDate(2026, 12, 16));
+    ASSERT_FALSE(range);
+    ExpectCannotBeRead(range.Error());
+    const Result<std::vector<MissedNumber>> missed = (*reader)->MostMissed(kSpanish, Kind::Numbers);
+    ASSERT_FALSE(missed);
+    ExpectCannotBeRead(missed.Error());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -412,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"thirdRowUnreadable",
                    {"ALTER TABLE answers RENAME TO kept_answers",
                     "CREATE VIEW answers AS SELECT id, answered_at_ms, language, number, typed,"
-                    " seconds, up_to, steady, review, local_day,"
+                    " seconds, up_to, steady, review, local_day, kind,"
                     " CASE WHEN id < 3 THEN right ELSE abs(-9223372036854775807 - 1) END AS right"
                     " FROM kept_answers"},
                    "integer overflow"}),
@@ -446,24 +454,26 @@ TEST_F(ProgressStoreTest, FiguresArePerLanguageAndDayWithTheTenMostMissed) {
         ASSERT_TRUE((*opened)->Record(Answer(kGerman, 3, false, "2026-12-15"), {}));
         ASSERT_TRUE((*opened)->Record(Answer(kSpanish, 40, true, "2026-12-15"), {}));
     }
-    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(Path());
-    ASSERT_TRUE(figures) << figures.Error().message;
-    ASSERT_EQ(figures->size(), 2U);
-    const LanguageFigures& german = (*figures)[0];
-    EXPECT_EQ(german.language, kGerman);
-    ASSERT_EQ(german.days.size(), 2U);
-    EXPECT_EQ(german.days[0].day, "2026-12-14");
-    EXPECT_EQ(german.days[0].answers, 66);
-    EXPECT_EQ(german.days[0].right, 0);
-    EXPECT_EQ(german.days[1].answers, 3);
-    EXPECT_EQ(german.days[1].right, 2);
-    ASSERT_EQ(german.mostMissed.size(), 10U);
-    EXPECT_EQ(german.mostMissed[0].number, 11);
-    EXPECT_EQ(german.mostMissed[0].misses, 11);
-    EXPECT_EQ(german.mostMissed[9].number, 2);
-    const LanguageFigures& spanish = (*figures)[1];
-    EXPECT_EQ(spanish.language, kSpanish);
-    EXPECT_TRUE(spanish.mostMissed.empty());
+    auto reader = ProgressReader::Open(Path());
+    ASSERT_TRUE(reader) << reader.Error().message;
+    EXPECT_EQ((*reader)->LanguagesWithAnswers().Value(),
+              (std::vector<Language>{kGerman, kSpanish}));
+    const Result<RangeFigures> german =
+        (*reader)->Range(kGerman, Kind::Numbers, Span::kAll, QDate(2026, 12, 15));
+    ASSERT_TRUE(german) << german.Error().message;
+    ASSERT_EQ(german->periods.size(), 2U);
+    EXPECT_EQ(german->periods[0].start, QDate(2026, 12, 14));
+    EXPECT_EQ(german->periods[0].answers, 66);
+    EXPECT_EQ(german->periods[0].right, 0);
+    EXPECT_EQ(german->periods[1].answers, 3);
+    EXPECT_EQ(german->periods[1].right, 2);
+    const std::vector<MissedNumber> germanMissed =
+        (*reader)->MostMissed(kGerman, Kind::Numbers).Value();
+    ASSERT_EQ(germanMissed.size(), 10U);
+    EXPECT_EQ(germanMissed[0].number, 11);
+    EXPECT_EQ(germanMissed[0].misses, 11);
+    EXPECT_EQ(germanMissed[9].number, 2);
+    EXPECT_TRUE((*reader)->MostMissed(kSpanish, Kind::Numbers).Value().empty());
 }
 
 TEST_F(ProgressStoreTest, TheCsvHasEveryAnswerAndKeepsTypedTextAsText) {
@@ -477,11 +487,11 @@ TEST_F(ProgressStoreTest, TheCsvHasEveryAnswerAndKeepsTypedTextAsText) {
     const QString csv = folder.filePath(QStringLiteral("progress.csv"));
     const Status exported = ExportProgressCsv(Path(), csv);
     ASSERT_TRUE(exported) << exported.Error().message;
-    EXPECT_EQ(
-        Bytes(csv).toStdString(),
-        "answered_at,language,number,typed,verdict,seconds,up_to,steady,review\n"
-        "2025-12-16T00:00:00.000Z,Portuguese,12,\"12\",right,2.250,100,1,1\n"
-        "2025-12-16T00:00:00.000Z,French,80,\"'=HYPERLINK(\"\"x\"\")\",wrong,2.250,100,1,1\n");
+    EXPECT_EQ(Bytes(csv).toStdString(),
+              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review,kind\n"
+              "2025-12-16T00:00:00.000Z,Portuguese,12,\"12\",right,2.250,100,1,1,numbers\n"
+              "2025-12-16T00:00:00.000Z,French,80,\"'=HYPERLINK(\"\"x\"\")\",wrong,2.250,100,1,1,"
+              "numbers\n");
     EXPECT_FALSE(ExportProgressCsv(folder.filePath(QStringLiteral("none.sqlite")), csv));
 }
 
@@ -493,7 +503,7 @@ struct StoredLanguage {
     const char* name;
 };
 
-constexpr std::array<StoredLanguage, 8> kStoredLanguages = {{
+constexpr auto kStoredLanguages = std::to_array<StoredLanguage>({
     {0, kEnglish, "English"},
     {1, kGerman, "German"},
     {2, kSpanish, "Spanish"},
@@ -502,7 +512,7 @@ constexpr std::array<StoredLanguage, 8> kStoredLanguages = {{
     {5, kSwedish, "Swedish"},
     {6, kDutch, "Dutch"},
     {7, kPortuguese, "Portuguese"},
-}};
+});
 
 TEST_F(ProgressStoreTest, LanguagesAreStoredUnderTheCodesOfFilesAlreadyWritten) {
     {
@@ -534,7 +544,9 @@ TEST_F(ProgressStoreTest, AFileWrittenBeforeReadsAsTheSameLanguages) {
                                " (%1, %2, '%2', 0, 0, '2026-12-16', 1, 0, 0, 0)")
                     .arg(stored.code)
                     .arg(100 + stored.code)));
-            ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO review_queue VALUES (%1, %2, 3, 0)")
+            ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO review_queue(language, kind, number,"
+                                                " questions_to_wait, right_in_a_row)"
+                                                " VALUES (%1, 0, %2, 3, 0)")
                                      .arg(stored.code)
                                      .arg(100 + stored.code)));
         }
@@ -543,9 +555,11 @@ TEST_F(ProgressStoreTest, AFileWrittenBeforeReadsAsTheSameLanguages) {
             " seconds, up_to, steady, review) VALUES (42, 1, '1', 0, 0, '2026-12-16', 1, 0, 0, "
             "0)")));
     }
-    const Result<std::vector<LanguageFigures>> figures = ReadProgressFigures(Path());
-    ASSERT_TRUE(figures) << figures.Error().message;
-    ASSERT_EQ(figures->size(), kStoredLanguages.size());
+    auto reader = ProgressReader::Open(Path());
+    ASSERT_TRUE(reader) << reader.Error().message;
+    const Result<std::vector<Language>> figured = (*reader)->LanguagesWithAnswers();
+    ASSERT_TRUE(figured) << figured.Error().message;
+    ASSERT_EQ(figured->size(), kStoredLanguages.size());
     auto opened = OpenProgressStore(Path());
     ASSERT_TRUE(opened) << opened.Error().message;
     const Result<std::vector<ReviewItem>> queue = (*opened)->StoredReviewQueue();
@@ -558,9 +572,11 @@ TEST_F(ProgressStoreTest, AFileWrittenBeforeReadsAsTheSameLanguages) {
     ASSERT_GE(csv.size(), 10);
     for (std::size_t index = 0; index < kStoredLanguages.size(); ++index) {
         const StoredLanguage& stored = kStoredLanguages[index];
-        EXPECT_EQ((*figures)[index].language, stored.language) << stored.name;
-        ASSERT_EQ((*figures)[index].mostMissed.size(), 1U) << stored.name;
-        EXPECT_EQ((*figures)[index].mostMissed[0].number, 100 + stored.code);
+        EXPECT_EQ((*figured)[index], stored.language) << stored.name;
+        const std::vector<MissedNumber> missed =
+            (*reader)->MostMissed(stored.language, Kind::Numbers).Value();
+        ASSERT_EQ(missed.size(), 1U) << stored.name;
+        EXPECT_EQ(missed[0].number, 100 + stored.code);
         EXPECT_EQ((*queue)[index].language, stored.language) << stored.name;
         EXPECT_EQ(csv[static_cast<qsizetype>(index) + 1].split(',').value(1).toStdString(),
                   stored.name);

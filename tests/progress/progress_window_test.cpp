@@ -414,6 +414,77 @@ void ExpectCycleThroughPage(const QStringList& cycle, QWidget* page) {
     EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
 }
 
+// German ordinals beside the German numbers: the page shows one kind at a
+// time, Numbers first, and the choice beside the span shows the other's
+// glance, charts and most missed, a missed ordinal in its written form
+// (German writes an ordinal's digits with a full stop: "21.", Duden, Die
+// Schreibung der Zahlen). Spanish has only numbers, and no choice.
+TEST_F(ProgressWindowTest, AKindChosenBesideTheSpanShowsItsOwnFigures) {
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        for (int index = 0; index < 3; ++index) {
+            AnswerRecord ordinal;
+            ordinal.language = kGerman;
+            ordinal.kind = Kind::Ordinal;
+            ordinal.number = index < 2 ? 21 : 3;
+            ordinal.typed = "20.";
+            ordinal.right = false;
+            ordinal.localDay = "2026-12-15";
+            ASSERT_TRUE((*opened)->Record(ordinal, {}));
+        }
+    }
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, Path(), kToday);
+    window->show();
+    auto* languages = Find<QTabWidget>(window.get(), QStringLiteral("languages"));
+    ASSERT_NE(languages, nullptr);
+    QWidget* german = languages->widget(0);
+    auto* kinds = Find<QComboBox>(german, QStringLiteral("kind"));
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_EQ(kinds->count(), 2);
+    EXPECT_EQ(kinds->itemText(0).toStdString(), FactsOf(Kind::Numbers).name);
+    EXPECT_EQ(kinds->itemText(1).toStdString(), FactsOf(Kind::Ordinal).name);
+    EXPECT_EQ(kinds->currentIndex(), 0);
+    auto* glance = Find<QLabel>(german, QStringLiteral("glance"));
+    EXPECT_TRUE(glance->text().contains(QStringLiteral("This week: 6 answers, 100% right")))
+        << glance->text().toStdString();
+    auto* missed = Find<QTableWidget>(german, QStringLiteral("missed"));
+    ASSERT_NE(missed, nullptr);
+    EXPECT_EQ(missed->item(0, 2)->text(), QStringLiteral("Sieben"));
+
+    kinds->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(glance->text().contains(QStringLiteral("This week: 3 answers, 0% right")))
+        << glance->text().toStdString();
+    ASSERT_EQ(missed->rowCount(), 2);
+    EXPECT_EQ(missed->horizontalHeaderItem(2)->text(), QStringLiteral("Written"));
+    EXPECT_EQ(missed->accessibleName(), QStringLiteral("Ordinals most often missed"));
+    EXPECT_EQ(missed->item(0, 0)->text(), QStringLiteral("21"));
+    EXPECT_EQ(missed->item(0, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(missed->item(0, 2)->text(), QStringLiteral("21."));
+    EXPECT_EQ(missed->item(1, 2)->text(), QStringLiteral("3."));
+    auto* days = Find<QTableWidget>(german, QStringLiteral("days"));
+    ASSERT_NE(days, nullptr);
+    ASSERT_EQ(days->rowCount(), 1);
+    EXPECT_EQ(days->item(0, 0)->text(), QStringLiteral("2026-12-15"));
+    EXPECT_EQ(days->item(0, 1)->text(), QStringLiteral("3"));
+    // Another span keeps the kind.
+    Find<QComboBox>(german, QStringLiteral("span"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    days = Find<QTableWidget>(german, QStringLiteral("days"));
+    ASSERT_EQ(days->rowCount(), 1);
+    EXPECT_EQ(days->item(0, 1)->text(), QStringLiteral("3"));
+
+    kinds->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(missed->item(0, 2)->text(), QStringLiteral("Sieben"));
+    EXPECT_EQ(missed->horizontalHeaderItem(2)->text(), QStringLiteral("In words"));
+    EXPECT_EQ(missed->accessibleName(), QStringLiteral("Numbers most often missed"));
+    languages->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QComboBox>(languages->widget(1), QStringLiteral("kind")), nullptr);
+}
+
 TEST_F(ProgressWindowTest, TabGoesThroughEachControlOnceAndOutOfTheTables) {
     const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, Path(), kToday);
     window->show();

@@ -10,6 +10,7 @@
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
 #include "ui/quiz_dlg.h"
+#include "ui/quiz_layout.h"
 #include "ui/quiz_paint.h"
 
 #include <QGuiApplication>
@@ -44,7 +45,8 @@ std::vector<PictureRow> EveryPicture() {
         rows.push_back(
             {name, BitmapByName(name), BitmapByName(name, 2), name == std::string("LINE2")});
     }
-    for (int id = 129; id <= 136; ++id) {
+    for (const LanguageFacts& language : kLanguages) {
+        const int id = language.flagPicture;
         rows.push_back({"flag " + std::to_string(id), BitmapById(id), BitmapById(id, 2)});
     }
     rows.push_back({"large icon", IconImage(true), IconImage(true, 2)});
@@ -144,11 +146,11 @@ TEST(DoubleSizePictures, OtherScalesGiveNullImages) {
     for (const int scale : {-2, 0, 3, 4}) {
         SCOPED_TRACE(scale);
         EXPECT_TRUE(BitmapByName("UP", scale).isNull());
-        EXPECT_TRUE(BitmapById(129, scale).isNull());
+        EXPECT_TRUE(BitmapById(IDB_FIRST_FLAG, scale).isNull());
         EXPECT_TRUE(IconImage(true, scale).isNull());
     }
     EXPECT_TRUE(BitmapByName("up", 2).isNull());
-    EXPECT_TRUE(BitmapById(137, 2).isNull());
+    EXPECT_TRUE(BitmapById(kLanguages.back().flagPicture + 1, 2).isNull());
 }
 
 // The program's resources without their double-size pictures.
@@ -219,7 +221,7 @@ class AtScaleTwo : public testing::Test {
 
 // The flag of `language` as the window shows it, in device pixels.
 QImage ShownFlag(const QImage& window, int language) {
-    const QRect flag(3 + 65 * language, 0, 60, 42);
+    const QRect flag(layout::FlagLeftOf(language), 0, layout::kFlagWidth, layout::kFlagHeight);
     return window.copy(QRect(flag.topLeft() * 2, flag.size() * 2))
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -246,7 +248,7 @@ TEST_F(AtScaleTwo, FlagEdgesAreNotMadeOfTwoByTwoBlocks) {
     const QImage blownUp = QuizWindowWithEnglish(singleSize);
     const QImage window = QuizWindowWithEnglish(res::ProgramModule());
     ASSERT_EQ(window.devicePixelRatio(), 2.0);
-    for (int language = 0; language < 8; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         SCOPED_TRACE(language);
         EXPECT_LT(RepeatedColumns(ShownFlag(window, language)), 12);
         EXPECT_GT(RepeatedColumns(ShownFlag(blownUp, language)), 40);
@@ -277,11 +279,11 @@ TEST_F(AtScaleTwo, ButtonsAndTheDirectionsPanelShowTheirDoubleSizePictures) {
     EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
 }
 
-// The eight flags, the five picture buttons and the arrow under the flag.
+// The flags, the five picture buttons and the arrow under the flag.
 TEST_F(AtScaleTwo, FetchesTheDoubleSizePicturesItShows) {
     const CountingModule counting;
     EXPECT_FALSE(QuizWindowWithEnglish(counting).isNull());
-    EXPECT_GE(counting.fetched, 8 + 5 + 1);
+    EXPECT_GE(counting.fetched, kLanguageCount + 5 + 1);
 }
 
 TEST_F(AtScaleTwo, TheIconIsTheDoubleSizeIconInTheIconsPlace) {

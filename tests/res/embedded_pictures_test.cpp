@@ -2,6 +2,7 @@
 // compressed, are pixel for pixel what the drawing code draws.
 #include "res/pictures.h"
 #include "res/pictures/drawing.h"
+#include "speller/languages.h"
 
 #include <QImage>
 
@@ -30,7 +31,8 @@ TEST(CarriedPictures, AreWhatTheDrawingCodeDrawsAtBothScales) {
                               std::string(button.name) + at);
         }
         for (int language = 0; language < drawing::kFlagCount; ++language) {
-            ExpectSamePicture(BitmapById(129 + language, scale), drawing::DrawFlag(language, scale),
+            ExpectSamePicture(BitmapById(FactsOf(language)->flagPicture, scale),
+                              drawing::DrawFlag(language, scale),
                               "flag " + std::to_string(language) + at);
         }
         for (const bool large : {true, false}) {

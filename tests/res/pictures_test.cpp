@@ -1,6 +1,7 @@
 // The built-in pictures: their sizes, the lookups that must fail, and sample
 // colours that show a wrong or misplaced drawing.
 #include "res/pictures.h"
+#include "speller/languages.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,9 +16,24 @@
 
 namespace {
 
+using tavro::kDutch;
+using tavro::kEnglish;
+using tavro::kFrench;
+using tavro::kGerman;
+using tavro::kItalian;
+using tavro::kPortuguese;
+using tavro::kSpanish;
+using tavro::kSwedish;
 using tavro::res::BitmapById;
 using tavro::res::BitmapByName;
 using tavro::res::IconImage;
+
+// The flag of a language, as the language table numbers it.
+int FlagId(tavro::Language language) {
+    return tavro::kLanguages[language].flagPicture;
+}
+constexpr int kFirstFlag = tavro::kLanguages.front().flagPicture;
+constexpr int kLastFlag = tavro::kLanguages.back().flagPicture;
 
 const QColor kDialogGrey(220, 220, 220);
 
@@ -62,8 +78,9 @@ TEST(PictureSizes, EveryPictureHasItsExactPixelSize) {
         {"DIREC", BitmapByName("DIREC"), {505, 84}}, {"LINE2", BitmapByName("LINE2"), {720, 6}},
         {"icon large", IconImage(true), {32, 32}},   {"icon small", IconImage(false), {16, 16}},
     };
-    for (int id = 129; id <= 136; ++id) {
-        rows.push_back({"flag " + std::to_string(id), BitmapById(id), {68, 50}});
+    for (const tavro::LanguageFacts& language : tavro::kLanguages) {
+        rows.push_back(
+            {"flag of " + std::string(language.name), BitmapById(language.flagPicture), {68, 50}});
     }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -73,15 +90,18 @@ TEST(PictureSizes, EveryPictureHasItsExactPixelSize) {
 }
 
 TEST(PictureLookup, UnknownNamesGiveNullImages) {
-    for (const char* name :
-         {"", "up", "UP ", " UP", "SCORE", "QUIT", "LINE", "DIREC2", "129", "128", "IDI_QUIZ"}) {
+    for (const std::string& name :
+         {std::string(), std::string("up"), std::string("UP "), std::string(" UP"),
+          std::string("SCORE"), std::string("QUIT"), std::string("LINE"), std::string("DIREC2"),
+          std::to_string(kFirstFlag), std::string("128"), std::string("IDI_QUIZ")}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(BitmapByName(name).isNull());
     }
 }
 
 TEST(PictureLookup, NumbersOutsideTheFlagsGiveNullImages) {
-    for (const int id : {-129, -1, 0, 1, 100, 102, 128, 137, 138, 129 + 256, 65536 + 129}) {
+    for (const int id : {-kFirstFlag, -1, 0, 1, 100, 102, 128, kFirstFlag - 1, kLastFlag + 1,
+                         kLastFlag + 2, kFirstFlag + 256, 65536 + kFirstFlag}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(BitmapById(id).isNull());
     }
@@ -93,9 +113,9 @@ TEST(PictureLookup, ChangingAReturnedImageLeavesTheBuiltInPictureAlone) {
     arrow.setPixelColor(0, 0, QColor(255, 0, 0));
     EXPECT_EQ(At(BitmapByName("UP"), 0, 0), before);
 
-    QImage flag = BitmapById(132);
+    QImage flag = BitmapById(FlagId(kFrench));
     flag.fill(Qt::green);
-    EXPECT_NE(At(BitmapById(132), 14, 24), QColor(Qt::green));
+    EXPECT_NE(At(BitmapById(FlagId(kFrench)), 14, 24), QColor(Qt::green));
 }
 
 // ---- the arrow ----
@@ -280,7 +300,7 @@ TEST(ButtonPictures, SeparatorIsAGreyRidgeLightAboveAndDarkBelow) {
 // ---- the flags ----
 
 struct FlagSample {
-    int id;
+    tavro::Language language;
     const char* what;
     QPoint point;
     QColor colour;
@@ -288,54 +308,55 @@ struct FlagSample {
 
 // Points well inside a band or field of each flag, clear of the waving edges.
 const std::vector<FlagSample> kFlagSamples = {
-    {130, "black band", {34, 10}, QColor(0, 0, 0)},
-    {130, "red band", {34, 22}, QColor(221, 0, 0)},
-    {130, "gold band", {34, 34}, QColor(255, 206, 0)},
-    {131, "upper red band", {50, 8}, QColor(170, 21, 27)},
-    {131, "yellow band", {50, 24}, QColor(241, 191, 0)},
+    {kGerman, "black band", {34, 10}, QColor(0, 0, 0)},
+    {kGerman, "red band", {34, 22}, QColor(221, 0, 0)},
+    {kGerman, "gold band", {34, 34}, QColor(255, 206, 0)},
+    {kSpanish, "upper red band", {50, 8}, QColor(170, 21, 27)},
+    {kSpanish, "yellow band", {50, 24}, QColor(241, 191, 0)},
     // Near the fly where the wave passes its middle: the yellow band is twice as high.
-    {131, "upper red band just above the yellow", {58, 12}, QColor(170, 21, 27)},
-    {131, "yellow band just below the red", {58, 15}, QColor(241, 191, 0)},
-    {131, "lower red band", {50, 40}, QColor(170, 21, 27)},
-    {132, "blue band", {14, 24}, QColor(0, 35, 149)},
-    {132, "white band", {34, 24}, QColor(255, 255, 255)},
-    {132, "red band", {54, 24}, QColor(237, 41, 57)},
-    {133, "green band", {14, 24}, QColor(0, 146, 70)},
-    {133, "white band", {34, 24}, QColor(244, 245, 240)},
-    {133, "red band", {54, 24}, QColor(206, 43, 55)},
-    {134, "blue field at the hoist", {12, 10}, QColor(0, 106, 167)},
-    {134, "upright of the cross", {26, 10}, QColor(254, 204, 0)},
-    {134, "arm of the cross over the fly", {50, 23}, QColor(254, 204, 0)},
-    {134, "blue field over the fly", {50, 34}, QColor(0, 106, 167)},
-    {134, "blue field between upright and fly", {38, 10}, QColor(0, 106, 167)},
-    {135, "red band", {34, 10}, QColor(174, 28, 40)},
-    {135, "white band", {34, 24}, QColor(255, 255, 255)},
-    {135, "blue band", {34, 38}, QColor(33, 70, 139)},
-    {136, "green at the hoist", {10, 10}, QColor(0, 102, 0)},
-    {136, "green at the hoist", {10, 40}, QColor(0, 102, 0)},
-    {136, "red over the fly", {54, 10}, QColor(255, 0, 0)},
-    {136, "red over the fly", {54, 40}, QColor(255, 0, 0)},
+    {kSpanish, "upper red band just above the yellow", {58, 12}, QColor(170, 21, 27)},
+    {kSpanish, "yellow band just below the red", {58, 15}, QColor(241, 191, 0)},
+    {kSpanish, "lower red band", {50, 40}, QColor(170, 21, 27)},
+    {kFrench, "blue band", {14, 24}, QColor(0, 35, 149)},
+    {kFrench, "white band", {34, 24}, QColor(255, 255, 255)},
+    {kFrench, "red band", {54, 24}, QColor(237, 41, 57)},
+    {kItalian, "green band", {14, 24}, QColor(0, 146, 70)},
+    {kItalian, "white band", {34, 24}, QColor(244, 245, 240)},
+    {kItalian, "red band", {54, 24}, QColor(206, 43, 55)},
+    {kSwedish, "blue field at the hoist", {12, 10}, QColor(0, 106, 167)},
+    {kSwedish, "upright of the cross", {26, 10}, QColor(254, 204, 0)},
+    {kSwedish, "arm of the cross over the fly", {50, 23}, QColor(254, 204, 0)},
+    {kSwedish, "blue field over the fly", {50, 34}, QColor(0, 106, 167)},
+    {kSwedish, "blue field between upright and fly", {38, 10}, QColor(0, 106, 167)},
+    {kDutch, "red band", {34, 10}, QColor(174, 28, 40)},
+    {kDutch, "white band", {34, 24}, QColor(255, 255, 255)},
+    {kDutch, "blue band", {34, 38}, QColor(33, 70, 139)},
+    {kPortuguese, "green at the hoist", {10, 10}, QColor(0, 102, 0)},
+    {kPortuguese, "green at the hoist", {10, 40}, QColor(0, 102, 0)},
+    {kPortuguese, "red over the fly", {54, 10}, QColor(255, 0, 0)},
+    {kPortuguese, "red over the fly", {54, 40}, QColor(255, 0, 0)},
     // Above the arms, either side of the boundary two fifths along.
-    {136, "green just before the boundary", {24, 8}, QColor(0, 102, 0)},
-    {136, "red just after the boundary", {32, 8}, QColor(255, 0, 0)},
+    {kPortuguese, "green just before the boundary", {24, 8}, QColor(0, 102, 0)},
+    {kPortuguese, "red just after the boundary", {32, 8}, QColor(255, 0, 0)},
 };
 
 TEST(FlagPictures, BandsAndFieldsHaveTheirCountrysColours) {
     // The waving shades the cloth a little either way.
     constexpr int kTolerance = 50;
     for (const FlagSample& sample : kFlagSamples) {
-        const QColor actual = At(BitmapById(sample.id), sample.point.x(), sample.point.y());
+        const QColor actual =
+            At(BitmapById(FlagId(sample.language)), sample.point.x(), sample.point.y());
         EXPECT_TRUE(Near(actual, sample.colour, kTolerance))
-            << "flag " << sample.id << ", " << sample.what << " at (" << sample.point.x() << ","
-            << sample.point.y() << ") is " << Describe(actual) << ", expected about "
-            << Describe(sample.colour);
+            << "flag " << FlagId(sample.language) << ", " << sample.what << " at ("
+            << sample.point.x() << "," << sample.point.y() << ") is " << Describe(actual)
+            << ", expected about " << Describe(sample.colour);
     }
 }
 
 TEST(FlagPictures, StandOnTheDialogGreyWithThePoleAtTheHoist) {
-    for (int id = 129; id <= 136; ++id) {
-        SCOPED_TRACE(id);
-        const QImage flag = BitmapById(id);
+    for (const tavro::LanguageFacts& language : tavro::kLanguages) {
+        SCOPED_TRACE(language.name);
+        const QImage flag = BitmapById(language.flagPicture);
         EXPECT_EQ(At(flag, 67, 49), kDialogGrey);
         EXPECT_EQ(At(flag, 40, 49), kDialogGrey);
         EXPECT_EQ(At(flag, 67, 0), kDialogGrey);
@@ -377,14 +398,15 @@ int FlyEnd(const QImage& flag) {
 
 TEST(FlagPictures, HaveTheirCountrysProportions) {
     struct Row {
-        int id;
+        tavro::Language language;
         double lengthOverHoist;
     };
-    const std::vector<Row> rows = {{129, 1.9}, {130, 5.0 / 3}, {131, 1.5}, {132, 1.5},
-                                   {133, 1.5}, {134, 1.6},     {135, 1.5}, {136, 1.5}};
+    const std::vector<Row> rows = {{kEnglish, 1.9}, {kGerman, 5.0 / 3}, {kSpanish, 1.5},
+                                   {kFrench, 1.5},  {kItalian, 1.5},    {kSwedish, 1.6},
+                                   {kDutch, 1.5},   {kPortuguese, 1.5}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.id);
-        const QImage flag = BitmapById(row.id);
+        SCOPED_TRACE(FlagId(row.language));
+        const QImage flag = BitmapById(FlagId(row.language));
         // Next to the pole the cloth hangs still, so the hoist is measured there.
         const int hoist = ClothHeightAt(flag, 5);
         // The cloth starts right of the three-pixel pole.
@@ -422,7 +444,7 @@ std::vector<Stripe> StripesDown(const QImage& flag, int x) {
 }
 
 TEST(FlagPictures, UnitedStatesHasThirteenStripesRedAtTopAndBottom) {
-    const QImage flag = BitmapById(129);
+    const QImage flag = BitmapById(FlagId(kEnglish));
     for (const int x : {36, 45, 56}) {
         SCOPED_TRACE(x);
         const std::vector<Stripe> stripes = StripesDown(flag, x);
@@ -437,7 +459,7 @@ TEST(FlagPictures, UnitedStatesHasThirteenStripesRedAtTopAndBottom) {
 }
 
 TEST(FlagPictures, UnitedStatesCantonIsBlueWithLightStars) {
-    const QImage flag = BitmapById(129);
+    const QImage flag = BitmapById(FlagId(kEnglish));
     const QRect canton(6, 6, 18, 14);
     long red = 0;
     long blue = 0;
@@ -455,8 +477,8 @@ TEST(FlagPictures, UnitedStatesCantonIsBlueWithLightStars) {
 }
 
 TEST(FlagPictures, SpainAndPortugalCarryTheirArms) {
-    const QImage spain = BitmapById(131);
-    const QImage portugal = BitmapById(136);
+    const QImage spain = BitmapById(FlagId(kSpanish));
+    const QImage portugal = BitmapById(FlagId(kPortuguese));
     // The Spanish arms stand on the yellow band, half the hoist in from the pole.
     ExpectColoursIn(
         spain,

@@ -30,7 +30,7 @@ int AskedLanguage() {
 
 void ThenChooseLanguage(UiScript& script, int language) {
     script.Then("the quiz", ActiveQuizWindow,
-                [language] { ClickControl(IDC_LANG_ENGLISH + language); });
+                [language] { ClickControl(LanguageButtonOf(language)); });
     script.Then(
         "the question", [language] { return AskedLanguage() == language; }, [] {});
 }

@@ -4,6 +4,7 @@
 #include "speller/speller.h"
 #include "tests/support/quiz_driver.h"
 #include "toolkit/dc.h"
+#include "ui/quiz_layout.h"
 #include "ui/quiz_paint.h"
 
 #include <QPaintEvent>
@@ -92,7 +93,7 @@ std::string Spelled(int language, const std::string& digits) {
 }
 
 QRect FlagStrip() {
-    return {0, 0, 600, 42};
+    return {0, 0, 600, layout::kFlagHeight};
 }
 QRect QuestionBand() {
     return QuestionArea();

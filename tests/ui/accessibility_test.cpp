@@ -5,6 +5,7 @@
 #include "app/quiz_app.h"
 #include "engine/answer_check.h"
 #include "engine/number_source.h"
+#include "res/dialogs.h"
 #include "res/resource.h"
 #include "speller/speller.h"
 #include "tests/support/quiz_driver.h"
@@ -116,7 +117,7 @@ void ReadEverything(QAccessibleInterface* node) {
 
 int CheckedLanguage() {
     for (int language = 0; language < kLanguageCount; ++language) {
-        if (static_cast<QAbstractButton*>(Control(IDC_LANG_ENGLISH + language))->isChecked()) {
+        if (static_cast<QAbstractButton*>(Control(LanguageButtonOf(language)))->isChecked()) {
             return language;
         }
     }
@@ -305,6 +306,21 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
     Run();
 }
 
+// The letter after the single '&' of a control's caption in the quiz
+// dialog's template, in upper case.
+QString TemplateMnemonic(int id) {
+    for (const tk::ControlTemplate& control : res::QuizDialog.controls) {
+        if (control.id != id) {
+            continue;
+        }
+        const QString caption = tk::DecodeCp1252(control.caption);
+        const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+        return mark < 0 || mark + 1 >= caption.size() ? QString()
+                                                      : caption.mid(mark + 1, 1).toUpper();
+    }
+    return {};
+}
+
 // The window's description says how to begin; each language button gives
 // its mnemonic as the key of its action.
 TEST_F(Accessibility, TheWindowSaysWhichKeysChooseALanguage) {
@@ -314,13 +330,14 @@ TEST_F(Accessibility, TheWindowSaysWhichKeysChooseALanguage) {
             "Alt+V Svenska, Alt+U Dutch, Alt+P Português");
         EXPECT_TRUE(AccessibleDialog()->text(QAccessible::Description).contains(keys))
             << AccessibleDialog()->text(QAccessible::Description).toStdString();
-        const QString letters = QStringLiteral("EDAFIVUP");
         for (int language = 0; language < kLanguageCount; ++language) {
+            const QString letter = TemplateMnemonic(LanguageButtonOf(language));
+            ASSERT_FALSE(letter.isEmpty()) << language;
             QAccessibleActionInterface* actions =
-                AccessibleControl(IDC_LANG_ENGLISH + language)->actionInterface();
+                AccessibleControl(LanguageButtonOf(language))->actionInterface();
             ASSERT_NE(actions, nullptr);
             EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
-                      QStringList{QStringLiteral("Alt+") + letters[language]})
+                      QStringList{QStringLiteral("Alt+") + letter})
                 << language;
         }
     });
@@ -348,7 +365,7 @@ TEST_P(MnemonicFocus, TheButtonIsCheckedWhenTheFocusComes) {
     auto checkedOnFocus = std::make_shared<std::vector<bool>>();
     QObject::connect(
         qApp, &QApplication::focusChanged, qApp, [checkedOnFocus, row](QWidget*, QWidget* next) {
-            if (next != nullptr && next == Control(IDC_LANG_ENGLISH + row.language)) {
+            if (next != nullptr && next == Control(LanguageButtonOf(row.language))) {
                 checkedOnFocus->push_back(static_cast<QAbstractButton*>(next)->isChecked());
             }
         });

@@ -5,6 +5,7 @@
 #include "res/module.h"
 #include "res/resource.h"
 #include "speller/speller.h"
+#include "tests/support/per_language.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
@@ -91,11 +92,12 @@ TEST_F(Layout, ControlsStandWhereTheTemplatePutsThem) {
 // Each arrow stands at its template place, under its own flag.
 TEST_F(Layout, EachArrowStandsUnderItsOwnFlag) {
     script.Then("the quiz dialog", ActiveQuizWindow, [] {
-        const int arrowX[] = {25, 88, 156, 221, 285, 352, 417, 480};
+        constexpr auto kArrowX = OnePerLanguage({25, 88, 156, 221, 285, 352, 417, 480});
         for (int language = 0; language < kLanguageCount; ++language) {
-            const QRect arrow = Control(IDC_ARROW_ENGLISH + language)->geometry();
-            EXPECT_EQ(arrow, QRect(arrowX[language], 38, 20, 20)) << language;
-            const int flagLeft = layout::kFlagLeft + layout::kFlagStep * language;
+            const QRect arrow = Control(ArrowOf(language))->geometry();
+            EXPECT_EQ(arrow, QRect(kArrowX[static_cast<std::size_t>(language)], 38, 20, 20))
+                << language;
+            const int flagLeft = layout::FlagLeftOf(language);
             EXPECT_GE(arrow.left(), flagLeft) << language;
             EXPECT_LE(arrow.right(), flagLeft + layout::kFlagWidth - 1) << language;
         }

@@ -10,6 +10,7 @@
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
 #include "toolkit/cp1252.h"
+#include "ui/quiz_layout.h"
 #include "ui/quiz_paint.h"
 
 #include <QAbstractButton>
@@ -106,11 +107,11 @@ TEST_F(Quiz, ChoosingALanguageAsksInItAndShowsItsArrowUnderItsFlag) {
             EXPECT_TRUE(SameOutsideControls(screen, expected, QuestionBand())) << language;
             EXPECT_TRUE(SameOutsideControls(screen, expected, FeedbackBand())) << language;
             for (int other = 0; other < kLanguageCount; ++other) {
-                EXPECT_EQ(Control(IDC_ARROW_ENGLISH + other)->isVisible(), other == language);
+                EXPECT_EQ(Control(ArrowOf(other))->isVisible(), other == language);
             }
-            const int centre = Control(IDC_ARROW_ENGLISH + language)->geometry().center().x();
-            EXPECT_GE(centre, 3 + 65 * language);
-            EXPECT_LT(centre, 3 + 65 * language + 60);
+            const int centre = Control(ArrowOf(language))->geometry().center().x();
+            EXPECT_GE(centre, layout::FlagLeftOf(language));
+            EXPECT_LT(centre, layout::FlagLeftOf(language) + layout::kFlagWidth);
         });
     }
     ThenEnd();

@@ -5,10 +5,12 @@
 // with the learner's options, then the Practice submenu, numbers up to 100,
 // the question kept until scored after a wrong answer, and My progress:
 // the tour's own answers, then a day's, a month's and three years' worth
-// generated on a fixed calendar.
+// generated on a fixed calendar; last, each kind of number's question and
+// a wrong answer's feedback in French.
 // The numbers asked are the same at every tour.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
 #include "app/quiz_app.h"
+#include "engine/kinds.h"
 #include "progress/progress_module.h"
 #include "progress/progress_window.h"
 #include "res/resource.h"
@@ -235,6 +237,33 @@ void PlayHistories(UiScript& script, const QString& folder) {
     }
 }
 
+// Each kind of number beside the original's, in French, whose words run
+// longest: its question with the typing hint, then a wrong answer's
+// feedback while the question is kept. After the pictures above, so that
+// they stay as they were; all numbers, so that big numbers come whole.
+void PlayKinds(UiScript& script) {
+    const QString practice = QStringLiteral("&Practice");
+    const QString kindItem = QStringLiteral("Kin&d of number");
+    ChooseMenuPath(script, {practice, QStringLiteral("&Numbers up to"), QStringLiteral("&All")});
+    bool shotMenu = false;
+    for (const KindFacts& kind : kKinds) {
+        if (kind.storedCode == FactsOf(Kind::Numbers).storedCode) {
+            continue;
+        }
+        const std::string name(kind.option);
+        ChooseMenuPath(script, {practice, kindItem, QString::fromLatin1(kind.menuText)},
+                       shotMenu ? nullptr : "practice-kind-menu.png");
+        shotMenu = true;
+        script.Then("the language", ActiveQuizWindow, [] { ClickControl(IDC_LANG_FRENCH); });
+        ShootQuiz(script, "kind-" + name + "-question.png");
+        script.Then("a wrong answer", ActiveQuizWindow, [] {
+            TypeAnswer(CurrentNumber() + "1");
+            ClickControl(IDC_SCORE);
+        });
+        ShootQuiz(script, "kind-" + name + "-wrong.png");
+    }
+}
+
 void PlanTheTour(UiScript& script, const QString& scratch) {
     script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
     script.Then("the quiz at start", ActiveQuizWindow,
@@ -254,6 +283,7 @@ void PlanTheTour(UiScript& script, const QString& scratch) {
     PlayLearnerOptions(script);
     PlayPractice(script);
     PlayHistories(script, scratch);
+    PlayKinds(script);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }

@@ -95,7 +95,7 @@ struct SoakResult {
 // One answer in one language; whether the dialog's verdict was the right one.
 bool AnswerOnce(int language, std::minstd_rand& random) {
     const FullPaintCounter paints(QuizDialog()->GetSafeHwnd());
-    ClickControl(IDC_LANG_ENGLISH + language);
+    ClickControl(LanguageButtonOf(language));
     if (!WaitForFullPaint(paints, 0) || AskedLanguage() != language) {
         return false;
     }
