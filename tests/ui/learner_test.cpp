@@ -57,7 +57,8 @@ using Said = std::pair<int, std::string>;
 // Notes what it is asked to say.
 struct SpeakerLog {
     int opened = 0;
-    std::vector<Said> said;
+    std::vector<Said> said;      // digits
+    std::vector<Said> saidWords; // words, Windows-1252
     std::vector<int> rates;
 };
 
@@ -66,6 +67,9 @@ class FakeSpeaker : public learn::Speaker {
     explicit FakeSpeaker(SpeakerLog& log) : log_(log) {}
     void Speak(int language, std::string_view digits) override {
         log_.said.emplace_back(language, std::string(digits));
+    }
+    void SpeakWords(int language, std::string_view words) override {
+        log_.saidWords.emplace_back(language, std::string(words));
     }
     void Stop() override {}
     void SetRate(int rate) override { log_.rates.push_back(rate); }

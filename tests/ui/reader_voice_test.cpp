@@ -55,9 +55,17 @@ class FakeDesktopVoice : public learn::DesktopVoice {
     }
     void Stop() override { ++log_.stops; }
     void SetRate(int rate) override { log_.rates.push_back(rate); }
+    void SpeakWords(int language, std::string_view words) override {
+        SayNumberWords(language, words, learn::Urgency::Queued);
+    }
     void SayNumber(int language, std::string_view digits, learn::Urgency urgency) override {
         log_.heard.push_back(
             {std::string(digits), std::to_string(language), urgency == learn::Urgency::First});
+    }
+    // Kept as Windows-1252, marked as words.
+    void SayNumberWords(int language, std::string_view words, learn::Urgency urgency) override {
+        log_.heard.push_back({"words:" + std::string(words), std::to_string(language),
+                              urgency == learn::Urgency::First});
     }
     void SayText(std::string_view text, std::string_view tag, learn::Urgency urgency) override {
         log_.heard.push_back(
@@ -72,6 +80,7 @@ class DirectSpeaker : public learn::Speaker {
   public:
     explicit DirectSpeaker(VoiceLog& log) : log_(log) {}
     void Speak(int /*language*/, std::string_view /*digits*/) override { ++log_.direct; }
+    void SpeakWords(int /*language*/, std::string_view /*words*/) override { ++log_.direct; }
     void Stop() override {}
     void SetRate(int rate) override { log_.directRates.push_back(rate); }
 
