@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ namespace {
 
 using test::KindQuestion;
 
-constexpr auto kPatience = std::chrono::seconds(60);
+constexpr auto kPatience = std::chrono::seconds(30);
 
 struct Sent {
     std::string text;
@@ -83,12 +84,14 @@ class SentToTheService : public testing::Test {
 
     // Sends the question and waits until the service has handed it to its
     // module; then cuts it off, so that the next need not wait for its sound.
-    Sent Said(const Question& question) {
+    // Nothing where the service took nothing (it refuses text that is not
+    // UTF-8).
+    std::optional<Sent> Said(const Question& question) {
         const std::size_t before = SentToModule().size();
         SayQuestion(*voice_, question, Urgency::Queued);
         const std::vector<Sent> sent = AwaitSent(before + 1);
         voice_->Stop();
-        return sent.size() > before ? sent.back() : Sent{"<nothing sent>", ""};
+        return sent.size() > before ? std::optional(sent.back()) : std::nullopt;
     }
 
     std::unique_ptr<DesktopVoice> voice_;
@@ -104,19 +107,22 @@ TEST_F(SentToTheService, EveryKindButTheNumbersIsSentItsWordsInItsLanguage) {
         ASSERT_FALSE(words.empty());
         ASSERT_FALSE(test::HasWindows1252OnlyLetters(words)) << words;
         Drill drill;
-        const Sent sent = Said(drill.AskKind(asked.language, asked.kind, asked.value, words));
-        EXPECT_EQ(sent.text, test::Latin1AsUtf8(words))
+        const std::optional<Sent> sent =
+            Said(drill.AskKind(asked.language, asked.kind, asked.value, words));
+        ASSERT_TRUE(sent) << "nothing sent for " << words;
+        EXPECT_EQ(sent->text, test::Latin1AsUtf8(words))
             << asked.language << " " << static_cast<int>(asked.kind);
-        EXPECT_EQ(Lower(sent.language), Lower(DesktopLanguageTag(asked.language))) << words;
+        EXPECT_EQ(Lower(sent->language), Lower(DesktopLanguageTag(asked.language))) << words;
     }
 }
 
 TEST_F(SentToTheService, TheNumbersAreSentTheirDigits) {
     for (int language = 0; language < kLanguageCount; ++language) {
         Drill drill;
-        const Sent sent = Said(drill.AskNumber(static_cast<Language>(language), 47));
-        EXPECT_EQ(sent.text, "47") << language;
-        EXPECT_EQ(Lower(sent.language), Lower(DesktopLanguageTag(language)));
+        const std::optional<Sent> sent = Said(drill.AskNumber(static_cast<Language>(language), 47));
+        ASSERT_TRUE(sent) << "nothing sent for " << language;
+        EXPECT_EQ(sent->text, "47") << language;
+        EXPECT_EQ(Lower(sent->language), Lower(DesktopLanguageTag(language)));
     }
 }
 
