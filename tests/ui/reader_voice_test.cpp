@@ -9,12 +9,14 @@
 #include "tests/support/quiz_driver.h"
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
+#include "tests/ui/kind_in_dialog.h"
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,29 @@ TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
 
 // Where the learner leaves the numbers to the reader, or no speech service
 // answers, the reader's announcement says everything, as without the voice.
+// While a reader runs, the desktop's voice says a kind's question from its
+// words, in its language, in turn with the reader: Ctrl+R and a click say it
+// again so; the program's own sound output says nothing.
+TEST_F(ReaderVoice, SaysAKindsQuestionFromItsWords) {
+    application.SetLearnerOptions({.speak = true});
+    ThenChooseLanguage(script, kGerman);
+    script.Then("the question", ActiveQuizWindow, [this] {
+        for (const KindQuestion& asked : EveryKindInEveryLanguage()) {
+            const std::string words = AskKindInDialog(asked);
+            log.heard.clear();
+            PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+            EXPECT_EQ(log.heard, (std::vector<Heard>{
+                                     {"words:" + words, std::to_string(asked.language), false}}));
+        }
+        log.heard.clear();
+        const std::string words = AskKindInDialog({kSwedish, Kind::Ordinal, 21});
+        QTest::mouseClick(QuizDialog()->GetSafeHwnd(), Qt::LeftButton, {}, QuestionArea().center());
+        EXPECT_EQ(log.heard, (std::vector<Heard>{{"words:" + words, std::to_string(kSwedish)}}));
+        EXPECT_EQ(log.direct, 0);
+    });
+    Run();
+}
+
 struct LeftToTheReader {
     const char* name;
     bool storedOwnVoice;
