@@ -41,7 +41,7 @@ class SpeechWorker final : public Speaker {
     SpeechWorker(const SpeechWorker&) = delete;
     SpeechWorker& operator=(const SpeechWorker&) = delete;
 
-    // Both return at once: the worker hears of them as soon as the voice
+    // All three return at once: the worker hears of them as soon as the voice
     // lets it, and a number not yet begun is replaced by a newer one.
     void Speak(int language, std::string_view digits) override;
     // The words become UTF-8 here, on the caller's thread.
