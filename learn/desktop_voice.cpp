@@ -87,6 +87,10 @@ class SpeechdVoice final : public DesktopVoice {
         SayNumber(language, digits, Urgency::Queued);
     }
 
+    void SpeakWords(int language, std::string_view words) override {
+        SayNumberWords(language, words, Urgency::Queued);
+    }
+
     // What this voice queued and what it is saying end; the reader's speech
     // is the reader's.
     void Stop() override {
@@ -108,6 +112,10 @@ class SpeechdVoice final : public DesktopVoice {
 
     void SayNumber(int language, std::string_view digits, Urgency urgency) override {
         SayText(digits, DesktopLanguageTag(language), urgency);
+    }
+
+    void SayNumberWords(int language, std::string_view words, Urgency urgency) override {
+        SayText(Utf8Words(words), DesktopLanguageTag(language), urgency);
     }
 
     // "important" is said at once, cutting off what the reader says, and is
@@ -209,6 +217,14 @@ std::string DesktopLanguageTag(int language) {
         tag += "-" + std::string(locale.substr(region + 1));
     }
     return tag;
+}
+
+void SayQuestion(DesktopVoice& voice, const Question& question, Urgency urgency) {
+    if (SaidFromDigits(question.number.kind)) {
+        voice.SayNumber(question.number.language, question.number.digits, urgency);
+    } else {
+        voice.SayNumberWords(question.number.language, question.words, urgency);
+    }
 }
 
 int DesktopRate(int rate) {

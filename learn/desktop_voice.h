@@ -28,6 +28,9 @@ class DesktopVoice : public Speaker {
     // Says the number in its language's voice, queued behind what is said
     // (a Speaker's Speak is Say(language, digits, Urgency::Queued)).
     virtual void SayNumber(int language, std::string_view digits, Urgency urgency) = 0;
+    // The same for the words the window shows (Windows-1252), said as
+    // written (a Speaker's SpeakWords queues them).
+    virtual void SayNumberWords(int language, std::string_view words, Urgency urgency) = 0;
     // Says UTF-8 text in the language of the BCP 47 tag ("en-US").
     virtual void SayText(std::string_view text, std::string_view languageTag, Urgency urgency) = 0;
 };
@@ -36,6 +39,10 @@ class DesktopVoice : public Speaker {
 // Speak each number uses it ("en-US", "de", "pt-PT"); empty outside the
 // table.
 std::string DesktopLanguageTag(int language);
+
+// Says the question in its language's voice, from its digits or its words
+// as a Speaker says it (learn/speaker.h).
+void SayQuestion(DesktopVoice& voice, const Question& question, Urgency urgency);
 
 // speech-dispatcher's rate (-100 to 100) for a speaking speed (-1 slow,
 // 0 normal, 1 fast), the same speeds as eSpeak NG's own words per minute.

@@ -32,9 +32,9 @@ class EspeakVoice final : public Voice {
     EspeakVoice(const EspeakVoice&) = delete;
     EspeakVoice& operator=(const EspeakVoice&) = delete;
 
-    void Say(int language, std::string_view digits, const std::function<bool()>& cutOff) override {
+    void Say(int language, std::string_view spoken, const std::function<bool()>& cutOff) override {
         const std::string voice(VoiceName(language));
-        const std::string text(digits);
+        const std::string text(spoken);
         Playing playing{*this, cutOff};
         {
             const std::lock_guard lock(EngineLock());
@@ -118,22 +118,26 @@ Result<std::unique_ptr<Speaker>> OpenEspeakSpeaker() {
     if (!api) {
         return api.Error();
     }
+    return OpenEspeakSpeakerOver(*api);
+}
+
+Result<std::unique_ptr<Speaker>> OpenEspeakSpeakerOver(const SpeechApi& api) {
     Result<int> sampleRate = [&api] {
         const std::lock_guard lock(EngineLock());
-        return api->StartEngine();
+        return api.StartEngine();
     }();
     if (!sampleRate) {
         return LoggedSpeechFailure(sampleRate.Error());
     }
-    const Result<void*> output = api->OpenOutput(*sampleRate);
+    const Result<void*> output = api.OpenOutput(*sampleRate);
     if (!output) {
         return LoggedSpeechFailure(output.Error());
     }
     return std::unique_ptr<Speaker>(
-        std::make_unique<SpeechWorker>(std::make_unique<EspeakVoice>(*api, *output, *sampleRate)));
+        std::make_unique<SpeechWorker>(std::make_unique<EspeakVoice>(api, *output, *sampleRate)));
 }
 
-Result<SpokenAudio> RenderSpeech(int language, std::string_view digits) {
+Result<SpokenAudio> RenderSpeech(int language, std::string_view text) {
     const Result<SpeechApi>& api = SpeechModule();
     const std::string_view voice = VoiceName(language);
     if (!api) {
@@ -150,7 +154,7 @@ Result<SpokenAudio> RenderSpeech(int language, std::string_view digits) {
     }
     SpokenAudio audio{.samples = {}, .sampleRate = *sampleRate};
     const Status said =
-        api->Synthesize(std::string(voice), std::string(digits), 0, KeepSamples, &audio);
+        api->Synthesize(std::string(voice), std::string(text), 0, KeepSamples, &audio);
     if (!said) {
         return LoggedSpeechFailure(said.Error());
     }

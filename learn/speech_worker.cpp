@@ -18,9 +18,17 @@ SpeechWorker::~SpeechWorker() {
 }
 
 void SpeechWorker::Speak(int language, std::string_view digits) {
+    Ask(language, std::string(digits));
+}
+
+void SpeechWorker::SpeakWords(int language, std::string_view words) {
+    Ask(language, Utf8Words(words));
+}
+
+void SpeechWorker::Ask(int language, std::string text) {
     {
         const std::lock_guard lock(mutex_);
-        pending_.say = Request{language, std::string(digits)};
+        pending_.say = Request{language, std::move(text)};
         ++requests_;
     }
     wake_.notify_one();
@@ -57,7 +65,7 @@ void SpeechWorker::Run() {
             voice_->Silence();
         }
         if (work.say) {
-            voice_->Say(work.say->language, work.say->digits,
+            voice_->Say(work.say->language, work.say->text,
                         [this, asked = work.asked] { return requests_ != asked; });
         }
     }

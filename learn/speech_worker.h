@@ -19,10 +19,10 @@ namespace tavro::learn {
 class Voice {
   public:
     virtual ~Voice() = default;
-    // Says the number; returns when it is said, or soon after `cutOff`
+    // Says the UTF-8 text (a number's digits, or its words) in the
+    // language's voice; returns when it is said, or soon after `cutOff`
     // turns true, with what was still to be heard dropped.
-    virtual void Say(int language, std::string_view digits,
-                     const std::function<bool()>& cutOff) = 0;
+    virtual void Say(int language, std::string_view text, const std::function<bool()>& cutOff) = 0;
     // Drops whatever the sound output still holds.
     virtual void Silence() = 0;
     // Gets the sound output going before the first number; the worker calls
@@ -41,16 +41,18 @@ class SpeechWorker final : public Speaker {
     SpeechWorker(const SpeechWorker&) = delete;
     SpeechWorker& operator=(const SpeechWorker&) = delete;
 
-    // Both return at once: the worker hears of them as soon as the voice
+    // All three return at once: the worker hears of them as soon as the voice
     // lets it, and a number not yet begun is replaced by a newer one.
     void Speak(int language, std::string_view digits) override;
+    // The words become UTF-8 here, on the caller's thread.
+    void SpeakWords(int language, std::string_view words) override;
     void Stop() override;
     void SetRate(int rate) override { voice_->SetRate(rate); }
 
   private:
     struct Request {
         int language;
-        std::string digits;
+        std::string text; // UTF-8
     };
     struct Work {
         std::optional<Request> say;
@@ -60,6 +62,7 @@ class SpeechWorker final : public Speaker {
     };
     void Run();
     Work NextWork();
+    void Ask(int language, std::string text);
 
     std::unique_ptr<Voice> voice_;
     std::mutex mutex_;

@@ -185,8 +185,8 @@ void LearnerSession::SayQuestion(bool first) {
         return;
     }
     if (const std::optional<Question> question = drill_->Current()) {
-        desktopVoice_->SayNumber(question->number.language, question->number.digits,
-                                 first ? learn::Urgency::First : learn::Urgency::Queued);
+        learn::SayQuestion(*desktopVoice_, *question,
+                           first ? learn::Urgency::First : learn::Urgency::Queued);
     }
 }
 
@@ -199,7 +199,7 @@ void LearnerSession::SayAgain() {
         return;
     }
     if (const std::optional<Question> question = drill_->Current()) {
-        speaker_->Speak(question->number.language, question->number.digits);
+        learn::SpeakQuestion(*speaker_, *question);
     }
 }
 
@@ -266,12 +266,12 @@ void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
 }
 
 // For a reader the dialog's reader texts say the question, after the verdict.
-void LearnerSession::QuestionAsked(const AskedNumber& number) {
+void LearnerSession::QuestionAsked(const Question& question) {
     if (SpeaksForReader()) {
         return;
     }
     if (speaker_ != nullptr && Speaking()) {
-        speaker_->Speak(number.language, number.digits);
+        learn::SpeakQuestion(*speaker_, question);
     }
 }
 

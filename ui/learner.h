@@ -57,8 +57,9 @@ class LearnerSession final : public ReaderVoice {
     // A window-menu command of the options; returns whether it was one.
     bool OnMenuCommand(tk::UINT id, tk::CWnd& dialog);
 
-    // A new question is on the screen: say it if speaking is on.
-    void QuestionAsked(const AskedNumber& number);
+    // A new question is on the screen: say it if speaking is on, from its
+    // digits or its kind's words (learn::SaidFromDigits).
+    void QuestionAsked(const Question& question);
     // The learner clicked the question: say it again if speaking is on.
     void QuestionClicked();
 

@@ -380,7 +380,7 @@ void CQuizDlg::AskNextQuestion() {
     }
     m_readerTexts.QuestionAsked();
     if (m_learner != nullptr) {
-        m_learner->QuestionAsked(question.number);
+        m_learner->QuestionAsked(question);
     }
 }
 

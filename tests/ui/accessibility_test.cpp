@@ -11,6 +11,7 @@
 #include "tests/support/quiz_driver.h"
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
+#include "tests/ui/kind_in_dialog.h"
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
 #include "ui/quiz_paint.h"
@@ -266,6 +267,48 @@ TEST_F(Accessibility, TheQuestionIsReadWhereItIsPainted) {
             const QPoint middle = question->rect().center();
             EXPECT_EQ(dialog->childAt(middle.x(), middle.y()), question);
         });
+    }
+    Run();
+}
+
+// Says nothing: the tests turn speech on only to have the question redrawn.
+class SilentSpeaker : public learn::Speaker {
+  public:
+    void Speak(int /*language*/, std::string_view /*digits*/) override {}
+    void SpeakWords(int /*language*/, std::string_view /*words*/) override {}
+    void Stop() override {}
+    void SetRate(int /*rate*/) override {}
+};
+
+// A kind's question is read as the words painted for it, in its language,
+// never as its digits. Each change in the menu redraws the question.
+TEST_F(Accessibility, AKindsQuestionIsReadAsItsWords) {
+    application.SetSpeakerFactory(
+        []() -> std::unique_ptr<learn::Speaker> { return std::make_unique<SilentSpeaker>(); });
+    ThenChoose(kGerman);
+    for (const KindQuestion& asked : EveryKindInEveryLanguage()) {
+        auto words = std::make_shared<QString>();
+        script.Then("the quiz", ActiveQuizWindow, [asked, words] {
+            *words = Read(AskKindInDialog(asked));
+            PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier);
+        });
+        script.Then("the window menu", MenuOpen,
+                    [] { ClickMenuItem(QStringLiteral("&Speak each number")); });
+        script.Then(
+            "the kind's words read",
+            [words] {
+                return ActiveQuizWindow() && NameOf(PaintedText(QStringLiteral("Question")))
+                                                     .split(QLatin1Char('\n'))
+                                                     .first() == *words;
+            },
+            [asked, words] {
+                QAccessibleInterface* question = PaintedText(QStringLiteral("Question"));
+                QAccessibleTextInterface* text = question->textInterface();
+                ASSERT_NE(text, nullptr);
+                EXPECT_TRUE(text->text(0, text->characterCount()).startsWith(*words));
+                EXPECT_FALSE(NameOf(question).contains(QString::number(asked.value)))
+                    << NameOf(question).toStdString();
+            });
     }
     Run();
 }

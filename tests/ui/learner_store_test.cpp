@@ -35,6 +35,7 @@ const QString kListenItem = QStringLiteral("&Listen only");
 class SilentSpeaker : public learn::Speaker {
   public:
     void Speak(int, std::string_view) override {}
+    void SpeakWords(int, std::string_view) override {}
     void Stop() override {}
     void SetRate(int /*rate*/) override {}
 };

@@ -12,6 +12,7 @@
 #include "tests/support/quiz_driver.h"
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
+#include "tests/ui/kind_in_dialog.h"
 #include "ui/learner.h"
 #include "ui/quiz_paint.h"
 
@@ -57,7 +58,8 @@ using Said = std::pair<int, std::string>;
 // Notes what it is asked to say.
 struct SpeakerLog {
     int opened = 0;
-    std::vector<Said> said;
+    std::vector<Said> said;      // digits
+    std::vector<Said> saidWords; // words, Windows-1252
     std::vector<int> rates;
 };
 
@@ -66,6 +68,9 @@ class FakeSpeaker : public learn::Speaker {
     explicit FakeSpeaker(SpeakerLog& log) : log_(log) {}
     void Speak(int language, std::string_view digits) override {
         log_.said.emplace_back(language, std::string(digits));
+    }
+    void SpeakWords(int language, std::string_view words) override {
+        log_.saidWords.emplace_back(language, std::string(words));
     }
     void Stop() override {}
     void SetRate(int rate) override { log_.rates.push_back(rate); }
@@ -237,6 +242,57 @@ TEST_F(Learner, EachNewQuestionAndSayItAgainReachTheSpeaker) {
                 [this] { EXPECT_EQ(log.said.back(), Said(kDutch, CurrentNumber())); });
     Run(script);
     EXPECT_EQ(log.opened, 1);
+}
+
+// A kind's question is said from its words as shown, never its digits:
+// Ctrl+R and turning speech on say it so; the original's numbers keep
+// their digits.
+TEST_F(Learner, EveryKindIsSpokenFromItsWordsAndTheNumbersFromTheirDigits) {
+    ThenChoose(kGerman);
+    ThenChooseItem(script, kSpeakItem);
+    script.Then("the quiz", ActiveQuizWindow, [this] {
+        ASSERT_EQ(log.said.size(), 1U);
+        EXPECT_EQ(log.said.back(), Said(kGerman, CurrentNumber()));
+        for (const KindQuestion& asked : EveryKindInEveryLanguage()) {
+            const std::string words = AskKindInDialog(asked);
+            PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+            ASSERT_FALSE(log.saidWords.empty());
+            EXPECT_EQ(log.saidWords.back(), Said(asked.language, words));
+        }
+        EXPECT_EQ(log.said.size(), 1U) << "a kind was said from its digits";
+    });
+    ThenChooseItem(script, kSpeakItem);
+    script.Then("the quiz", ActiveQuizWindow, [] {
+        AskKindInDialog({kFrench, Kind::Ordinal, 21});
+    });
+    ThenChooseItem(script, kSpeakItem);
+    script.Then("the quiz", ActiveQuizWindow, [this] {
+        EXPECT_EQ(log.saidWords.back(),
+                  Said(kFrench, ShownKindWords({kFrench, Kind::Ordinal, 21})));
+        EXPECT_EQ(log.said.size(), 1U);
+    });
+    Run(script);
+}
+
+// Listening only, a kind's words are not shown but said.
+TEST_F(Learner, ListeningOnlyAKindIsSaidFromItsWordsAndNotShown) {
+    application.SetLearnerOptions({.listenOnly = true});
+    ThenChoose(kDutch);
+    script.Then("the question", ActiveQuizWindow, [this] {
+        const std::string words = AskKindInDialog({kDutch, Kind::Year, 1905});
+        PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(log.saidWords.back(), Said(kDutch, words));
+        EXPECT_EQ(log.said.size(), 1U) << "the kind was said from its digits";
+    });
+    // The paint after a change in the menu keeps the question.
+    ThenChooseItem(script, kStandardItem);
+    script.Then("the redrawn question", ActiveQuizWindow, [this] {
+        EXPECT_TRUE(QuestionShows(kListenHint));
+        EXPECT_EQ(TheDrill().Current()->number.kind, Kind::Year);
+        QTest::mouseClick(QuizDialog()->GetSafeHwnd(), Qt::LeftButton, {}, QuestionArea().center());
+        EXPECT_EQ(log.saidWords.back(), Said(kDutch, ShownKindWords({kDutch, Kind::Year, 1905})));
+    });
+    Run(script);
 }
 
 // The box comes once, over the window after it appeared; the question keeps

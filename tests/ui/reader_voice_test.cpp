@@ -9,12 +9,14 @@
 #include "tests/support/quiz_driver.h"
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
+#include "tests/ui/kind_in_dialog.h"
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,9 +57,17 @@ class FakeDesktopVoice : public learn::DesktopVoice {
     }
     void Stop() override { ++log_.stops; }
     void SetRate(int rate) override { log_.rates.push_back(rate); }
+    void SpeakWords(int language, std::string_view words) override {
+        SayNumberWords(language, words, learn::Urgency::Queued);
+    }
     void SayNumber(int language, std::string_view digits, learn::Urgency urgency) override {
         log_.heard.push_back(
             {std::string(digits), std::to_string(language), urgency == learn::Urgency::First});
+    }
+    // Kept as Windows-1252, marked as words.
+    void SayNumberWords(int language, std::string_view words, learn::Urgency urgency) override {
+        log_.heard.push_back({"words:" + std::string(words), std::to_string(language),
+                              urgency == learn::Urgency::First});
     }
     void SayText(std::string_view text, std::string_view tag, learn::Urgency urgency) override {
         log_.heard.push_back(
@@ -72,6 +82,7 @@ class DirectSpeaker : public learn::Speaker {
   public:
     explicit DirectSpeaker(VoiceLog& log) : log_(log) {}
     void Speak(int /*language*/, std::string_view /*digits*/) override { ++log_.direct; }
+    void SpeakWords(int /*language*/, std::string_view /*words*/) override { ++log_.direct; }
     void Stop() override {}
     void SetRate(int rate) override { log_.directRates.push_back(rate); }
 
@@ -165,6 +176,29 @@ TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
 
 // Where the learner leaves the numbers to the reader, or no speech service
 // answers, the reader's announcement says everything, as without the voice.
+// While a reader runs, the desktop's voice says a kind's question from its
+// words, in its language, in turn with the reader: Ctrl+R and a click say it
+// again so; the program's own sound output says nothing.
+TEST_F(ReaderVoice, SaysAKindsQuestionFromItsWords) {
+    application.SetLearnerOptions({.speak = true});
+    ThenChooseLanguage(script, kGerman);
+    script.Then("the question", ActiveQuizWindow, [this] {
+        for (const KindQuestion& asked : EveryKindInEveryLanguage()) {
+            const std::string words = AskKindInDialog(asked);
+            log.heard.clear();
+            PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+            EXPECT_EQ(log.heard, (std::vector<Heard>{
+                                     {"words:" + words, std::to_string(asked.language), false}}));
+        }
+        log.heard.clear();
+        const std::string words = AskKindInDialog({kSwedish, Kind::Ordinal, 21});
+        QTest::mouseClick(QuizDialog()->GetSafeHwnd(), Qt::LeftButton, {}, QuestionArea().center());
+        EXPECT_EQ(log.heard, (std::vector<Heard>{{"words:" + words, std::to_string(kSwedish)}}));
+        EXPECT_EQ(log.direct, 0);
+    });
+    Run();
+}
+
 struct LeftToTheReader {
     const char* name;
     bool storedOwnVoice;

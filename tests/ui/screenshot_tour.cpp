@@ -86,6 +86,7 @@ void PlayAnswers(UiScript& script, int languageButton, const std::string& langua
 class SilentSpeaker : public learn::Speaker {
   public:
     void Speak(int, std::string_view) override {}
+    void SpeakWords(int, std::string_view) override {}
     void Stop() override {}
     void SetRate(int /*rate*/) override {}
 };
