@@ -4,6 +4,7 @@
 // looks the same whether a screen reader listens or not.
 #include "app/quiz_app.h"
 #include "engine/answer_check.h"
+#include "engine/kind_answer.h"
 #include "engine/number_source.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -280,6 +282,14 @@ class SilentSpeaker : public learn::Speaker {
     void SetRate(int /*rate*/) override {}
 };
 
+// A kind's question as a screen reader reads it: its words, on one line or
+// wrapped over several, and the hint on the last line.
+QString WordsRead(const QString& question) {
+    QStringList lines = question.split(QLatin1Char('\n'));
+    lines.removeLast();
+    return lines.join(QLatin1Char(' '));
+}
+
 // A kind's question is read as the words painted for it, in its language,
 // never as its digits. Each change in the menu redraws the question.
 TEST_F(Accessibility, AKindsQuestionIsReadAsItsWords) {
@@ -297,17 +307,22 @@ TEST_F(Accessibility, AKindsQuestionIsReadAsItsWords) {
         script.Then(
             "the kind's words read",
             [words] {
-                return ActiveQuizWindow() && NameOf(PaintedText(QStringLiteral("Question")))
-                                                     .split(QLatin1Char('\n'))
-                                                     .first() == *words;
+                return ActiveQuizWindow() &&
+                       WordsRead(NameOf(PaintedText(QStringLiteral("Question")))) == *words;
             },
             [asked, words] {
                 QAccessibleInterface* question = PaintedText(QStringLiteral("Question"));
                 QAccessibleTextInterface* text = question->textInterface();
                 ASSERT_NE(text, nullptr);
-                EXPECT_TRUE(text->text(0, text->characterCount()).startsWith(*words));
-                EXPECT_FALSE(NameOf(question).contains(QString::number(asked.value)))
-                    << NameOf(question).toStdString();
+                EXPECT_EQ(WordsRead(text->text(0, text->characterCount())), *words);
+                // The words, then how to type the answer; the digits only in
+                // the hint's own example.
+                const QStringList lines = NameOf(question).split(QLatin1Char('\n'));
+                ASSERT_GE(lines.size(), 2) << NameOf(question).toStdString();
+                EXPECT_EQ(lines.last(), Read(HintOf(asked.kind, asked.language)));
+                const QString wordsRead = WordsRead(NameOf(question));
+                EXPECT_FALSE(wordsRead.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                    << wordsRead.toStdString();
             });
     }
     Run();

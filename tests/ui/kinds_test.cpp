@@ -197,8 +197,10 @@ TEST_F(Kinds, EachKindIsAskedShownAndScoredInEveryLanguage) {
             EXPECT_EQ(correctLine, "The correct answer was " +
                                        WrittenAnswer(kind, static_cast<Language>(language),
                                                      second.number.value));
-            EXPECT_TRUE(readFeedback.contains(Read(secondWords))) << readFeedback.toStdString();
-            EXPECT_TRUE(readFeedback.contains(Read(correctLine))) << readFeedback.toStdString();
+            // The feedback's words may wrap too: read line by line.
+            const QString feedbackRead = readFeedback.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            EXPECT_TRUE(feedbackRead.contains(Read(secondWords))) << feedbackRead.toStdString();
+            EXPECT_TRUE(feedbackRead.contains(Read(correctLine))) << feedbackRead.toStdString();
         }
     }
 }
