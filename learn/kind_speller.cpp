@@ -1,6 +1,7 @@
 #include "learn/kind_speller.h"
 
 #include "learn/language_tags.h"
+#include "learn/spell_out_formats.h"
 #include "speller/languages.h"
 
 #include <unicode/locid.h>
@@ -14,39 +15,12 @@
 
 namespace tavro::learn {
 
-// One spell-out format per language, made when a kind first asks for it, so
-// that a run without kinds loads none of ICU's rules.
-struct KindSpeller::Formats {
-    std::array<std::unique_ptr<icu::RuleBasedNumberFormat>, kLanguageCount> byLanguage;
-
-    const icu::RuleBasedNumberFormat* For(Language language) {
-        auto& format = byLanguage[static_cast<std::size_t>(language)];
-        if (format == nullptr) {
-            UErrorCode status = U_ZERO_ERROR;
-            const icu::Locale locale(std::string(SpellOutLocale(language)).c_str());
-            auto made =
-                std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, locale, status);
-            if (U_SUCCESS(status)) {
-                format = std::move(made);
-            }
-        }
-        return format.get();
-    }
-};
+// The spell-out formats, one per language, made when first asked for.
+struct KindSpeller::Formats : SpellOutFormats {};
 
 namespace {
 
 constexpr char16_t kSoftHyphen = 0x00AD;
-
-// Windows-1252 through ICU's own converter; a character the code page lacks
-// becomes its substitute.
-std::string ToWindows1252(const icu::UnicodeString& text) {
-    const int32_t needed = text.extract(0, text.length(), nullptr, 0, "windows-1252");
-    std::string bytes(static_cast<std::size_t>(needed) + 1, '\0');
-    text.extract(0, text.length(), bytes.data(), needed + 1, "windows-1252");
-    bytes.resize(static_cast<std::size_t>(needed));
-    return bytes;
-}
 
 // The first letter in capitals, as the word tables and the standard
 // spelling begin a question; the rest of the Windows-1252 text as it is.

@@ -7,6 +7,7 @@
 // and the export; an item is its language, kind and number together.
 #include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
+#include "tests/progress/test_sql.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,30 +34,9 @@ QByteArray Bytes(const QString& path) {
 }
 
 // Reads and changes the file through a connection of the test's own.
-class Sql {
+class Sql : public test::Sql {
   public:
-    explicit Sql(const QString& path) {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kinds-test"));
-        db_.setDatabaseName(path);
-        db_.open();
-    }
-    ~Sql() {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("kinds-test"));
-    }
-    Sql(const Sql&) = delete;
-    Sql& operator=(const Sql&) = delete;
-
-    QVariant Value(const QString& statement) {
-        QSqlQuery query(db_);
-        query.exec(statement);
-        return query.next() ? query.value(0) : QVariant();
-    }
-    bool Exec(const QString& statement) { return QSqlQuery(db_).exec(statement); }
-
-  private:
-    QSqlDatabase db_;
+    explicit Sql(const QString& path) : test::Sql(path, QStringLiteral("kinds-test")) {}
 };
 
 AnswerRecord AnswerOf(Language language, int number, Kind kind, std::string typed = "0") {

@@ -3,6 +3,7 @@
 // committed answers surviving kill -9, the figures and the CSV export.
 #include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
+#include "tests/progress/test_sql.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,31 +40,10 @@ AnswerRecord Answer(Language language, int number, bool right, std::string day =
             .review = true};
 }
 
-// Reads the file with a connection of the test's own.
-class Sql {
+// Reads and changes the file through a connection of the test's own.
+class Sql : public test::Sql {
   public:
-    explicit Sql(const QString& path) {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
-        db_.setDatabaseName(path);
-        db_.open();
-    }
-    ~Sql() {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("test"));
-    }
-    Sql(const Sql&) = delete;
-    Sql& operator=(const Sql&) = delete;
-
-    QVariant Value(const QString& statement) {
-        QSqlQuery query(db_);
-        query.exec(statement);
-        return query.next() ? query.value(0) : QVariant();
-    }
-    bool Exec(const QString& statement) { return QSqlQuery(db_).exec(statement); }
-
-  private:
-    QSqlDatabase db_;
+    explicit Sql(const QString& path) : test::Sql(path, QStringLiteral("test")) {}
 };
 
 QByteArray Bytes(const QString& path) {

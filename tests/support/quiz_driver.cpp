@@ -10,11 +10,27 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tavro::test {
 
 void ThenEndWithEscape(UiScript& script) {
     script.Then("end the quiz", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
+}
+
+void ThenChooseMenuPath(UiScript& script, const std::vector<QString>& path) {
+    script.Then("the quiz", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+    for (const QString& item : path) {
+        script.Then(
+            item.toStdString(),
+            [item] {
+                const std::vector<QString> items = ShownMenu();
+                return std::find(items.begin(), items.end(), item) != items.end();
+            },
+            [item] { ClickMenuItem(item); });
+    }
 }
 
 const Drill& TheDrill() {

@@ -41,6 +41,10 @@ void ThenChooseLanguage(UiScript& script, int language);
 
 // Adds the step that ends the quiz with Escape once its window is active.
 void ThenEndWithEscape(UiScript& script);
+
+// Opens the window menu from the answer box and goes down its submenus to
+// the last item of `path`, which it chooses.
+void ThenChooseMenuPath(UiScript& script, const std::vector<QString>& path);
 // Starts the script and runs the program under it; returns the exit status.
 int RunWithScript(UiScript& script);
 

@@ -100,19 +100,7 @@ class Kinds : public testing::Test {
             "the feedback", [this] { return paints_ != nullptr && paints_->Count() > 0; }, [] {});
     }
 
-    void ThenChooseItem(const std::vector<QString>& path) {
-        script.Then("the quiz", ActiveQuizWindow,
-                    [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
-        for (const QString& item : path) {
-            script.Then(
-                item.toStdString(),
-                [item] {
-                    const std::vector<QString> items = ShownMenu();
-                    return std::find(items.begin(), items.end(), item) != items.end();
-                },
-                [item] { ClickMenuItem(item); });
-        }
-    }
+    void ThenChooseItem(const std::vector<QString>& path) { ThenChooseMenuPath(script, path); }
 
     // Through the program's own reader: QSettings keeps the first test's
     // configuration folder for the whole process.

@@ -125,16 +125,7 @@ class Practice : public testing::Test {
             "the feedback", [this] { return paints_ != nullptr && paints_->Count() > 0; }, [] {});
     }
 
-    // Opens the window menu and goes down the submenus to the item.
-    void ThenChooseItem(const std::vector<QString>& path) {
-        script.Then("the quiz", ActiveQuizWindow,
-                    [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
-        for (const QString& item : path) {
-            script.Then(
-                item.toStdString(), [item] { return MenuShows(item); },
-                [item] { ClickMenuItem(item); });
-        }
-    }
+    void ThenChooseItem(const std::vector<QString>& path) { ThenChooseMenuPath(script, path); }
 
     static QString Stored(const QString& key) {
         const QSettings stored(QSettings::NativeFormat, QSettings::UserScope,
