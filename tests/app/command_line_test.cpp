@@ -225,13 +225,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "--speech-rate takes slow, normal or fast, not 'quick'"},
                     MistakeRow{{"--speech-rate", "Slow"}, "not 'Slow'"},
                     MistakeRow{{"--speech-rate"}, "speech-rate"},
-                    MistakeRow{{"--kind", "ordinals"},
-                               "--kind takes numbers, ordinal, year or big, not 'ordinals'"},
+                    MistakeRow{{"--kind", "ordinals"}, "--kind takes numbers, "},
+                    MistakeRow{{"--kind", "ordinals"}, " or big, not 'ordinals'."},
                     MistakeRow{{"--kind", "Year"}, "not 'Year'"}, MistakeRow{{"--kind"}, "kind"}));
 
 // The kinds that --kind takes are the kind table's, in --help as in its
 // mistake: a new kind's row that --help does not name fails here.
 TEST(CommandLine, TheKindOptionNamesEveryKind) {
+    const std::string mistake = Parse({"--kind", "x"}).standardError;
+    for (const KindFacts& kind : kKinds) {
+        EXPECT_NE(mistake.find(std::string(kind.option)), std::string::npos) << mistake;
+    }
     const std::string help = HelpText();
     const std::size_t line = help.find("--kind KIND");
     ASSERT_NE(line, std::string::npos) << help;
