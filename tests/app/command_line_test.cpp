@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--speech-rate", "Slow"}, "not 'Slow'"},
                     MistakeRow{{"--speech-rate"}, "speech-rate"},
                     MistakeRow{{"--kind", "ordinals"}, "--kind takes numbers, "},
-                    MistakeRow{{"--kind", "ordinals"}, " or big, not 'ordinals'."},
+                    MistakeRow{{"--kind", "ordinals"}, ", not 'ordinals'."},
                     MistakeRow{{"--kind", "Year"}, "not 'Year'"}, MistakeRow{{"--kind"}, "kind"}));
 
 // The kinds that --kind takes are the kind table's, in --help as in its

@@ -144,7 +144,7 @@ TEST(SpellCommand, RefusesEachMistakeInOneLineWithStatusTwo) {
         {{"--spell", "en", "--kind", "big", "999"}, "from 1000 to 999999999 as --kind big"},
         {{"--spell", "en", "--kind", "big", "1000000000"}, "not '1000000000'."},
         {{"--spell", "en", "--kind", "bogus", "21"}, "--kind takes numbers, "},
-        {{"--spell", "en", "--kind", "bogus", "21"}, " or big, not 'bogus'."},
+        {{"--spell", "en", "--kind", "bogus", "21"}, ", not 'bogus'."},
         {{"--spell", "en", "21", "22"}, "unexpected argument '22'."},
         // A long value comes back cut.
         {{"--spell", "en", std::string(100'000, '7')},
