@@ -195,6 +195,11 @@ Result<WritableFile> Ready(std::unique_ptr<SqlConnection> connection, const QStr
     if (Status ready = Prepared(*connection); !ready) {
         return NotKept(std::move(connection), path, ready.Error());
     }
+    // An older file's queue, now of this schema, is what the file holds: the
+    // store changes it from there, as it does a queue read at once.
+    if (*version != kSchemaVersion) {
+        queue = ReadQueue(*connection);
+    }
     // A queue that cannot be read is said when the quiz asks for it.
     return WritableFile{.connection = std::move(connection),
                         .queue = queue ? std::move(*queue) : std::vector<ReviewItem>{},

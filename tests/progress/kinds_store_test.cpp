@@ -207,6 +207,32 @@ TEST_F(KindsStoreTest, AMigrationThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM review_queue")).toInt(), 4);
 }
 
+// A store opened on a file it brought up knows the file's queue as one
+// opened on a file of this version does: an item the window no longer holds
+// leaves, one it holds stays.
+TEST_F(KindsStoreTest, AStoreThatBroughtTheFileUpChangesItsQueueAsAnyOther) {
+    for (const bool fromVersionOne : {true, false}) {
+        SCOPED_TRACE(fromVersionOne ? "version 1" : "version 2");
+        QDir(folder.filePath(QStringLiteral("tavro"))).removeRecursively();
+        PutOldFile();
+        if (!fromVersionOne) {
+            ASSERT_TRUE(OpenProgressStore(Path()));
+        }
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        const ReviewItem kept{
+            .language = kEnglish, .number = 47, .questionsToWait = 3, .rightInARow = 0};
+        ASSERT_TRUE((*opened)->Record(AnswerOf(kGerman, 5, Kind::Numbers), {kept}));
+        opened->reset();
+        Sql sql(Path());
+        EXPECT_EQ(sql.Value(QStringLiteral("SELECT group_concat(language || ':' || number)"
+                                           " FROM review_queue"))
+                      .toString()
+                      .toStdString(),
+                  "0:47");
+    }
+}
+
 // Two windows started at once on a file of version 1 both store: one brings
 // it up, the other finds it done under the write lock.
 TEST_F(KindsStoreTest, TwoFirstOpensOfAnOldFileAtOnceBothStore) {
@@ -225,12 +251,8 @@ TEST_F(KindsStoreTest, TwoFirstOpensOfAnOldFileAtOnceBothStore) {
         Sql sql(Path());
         EXPECT_EQ(sql.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
         EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 17) << trial;
-        EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM review_queue WHERE kind = 0 AND"
-                                           " (language, number) IN (VALUES (0, 47), (1, 32),"
-                                           " (3, 71), (7, 16))"))
-                      .toInt(),
-                  4)
-            << trial;
+        // The writers' queues replace the old one, as each window's does the
+        // queue it opened: what the migration keeps of it is tested above.
     }
 }
 

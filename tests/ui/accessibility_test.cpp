@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -131,6 +132,10 @@ int CheckedLanguage() {
 // event is heard.
 class Accessibility : public testing::Test {
   protected:
+    // Each test's choices in a folder of its own: a kind chosen in the menu
+    // is stored, and the tests share one process under a screen reader.
+    Accessibility() { qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit()); }
+
     int Run() {
         ThenEndWithEscape(script);
         const int status = RunWithScript(script);
@@ -156,6 +161,7 @@ class Accessibility : public testing::Test {
             [] {});
     }
 
+    QTemporaryDir settings;
     CQuizApp application;
     UiScript script;
 };
@@ -290,41 +296,29 @@ QString WordsRead(const QString& question) {
     return lines.join(QLatin1Char(' '));
 }
 
-// A kind's question is read as the words painted for it, in its language,
-// never as its digits. Each change in the menu redraws the question.
+// A kind's question is read as the words painted for it and its hint, never
+// as its digits: every kind, chosen in the menu, in every language.
 TEST_F(Accessibility, AKindsQuestionIsReadAsItsWords) {
     application.SetSpeakerFactory(
         []() -> std::unique_ptr<learn::Speaker> { return std::make_unique<SilentSpeaker>(); });
     ThenChoose(kGerman);
-    for (const KindQuestion& asked : EveryKindInEveryLanguage()) {
-        auto words = std::make_shared<QString>();
-        script.Then("the quiz", ActiveQuizWindow, [asked, words] {
-            *words = Read(AskKindInDialog(asked));
-            PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier);
-        });
-        script.Then("the window menu", MenuOpen,
-                    [] { ClickMenuItem(QStringLiteral("&Speak each number")); });
-        script.Then(
-            "the kind's words read",
-            [words] {
-                return ActiveQuizWindow() &&
-                       WordsRead(NameOf(PaintedText(QStringLiteral("Question")))) == *words;
-            },
-            [asked, words] {
-                QAccessibleInterface* question = PaintedText(QStringLiteral("Question"));
-                QAccessibleTextInterface* text = question->textInterface();
-                ASSERT_NE(text, nullptr);
-                EXPECT_EQ(WordsRead(text->text(0, text->characterCount())), *words);
-                // The words, then how to type the answer; the digits only in
-                // the hint's own example.
-                const QStringList lines = NameOf(question).split(QLatin1Char('\n'));
-                ASSERT_GE(lines.size(), 2) << NameOf(question).toStdString();
-                EXPECT_EQ(lines.last(), Read(HintOf(asked.kind, asked.language)));
-                const QString wordsRead = WordsRead(NameOf(question));
-                EXPECT_FALSE(wordsRead.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-                    << wordsRead.toStdString();
-            });
-    }
+    ThenAskEveryKindInEveryLanguage(script, [](const Question& asked) {
+        const QString words = Read(std::string(asked.words));
+        QAccessibleInterface* question = PaintedText(QStringLiteral("Question"));
+        ASSERT_NE(question, nullptr);
+        QAccessibleTextInterface* text = question->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(WordsRead(text->text(0, text->characterCount())), words);
+        EXPECT_EQ(WordsRead(NameOf(question)), words);
+        // The words, then how to type the answer; the digits only in the
+        // hint's own example.
+        const QStringList lines = NameOf(question).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << NameOf(question).toStdString();
+        EXPECT_EQ(lines.last(), Read(HintOf(asked.number.kind, asked.number.language)));
+        EXPECT_FALSE(
+            WordsRead(NameOf(question)).contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            << NameOf(question).toStdString();
+    });
     Run();
 }
 

@@ -253,22 +253,28 @@ TEST_F(Learner, EveryKindIsSpokenFromItsWordsAndTheNumbersFromTheirDigits) {
     script.Then("the quiz", ActiveQuizWindow, [this] {
         ASSERT_EQ(log.said.size(), 1U);
         EXPECT_EQ(log.said.back(), Said(kGerman, CurrentNumber()));
-        for (const KindQuestion& asked : EveryKindInEveryLanguage()) {
-            const std::string words = AskKindInDialog(asked);
-            PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
-            ASSERT_FALSE(log.saidWords.empty());
-            EXPECT_EQ(log.saidWords.back(), Said(asked.language, words));
-        }
-        EXPECT_EQ(log.said.size(), 1U) << "a kind was said from its digits";
     });
+    ThenAskEveryKindInEveryLanguage(script, [this](const Question& question) {
+        const Said words(question.number.language, std::string(question.words));
+        ASSERT_FALSE(log.saidWords.empty());
+        EXPECT_EQ(log.saidWords.back(), words) << "the new question said";
+        log.saidWords.clear();
+        PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+        ASSERT_FALSE(log.saidWords.empty());
+        EXPECT_EQ(log.saidWords.back(), words) << "said again";
+    });
+    script.Then("the quiz", ActiveQuizWindow,
+                [this] { EXPECT_EQ(log.said.size(), 1U) << "a kind was said from its digits"; });
+    // A kind asked while speech is off is said from its words when it is
+    // turned on.
     ThenChooseItem(script, kSpeakItem);
-    script.Then("the quiz", ActiveQuizWindow, [] {
-        AskKindInDialog({kFrench, Kind::Ordinal, 21});
-    });
+    ThenAskKind(script, Kind::Ordinal, [this](const Question&) { log.saidWords.clear(); });
     ThenChooseItem(script, kSpeakItem);
     script.Then("the quiz", ActiveQuizWindow, [this] {
+        const Question question = *TheDrill().Current();
+        ASSERT_FALSE(log.saidWords.empty());
         EXPECT_EQ(log.saidWords.back(),
-                  Said(kFrench, ShownKindWords({kFrench, Kind::Ordinal, 21})));
+                  Said(question.number.language, std::string(question.words)));
         EXPECT_EQ(log.said.size(), 1U);
     });
     Run(script);
@@ -278,19 +284,20 @@ TEST_F(Learner, EveryKindIsSpokenFromItsWordsAndTheNumbersFromTheirDigits) {
 TEST_F(Learner, ListeningOnlyAKindIsSaidFromItsWordsAndNotShown) {
     application.SetLearnerOptions({.listenOnly = true});
     ThenChoose(kDutch);
-    script.Then("the question", ActiveQuizWindow, [this] {
-        const std::string words = AskKindInDialog({kDutch, Kind::Year, 1905});
+    auto words = std::make_shared<std::string>();
+    ThenAskKind(script, Kind::Year, [this, words](const Question& question) {
+        *words = question.words;
         PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
-        EXPECT_EQ(log.saidWords.back(), Said(kDutch, words));
+        EXPECT_EQ(log.saidWords.back(), Said(kDutch, *words));
         EXPECT_EQ(log.said.size(), 1U) << "the kind was said from its digits";
     });
     // The paint after a change in the menu keeps the question.
     ThenChooseItem(script, kStandardItem);
-    script.Then("the redrawn question", ActiveQuizWindow, [this] {
+    script.Then("the redrawn question", ActiveQuizWindow, [this, words] {
         EXPECT_TRUE(QuestionShows(kListenHint));
         EXPECT_EQ(TheDrill().Current()->number.kind, Kind::Year);
         QTest::mouseClick(QuizDialog()->GetSafeHwnd(), Qt::LeftButton, {}, QuestionArea().center());
-        EXPECT_EQ(log.saidWords.back(), Said(kDutch, ShownKindWords({kDutch, Kind::Year, 1905})));
+        EXPECT_EQ(log.saidWords.back(), Said(kDutch, *words));
     });
     Run(script);
 }

@@ -182,18 +182,19 @@ TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
 TEST_F(ReaderVoice, SaysAKindsQuestionFromItsWords) {
     application.SetLearnerOptions({.speak = true});
     ThenChooseLanguage(script, kGerman);
-    script.Then("the question", ActiveQuizWindow, [this] {
-        for (const KindQuestion& asked : EveryKindInEveryLanguage()) {
-            const std::string words = AskKindInDialog(asked);
-            log.heard.clear();
-            PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
-            EXPECT_EQ(log.heard, (std::vector<Heard>{
-                                     {"words:" + words, std::to_string(asked.language), false}}));
-        }
+    ThenAskEveryKindInEveryLanguage(script, [this](const Question& question) {
         log.heard.clear();
-        const std::string words = AskKindInDialog({kSwedish, Kind::Ordinal, 21});
+        PressKey(Control(IDC_ANSWER), Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(log.heard,
+                  (std::vector<Heard>{{"words:" + std::string(question.words),
+                                       std::to_string(question.number.language), false}}));
+    });
+    ThenChooseLanguage(script, kSwedish);
+    ThenAskKind(script, Kind::Ordinal, [this](const Question& question) {
+        log.heard.clear();
         QTest::mouseClick(QuizDialog()->GetSafeHwnd(), Qt::LeftButton, {}, QuestionArea().center());
-        EXPECT_EQ(log.heard, (std::vector<Heard>{{"words:" + words, std::to_string(kSwedish)}}));
+        EXPECT_EQ(log.heard, (std::vector<Heard>{{"words:" + std::string(question.words),
+                                                  std::to_string(kSwedish)}}));
         EXPECT_EQ(log.direct, 0);
     });
     Run();
