@@ -196,6 +196,9 @@ TEST_F(Kinds, EachKindIsAskedShownAndScoredInEveryLanguage) {
 // A missed ordinal comes back after three other questions, as an ordinal.
 TEST_F(Kinds, TheReviewQueueBringsAMissedOrdinalBackAsAnOrdinal) {
     application.SetPracticeOptions({.review = true, .kind = static_cast<int>(Kind::Ordinal)});
+    // A fixed draw: among a hundred ordinals, a question between could be the
+    // missed one itself, answered right, which sends it further back.
+    application.SetNumberSources(ClockSeededDrawSource(), 35);
     std::vector<Question> asked;
     ThenChooseLanguage(script, kGerman);
     ThenAnswer(WrongAnswer, &asked);
@@ -204,6 +207,9 @@ TEST_F(Kinds, TheReviewQueueBringsAMissedOrdinalBackAsAnOrdinal) {
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     ASSERT_EQ(asked.size(), 5U);
+    for (int between = 1; between < 4; ++between) {
+        ASSERT_NE(asked[between].number.value, asked[0].number.value) << "the draw met the miss";
+    }
     EXPECT_EQ(asked[4].number.value, asked[0].number.value);
     EXPECT_EQ(asked[4].number.kind, Kind::Ordinal);
     EXPECT_EQ(words_[4], words_[0]);
