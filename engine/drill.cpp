@@ -1,5 +1,6 @@
 #include "engine/drill.h"
 
+#include "engine/value_digits.h"
 #include "speller/languages.h"
 
 #include <algorithm>
@@ -55,9 +56,7 @@ Question Drill::Ask(Language language) {
 Question Drill::AskNumber(Language language, int number) {
     LanguageMode = ModeOf(language);
     const int value = std::clamp(number, 0, LargestNumberIn(language));
-    std::array<char, 16> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    NumberText.Assign(std::string_view(digits.data(), written.ptr));
+    NumberText.Assign(DigitsOf(value).View());
     return SpellAsked(language, value);
 }
 
@@ -68,9 +67,7 @@ Question Drill::AskKind(Language language, Kind kind, int value, std::string_vie
     LanguageMode = ModeOf(language);
     kind_ = kind;
     askedValue_ = value;
-    std::array<char, 16> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    kindDigits_.Assign(std::string_view(digits.data(), written.ptr));
+    kindDigits_ = DigitsOf(value);
     words_.Assign(words);
     return *Current();
 }

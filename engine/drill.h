@@ -8,6 +8,7 @@
 #include "engine/answer_check.h"
 #include "engine/kinds.h"
 #include "engine/number_source.h"
+#include "engine/value_digits.h"
 #include "speller/speller.h"
 
 #include <optional>
@@ -81,10 +82,10 @@ class Drill {
     int askedValue_ = 0;
     Kind kind_ = Kind::Numbers;
     // A kind's digits: up to nine, more than the number source's buffer holds.
-    BoundedText<16> kindDigits_;
+    ValueDigits kindDigits_;
     SpellerOutput words_;
     std::optional<Language> wrongLanguage_;
-    BoundedText<16> wrongDigits_;
+    ValueDigits wrongDigits_;
     int wrongValue_ = 0;
     Kind wrongKind_ = Kind::Numbers;
 };

@@ -1,7 +1,8 @@
 #include "engine/kind_answer.h"
 
+#include "engine/value_digits.h"
+
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <vector>
 
@@ -108,10 +109,8 @@ const WrittenNumbers* WrittenIn(Language language) {
     return index < kWrittenNumbers.size() ? &kWrittenNumbers[index] : nullptr;
 }
 
-std::string DigitsOf(int value) {
-    std::array<char, 16> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return {digits.data(), written.ptr};
+std::string DigitsText(int value) {
+    return std::string(DigitsOf(value).View());
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -136,7 +135,7 @@ std::string Grouped(const std::string& digits, char separator) {
 }
 
 bool IsOrdinal(Language language, int value, std::string_view typed) {
-    const std::string digits = DigitsOf(value);
+    const std::string digits = DigitsText(value);
     if (typed == digits) {
         return true;
     }
@@ -154,7 +153,7 @@ bool IsOrdinal(Language language, int value, std::string_view typed) {
 }
 
 bool IsGrouped(Language language, int value, std::string_view typed) {
-    const std::string digits = DigitsOf(value);
+    const std::string digits = DigitsText(value);
     if (typed == digits) {
         return true;
     }
@@ -176,11 +175,11 @@ bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typ
     const std::string_view answer = Trimmed(typed);
     switch (FactsOf(kind).answers) {
     case AnswerForm::TableDigits:
-        return typed == DigitsOf(value);
+        return typed == DigitsText(value);
     case AnswerForm::Ordinal:
         return IsOrdinal(language, value, answer);
     case AnswerForm::Digits:
-        return answer == DigitsOf(value);
+        return answer == DigitsText(value);
     case AnswerForm::Grouped:
         return IsGrouped(language, value, answer);
     }
@@ -188,7 +187,7 @@ bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typ
 }
 
 std::string WrittenAnswer(Kind kind, Language language, int value) {
-    std::string digits = DigitsOf(value);
+    std::string digits = DigitsText(value);
     const WrittenNumbers* written = WrittenIn(language);
     if (written == nullptr) {
         return digits;
@@ -210,7 +209,7 @@ std::string HintOf(Kind kind, Language language) {
     if (facts.hintLead.empty()) {
         return {};
     }
-    const std::string digits = DigitsOf(facts.hintExample);
+    const std::string digits = DigitsText(facts.hintExample);
     const std::string written = WrittenAnswer(kind, language, facts.hintExample);
     std::string hint(facts.hintLead);
     hint += digits;

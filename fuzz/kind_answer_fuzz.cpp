@@ -25,7 +25,7 @@ void Require(bool holds, const char* what) {
     }
 }
 
-std::string DigitsOf(int value) {
+std::string ExpectedDigits(int value) {
     std::array<char, 16> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     return {digits.data(), written.ptr};
@@ -41,12 +41,12 @@ void ScoreAnything(FuzzedDataProvider& input, Drill& drill) {
 
     Require(AcceptsAnswer(kind, language, value, WrittenAnswer(kind, language, value)),
             "the written answer is right");
-    Require(AcceptsAnswer(kind, language, value, DigitsOf(value)), "the digits are right");
+    Require(AcceptsAnswer(kind, language, value, ExpectedDigits(value)), "the digits are right");
     (void)HintOf(kind, language);
 
     const Question question = drill.AskKind(language, kind, value, words);
     Require(question.number.kind == kind && question.number.value == value, "the kind asked");
-    Require(question.number.digits == DigitsOf(value), "the digits asked");
+    Require(question.number.digits == ExpectedDigits(value), "the digits asked");
     const int attempts = drill.Book().totalAttempts;
     const CheckOutcome outcome = drill.Score(typed);
     Require(drill.Book().totalAttempts == attempts + 1, "one answer counted");
