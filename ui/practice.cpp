@@ -138,32 +138,35 @@ void PracticeSession::SayNotice(tk::CWnd& dialog) {
     }
 }
 
+// A missed number that is due comes first, in the kind asked; the queue then
+// hears what was asked, whichever way it came.
 Question PracticeSession::Ask(Drill& drill, Language language) {
     askedAt_ = std::chrono::steady_clock::now();
-    if (const Kind kind = options_.AskedKind(); kind != Kind::Numbers) {
-        return AskKind(drill, language, kind);
-    }
-    std::optional<int> number;
+    const Kind kind = options_.AskedKind();
+    std::optional<int> due;
     if (options_.review) {
-        number = queue_.Due(language);
+        due = queue_.Due(language, kind);
     }
-    if (!number && options_.upTo > 0) {
-        number = draw_.Next(language, options_.upTo);
-    }
-    const Question question = number ? drill.AskNumber(language, *number) : drill.Ask(language);
+    const Question question = kind == Kind::Numbers ? AskNumber(drill, language, due)
+                                                    : AskKind(drill, language, kind, due);
     if (options_.review) {
-        queue_.Asked(language, question.number.value);
+        queue_.Asked(language, question.number.value, question.number.kind);
     }
     return question;
 }
 
+// The due number, else one up to the limit, else the program's own draw.
+Question PracticeSession::AskNumber(Drill& drill, Language language, std::optional<int> number) {
+    if (!number && options_.upTo > 0) {
+        number = draw_.Next(language, options_.upTo);
+    }
+    return number ? drill.AskNumber(language, *number) : drill.Ask(language);
+}
+
 // A value where none of the kind's words can be had (no spell-out rules for
 // the language) is asked as the original's number instead.
-Question PracticeSession::AskKind(Drill& drill, Language language, Kind kind) {
-    std::optional<int> value;
-    if (options_.review) {
-        value = queue_.Due(language, kind);
-    }
+Question PracticeSession::AskKind(Drill& drill, Language language, Kind kind,
+                                  std::optional<int> value) {
     if (!value) {
         value = draw_.NextOf(kind, options_.upTo);
     }
@@ -171,12 +174,7 @@ Question PracticeSession::AskKind(Drill& drill, Language language, Kind kind) {
         kindSpeller_ = std::make_unique<learn::KindSpeller>();
     }
     const std::string words = kindSpeller_->Words(kind, language, *value);
-    const Question question =
-        words.empty() ? drill.Ask(language) : drill.AskKind(language, kind, *value, words);
-    if (options_.review) {
-        queue_.Asked(language, question.number.value, question.number.kind);
-    }
-    return question;
+    return words.empty() ? drill.Ask(language) : drill.AskKind(language, kind, *value, words);
 }
 
 void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,

@@ -88,7 +88,8 @@ class PracticeSession {
     };
 
     void Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog);
-    Question AskKind(Drill& drill, Language language, Kind kind);
+    Question AskNumber(Drill& drill, Language language, std::optional<int> due);
+    Question AskKind(Drill& drill, Language language, Kind kind, std::optional<int> due);
     Opening TryOpenStore();
     void OpenStore(tk::CWnd& dialog);
     void UseStore(Opening opening, tk::CWnd& dialog);
