@@ -376,9 +376,8 @@ def words_of(numbers, digits):
     return next(words for words, number in numbers.items() if number == digits)
 
 
-def score(session, verdict, correction):
-    """Tab, Enter: the verdict sounds within a second of Enter, with the
-    correction, and the next question after it; the next question's digits."""
+def press_score(session):
+    """Tab to the button that scores, then Enter; when Enter was pressed."""
     tabbed = time.time()
     key(session, "Tab")
     session.log.wait_for("the focus button", r"Score the answer push button")
@@ -390,6 +389,13 @@ def score(session, verdict, correction):
                             after=tabbed)
     entered = time.time()
     key(session, "Return")
+    return entered
+
+
+def score(session, verdict, correction):
+    """Tab, Enter: the verdict sounds within a second of Enter, with the
+    correction, and the next question after it; the next question's digits."""
+    entered = press_score(session)
     speech = session.speech
     said = speech.wait_for("the verdict", lambda said: re.search(verdict, said.text),
                            after=entered)

@@ -18,7 +18,7 @@ import subprocess
 import sys
 import time
 
-from orca_game import WAIT_SECONDS, Session, key, review, type_text
+from orca_game import WAIT_SECONDS, Session, key, press_score, review, type_text
 
 GERMAN = "de"
 HINT = "Type the number: 21 or 21."
@@ -47,16 +47,8 @@ def ordinal_said(session, ordinals, after):
 
 
 def score_right(session):
-    """Tab to the button that scores, Enter once its name is heard whole;
-    "Right!" is said. When Enter was pressed."""
-    tabbed = time.time()
-    key(session, "Tab")
-    session.log.wait_for("the focus button", r"Score the answer push button")
-    session.speech.wait_for("the focus button's name to its end",
-                            lambda said: "Score the answer" in said.text and said.end is not None,
-                            after=tabbed)
-    entered = time.time()
-    key(session, "Return")
+    """Tab, Enter: "Right!" is said. When Enter was pressed."""
+    entered = press_score(session)
     session.speech.wait_for("the verdict", lambda said: said.text.startswith("Right!"),
                             after=entered)
     return entered
