@@ -339,6 +339,75 @@ TEST_F(HostileFiles, AFileHeldByAnotherProgramIsUsedOnceItIsLetGo) {
     EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
 }
 
+// A file of the older schema in the progress file's place, the learner's own.
+void PutOldFile(const HostileFiles& test) {
+    ASSERT_TRUE(QDir().mkpath(test.Folder()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRO_V1_FILE), test.Path()));
+    ASSERT_TRUE(QFile::setPermissions(test.Path(), QFile::ReadOwner | QFile::WriteOwner));
+}
+
+// The older file is brought up only by a store that has it to itself: while
+// another program holds it, it keeps every byte and its version; let go, it
+// is brought up, private, and stores.
+TEST_F(HostileFiles, AnOlderFileHeldByAnotherProgramIsBroughtUpOnceItIsLetGo) {
+    PutOldFile(*this);
+    const QByteArray before = Take(Path()).bytes;
+    HoldTheFile();
+    const auto refused = OpenProgressStore(Path());
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().message.find("is in use by another program"), std::string::npos)
+        << refused.Error().message;
+    ReleaseTheFile();
+    EXPECT_EQ(Take(Path()).bytes, before);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    ASSERT_TRUE((*opened)->Record(Answer(kEnglish, 80, true), {}));
+    opened->reset();
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    EXPECT_EQ(ModeOf(Path()), 0600U);
+    EXPECT_EQ(ModeOf(Folder()), 0700U);
+}
+
+// A full disk stops the bringing up: the file keeps every byte and its
+// version, the learner reads that the disk is full, and once there is room
+// the next start brings it up with every answer.
+TEST_F(HostileFiles, AnOlderFileOnAFullDiskIsLeftWholeAndBroughtUpOnceThereIsRoom) {
+    if (!InPrivateMountNamespace()) {
+        GTEST_SKIP() << "needs root, to mount a small disk in a namespace of its own";
+    }
+    QDir().mkpath(Folder());
+    ASSERT_EQ(::mount("tmpfs", Native(Folder()).c_str(), "tmpfs", 0, "size=1m,mode=0700"), 0);
+    PutOldFile(*this);
+    const QByteArray before = Take(Path()).bytes;
+    const int answersBefore = StoredAnswers(Path());
+    const QString filler = Folder() + QStringLiteral("/filler");
+    {
+        QFile fill(filler);
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size() && fill.flush()) {
+        }
+    }
+    const auto refused = OpenProgressStore(Path());
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().message.find("the disk is full"), std::string::npos)
+        << refused.Error().message;
+    EXPECT_EQ(Take(Path()).bytes, before);
+    EXPECT_TRUE(KeptAside().isEmpty());
+    ASSERT_TRUE(QFile::remove(filler));
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        ASSERT_TRUE((*opened)->Record(Answer(kEnglish, 80, true), {}));
+    }
+    EXPECT_EQ(Value(Path(), QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+    EXPECT_EQ(StoredAnswers(Path()), answersBefore + 1);
+    EXPECT_EQ(ModeOf(Path()), 0600U);
+    ::umount(Native(Folder()).c_str());
+}
+
 // An answer while another program writes is waited for a while, then said
 // in plain words; nothing is set aside, and the next answer is stored once
 // the other program is done.
