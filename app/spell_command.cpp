@@ -70,12 +70,38 @@ std::string TableWords(Language language, int value) {
     return words;
 }
 
+CommandLineOutcome PrintedWords(const std::string& words) {
+    CommandLineOutcome outcome;
+    outcome.action = CommandLineOutcome::Action::Exit;
+    outcome.standardOutput = tk::DecodeCp1252(words).toStdString() + "\n";
+    return outcome;
+}
+
 std::string WordsOf(Kind kind, Language language, int value) {
     if (kind == Kind::Numbers) {
         return TableWords(language, value);
     }
     const learn::KindSpeller speller;
     return speller.Words(kind, language, value);
+}
+
+// The words of a phrase kind's value, written free of any language.
+CommandLineOutcome SpelledPhrase(Kind kind, const SpellRequest& request, Language language) {
+    const PhraseKind& phrase = *FactsOf(kind).phrase;
+    const std::string kindName(FactsOf(kind).option);
+    const std::optional<int> value = phrase.ValueOfNeutral(request.value);
+    if (!value) {
+        return RefuseInOneLine("--spell " + request.language + " --kind " + kindName +
+                               " takes a value such as " + phrase.NeutralText(phrase.ValueAt(0)) +
+                               ", not '" + ShownArgument(request.value) + "'.");
+    }
+    const learn::KindSpeller speller;
+    const std::string words = speller.Words(kind, language, *value);
+    if (words.empty()) {
+        return RefuseInOneLine("--spell: there are no words for " + phrase.NeutralText(*value) +
+                               " as " + kindName + " in " + request.language + ".");
+    }
+    return PrintedWords(words);
 }
 
 } // namespace
@@ -86,8 +112,11 @@ CommandLineOutcome Spelled(const SpellRequest& request, Kind kind) {
         return RefuseInOneLine("--spell takes the language " + LanguageCodes() + ", not '" +
                                ShownArgument(request.language) + "'.");
     }
-    const Range range = RangeOf(kind, *language);
+    if (FactsOf(kind).phrase != nullptr) {
+        return SpelledPhrase(kind, request, *language);
+    }
     const std::string kindName(FactsOf(kind).option);
+    const Range range = RangeOf(kind, *language);
     const std::string wanted = "digits from " + std::to_string(range.first) + " to " +
                                std::to_string(range.last) + " as --kind " + kindName;
     if (request.value.empty()) {
@@ -103,10 +132,7 @@ CommandLineOutcome Spelled(const SpellRequest& request, Kind kind) {
         return RefuseInOneLine("--spell: there are no words for " + std::to_string(*value) +
                                " as " + kindName + " in " + request.language + ".");
     }
-    CommandLineOutcome outcome;
-    outcome.action = CommandLineOutcome::Action::Exit;
-    outcome.standardOutput = tk::DecodeCp1252(words).toStdString() + "\n";
-    return outcome;
+    return PrintedWords(words);
 }
 
 } // namespace tavro

@@ -182,11 +182,16 @@ bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typ
         return answer == DigitsText(value);
     case AnswerForm::Grouped:
         return IsGrouped(language, value, answer);
+    case AnswerForm::Phrase:
+        return FactsOf(kind).phrase->Accepts(language, value, answer);
     }
     return false;
 }
 
 std::string WrittenAnswer(Kind kind, Language language, int value) {
+    if (const PhraseKind* phrase = FactsOf(kind).phrase) {
+        return phrase->Written(language, value);
+    }
     std::string digits = DigitsText(value);
     const WrittenNumbers* written = WrittenIn(language);
     if (written == nullptr) {
@@ -199,6 +204,7 @@ std::string WrittenAnswer(Kind kind, Language language, int value) {
         return Grouped(digits, written->separators.front());
     case AnswerForm::TableDigits:
     case AnswerForm::Digits:
+    case AnswerForm::Phrase:
         break;
     }
     return digits;
@@ -206,6 +212,9 @@ std::string WrittenAnswer(Kind kind, Language language, int value) {
 
 std::string HintOf(Kind kind, Language language) {
     const KindFacts& facts = FactsOf(kind);
+    if (facts.phrase != nullptr) {
+        return facts.phrase->Hint(language);
+    }
     if (facts.hintLead.empty()) {
         return {};
     }

@@ -7,6 +7,7 @@
 // kinds reads this table; a kind's position in it is its Kind value.
 #pragma once
 
+#include "engine/phrase_kind.h"
 #include "speller/languages.h"
 
 #include <array>
@@ -28,6 +29,7 @@ enum class AnswerForm {
     Ordinal,     // the digits, or the language's written ordinal: 21., 21st, 21º, 21e, 21:a
     Digits,      // the digits alone: a year
     Grouped,     // the digits, with or without the language's group separator
+    Phrase,      // the forms the kind's PhraseKind takes: 15:45, 21.3., 3,50 €
 };
 
 // What ICU's spell-out is asked for, in Windows-1252 like every text of the
@@ -77,6 +79,9 @@ struct KindFacts {
     // Each language's words, in the language table's order; a language
     // without a rule set has no words of the kind.
     std::array<KindWords, kLanguageCount> words;
+    // A kind said as a phrase of its own: its draw, words, answers and hint
+    // come from here, and first..last number its values (PhraseKind::ValueAt).
+    const PhraseKind* phrase = nullptr;
 };
 
 } // namespace tavro
@@ -139,6 +144,16 @@ constexpr bool KindRangesHold() {
     return true;
 }
 
+// A phrase kind answers in its own forms, and only a phrase kind does.
+constexpr bool PhraseKindsAnswerAsPhrases() {
+    for (const KindFacts& kind : kKinds) {
+        if ((kind.phrase != nullptr) != (kind.answers == AnswerForm::Phrase)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace detail
 
 // The rows stand in the order of the Kind enum's names.
@@ -148,6 +163,8 @@ static_assert(FactsOf(Kind::Numbers).option == "numbers" &&
               "the kind table is out of the Kind enum's order");
 static_assert(detail::KindCodesAndOptionsDiffer(), "two kinds share a stored code or an option");
 static_assert(detail::KindRangesHold(), "a kind's range is empty");
+static_assert(detail::PhraseKindsAnswerAsPhrases(),
+              "a kind said as a phrase must answer as one, and no other kind may");
 // The original's numbers are the first row, the kind a missing choice and
 // every answer stored before kinds were kept stand for.
 static_assert(kKinds[0].answers == AnswerForm::TableDigits && kKinds[0].storedCode == 0,

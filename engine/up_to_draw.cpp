@@ -46,7 +46,8 @@ int SmallestOfDigits(int digits) {
 
 } // namespace
 
-// Where each count of digits is equally likely, the count is drawn first and
+// A phrase kind's draw is the index of one of its values, which the kind
+// turns into the value. Where each count of digits is equally likely, the count is drawn first and
 // the value then among those of that many digits that lie in the range.
 int UpToDraw::NextOf(Kind kind, int upTo) {
     const KindRange range = RangeOf(kind, upTo);
@@ -58,7 +59,9 @@ int UpToDraw::NextOf(Kind kind, int upTo) {
         drawn.last = std::min(range.last, SmallestOfDigits(digits + 1) - 1);
     }
     std::uniform_int_distribution<int> values(drawn.first, drawn.last);
-    return values(generator_);
+    const int drawnValue = values(generator_);
+    const PhraseKind* phrase = FactsOf(kind).phrase;
+    return phrase == nullptr ? drawnValue : phrase->ValueAt(drawnValue);
 }
 
 } // namespace tavro

@@ -63,8 +63,13 @@ std::string KindSpeller::Spell(Language language, std::string_view ruleSet, long
 
 std::string KindSpeller::Words(Kind kind, Language language, int value) const {
     const KindFacts& facts = FactsOf(kind);
-    if (kind == Kind::Numbers || FactsOf(static_cast<int>(language)) == nullptr ||
-        value < facts.first || value > std::max(facts.last, facts.lastUpTo)) {
+    if (kind == Kind::Numbers || FactsOf(static_cast<int>(language)) == nullptr) {
+        return {};
+    }
+    if (facts.phrase != nullptr) {
+        return Capitalised(facts.phrase->Words(language, value, *this));
+    }
+    if (value < facts.first || value > std::max(facts.last, facts.lastUpTo)) {
         return {};
     }
     const KindWords& rule = facts.words[static_cast<std::size_t>(language)];
