@@ -1,7 +1,8 @@
 // Start-up with Keep my progress on: the program's time to its first frame
 // over a progress file of 1,000,000 answers beside the same over a file with
 // none, in the same run; and the instructions each executes to that frame,
-// under callgrind. Opening the file must not read the whole history.
+// under callgrind, beside a minimal Qt dialog's. Opening the file must not
+// read the whole history.
 #include "bench/offscreen_application.h"
 #include "bench/startup_measure.h"
 #include "progress/sqlite_progress.h"
@@ -164,13 +165,15 @@ void BM_StartUpKeepingProgressInstructions(benchmark::State& state) {
     const KeptEnvironment kept;
     const LearnerHome& empty = Empty();
     const LearnerHome& million = Million();
-    double fromEmpty = 0, fromMillion = 0;
+    double fromEmpty = 0, fromMillion = 0, minimal = 0;
     for (auto _ : state) {
         empty.Enter();
         fromEmpty = tavro::bench::CountStartUpInstructions(TAVRO_STARTUP_PROGRAM);
         million.Enter();
         fromMillion = tavro::bench::CountStartUpInstructions(TAVRO_STARTUP_PROGRAM);
-        if (fromEmpty <= 0 || fromMillion <= 0 || !empty.Opened() || !million.Opened()) {
+        minimal = tavro::bench::CountStartUpInstructions(TAVRO_MINIMAL_DIALOG);
+        if (fromEmpty <= 0 || fromMillion <= 0 || minimal <= 0 || !empty.Opened() ||
+            !million.Opened()) {
             state.SkipWithError(
                 "callgrind did not count the program's start-up (is valgrind there?)");
             return;
@@ -179,6 +182,9 @@ void BM_StartUpKeepingProgressInstructions(benchmark::State& state) {
     state.counters["empty_Minstr"] = fromEmpty / 1e6;
     state.counters["million_Minstr"] = fromMillion / 1e6;
     state.counters["instr_ratio"] = fromMillion / fromEmpty;
+    // Beside a minimal Qt dialog that keeps nothing, started in the same run.
+    state.counters["minimal_Minstr"] = minimal / 1e6;
+    state.counters["minimal_ratio"] = fromEmpty / minimal;
 }
 
 BENCHMARK(BM_StartUpKeepingProgressInstructions)->Iterations(1)->Unit(benchmark::kSecond);
