@@ -3,6 +3,7 @@
 // none, in the same run; and the instructions each executes to that frame,
 // under callgrind, beside a minimal Qt dialog's. Opening the file must not
 // read the whole history.
+#include "bench/million_answers.h"
 #include "bench/offscreen_application.h"
 #include "bench/startup_measure.h"
 #include "progress/sqlite_progress.h"
@@ -38,12 +39,7 @@ class LearnerHome {
             std::abort();
         }
         const QString progress = home_.filePath(QStringLiteral("data/tavro/progress.sqlite"));
-        if (!tavro::progress::OpenProgressStore(progress)) {
-            std::abort();
-        }
-        if (answers > 0) {
-            Fill(progress, answers);
-        }
+        tavro::bench::MakeAnswers(progress, answers, "2026-06-01", 200);
     }
 
     // Whether a program started from here opened the file: it leaves the
@@ -60,29 +56,6 @@ class LearnerHome {
     }
 
   private:
-    // One statement in one transaction: far faster than an answer at a time.
-    static void Fill(const QString& path, int answers) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
-            db.setDatabaseName(path);
-            if (!db.open() ||
-                !QSqlQuery(db).exec(
-                    QStringLiteral(
-                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                        "%1)"
-                        " INSERT INTO answers(language, number, typed, right, answered_at_ms,"
-                        " local_day, seconds, up_to, steady, review)"
-                        " SELECT i % 8, (i * 7919) % 1000, CAST((i * 7919) % 1000 AS TEXT),"
-                        " (i % 4) != 0, 1785000000000 + i * 1000,"
-                        " date('2026-06-01', '+' || (i * 200 / %1) || ' days'), 2.5, 0, 0, 1"
-                        " FROM n")
-                        .arg(answers))) {
-                std::abort();
-            }
-        }
-        QSqlDatabase::removeDatabase("fill");
-    }
-
     QTemporaryDir home_;
 };
 
