@@ -74,6 +74,8 @@ const DigitsCase kDigitsCases[] = {
      "18 and 80 sound alike: eighteen / eighty"},
     {kEnglish, HundredsDropped, Kind::Numbers, 472, "72", "[_]72",
      "a hundred dropped: four hundred is 400"},
+    {kEnglish, HundredsDropped, Kind::Numbers, 1472, "172", "1[_]72",
+     "a hundred dropped: four hundred is 400"},
     {kEnglish, ThousandsDropped, Kind::Numbers, 23472, "472", "[__]472",
      "a thousand dropped: twenty-three thousand is 23000"},
     {kEnglish, WrittenAsSaid, Kind::Numbers, 472, "40072", "4[00]72",
@@ -219,6 +221,8 @@ const UnnamedCase kUnnamedCases[] = {
     {kEnglish, Kind::Numbers, 42, "24", "[24]"},
     {kSpanish, Kind::Numbers, 42, "24", "[24]"},
     {kEnglish, Kind::Numbers, 17, "71", "[71]"},
+    // 14 and 40 at the end, but after other hundreds.
+    {kEnglish, Kind::Numbers, 114, "240", "[240]"},
     // "21ème" is not how French writes 21st (Imprimerie nationale).
     {kFrench, Kind::Ordinal, 21, "21ème", "21[ème]"},
     {kGerman, Kind::Big, 1234567, "1.234.568", "1.234.56[8]"},
