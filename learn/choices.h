@@ -157,6 +157,12 @@ inline constexpr std::array kPracticeChoices = {
         .menu = {0x0160, "Ask my &mistakes again"},
         .option = {"review", "",
                    "Ask missed numbers again until answered right twice (this run only)."}},
+    PracticeChoice{.stored = {"practice", "explain", ChoiceType::Flag, "false"},
+                   .flag = &PracticeOptions::explain,
+                   .menu = {0x01C0, "E&xplain my mistakes"},
+                   .option = {"explain", "",
+                              "After a wrong answer, show what was typed with the wrong part "
+                              "marked, and name a known mistake (this run only)."}},
     PracticeChoice{.stored = {"practice", "kind", ChoiceType::Kind, "numbers"},
                    .limit = &PracticeOptions::kind,
                    .menu = {0x0300, "Kin&d of number"},

@@ -324,10 +324,13 @@ PaintedBlock CQuizDlg::DescribeShownFeedback() {
                                              ? m_practice->CorrectAnswerLine(lastFeedback)
                                              : lastFeedback.correctAnswerLine.View();
     const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
+    const ExplainedAnswer* explaining = m_practice != nullptr ? m_practice->Explaining() : nullptr;
     if (!answered || answered->kind == Kind::Numbers) {
-        return DescribeFeedback(lastFeedback, words, correctLine);
+        return explaining != nullptr ? DescribeExplainedFeedback(lastFeedback, words, correctLine,
+                                                                 *explaining, m_paintTools)
+                                     : DescribeFeedback(lastFeedback, words, correctLine);
     }
-    return DescribeKindFeedback(lastFeedback, words, correctLine, m_paintTools);
+    return DescribeKindFeedback(lastFeedback, words, correctLine, m_paintTools, explaining);
 }
 
 // The areas of the original's lines, or, where a kind is asked or still on
@@ -358,8 +361,9 @@ void CQuizDlg::PaintIcon() {
 
 bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
     const Kind painted = PaintedKind();
+    const bool explaining = m_practice != nullptr && m_practice->Explaining() != nullptr;
     if (m_nLanguage < 0 || m_keepQuestion || !dc.Repaints(QuestionArea(painted)) ||
-        !dc.Repaints(FeedbackArea(painted))) {
+        !dc.Repaints(FeedbackArea(painted, explaining))) {
         return false;
     }
     if (m_practice == nullptr || !m_practice->KeepsQuestion()) {
