@@ -168,7 +168,7 @@ Question PracticeSession::AskNumber(Drill& drill, Language language, std::option
 Question PracticeSession::AskKind(Drill& drill, Language language, Kind kind,
                                   std::optional<int> value) {
     if (!value) {
-        value = draw_.NextOf(kind, options_.upTo);
+        value = draw_.NextOf(kind, language, options_.upTo);
     }
     if (kindSpeller_ == nullptr) {
         kindSpeller_ = std::make_unique<learn::KindSpeller>();
