@@ -1,4 +1,5 @@
 #include "engine/answer_check.h"
+#include "engine/kind_answer.h"
 #include "progress/export_file.h"
 #include "progress/progress_log.h"
 #include "progress/salvage.h"
@@ -34,6 +35,14 @@ QString KindOfCode(int code) {
                 : QString();
 }
 
+// The answer's value as people write it: a time "15:45", a temperature
+// "-3", not the minutes or degrees it is stored as; a kind no row has, as
+// stored.
+QString ValueOfCode(int value, int kindCode) {
+    const std::optional<Kind> kind = KindOfStoredCode(kindCode);
+    return kind ? QString::fromStdString(ValueText(*kind, value)) : QString::number(value);
+}
+
 // A cell as CSV quotes it; a cell that a spreadsheet would take for a
 // formula is kept as text.
 QString CsvCell(QString text) {
@@ -51,7 +60,7 @@ QByteArray CsvLine(const QSqlQuery& answer) {
     const QStringList cells = {
         answeredAt,
         NameOfStoredCode(answer.value(1).toInt()),
-        answer.value(2).toString(),
+        ValueOfCode(answer.value(2).toInt(), answer.value(9).toInt()),
         CsvCell(answer.value(3).toString()),
         answer.value(4).toInt() != 0 ? QStringLiteral("right") : QStringLiteral("wrong"),
         QString::number(answer.value(5).toDouble(), 'f', 3),
