@@ -157,7 +157,7 @@ bool TakeSuffix(std::string_view& text, std::string_view affix) {
 }
 
 // The marks of the 12-hour clock's halves (The Chicago Manual of Style,
-// 17th ed., 9.38: "a.m.", "p.m.", also small capitals without periods).
+// 17th ed., "Time of day": "a.m.", "p.m.", also small capitals without periods).
 enum class DayHalf { None, Morning, Afternoon };
 
 DayHalf TakeDayHalf(std::string_view& text) {

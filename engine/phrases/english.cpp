@@ -12,8 +12,8 @@ namespace tavro {
 namespace times {
 namespace {
 
-// Merriam-Webster, "past" (preposition, 1b: "half past two"), "to"
-// (preposition, 1f: "ten to six") and "quarter" ("a quarter to four"):
+// Merriam-Webster, "past" (preposition: "half past two"), "to"
+// (preposition: "ten to six") and "quarter" ("a quarter to four"):
 // the minutes past the hour to the half, then to the coming hour; "o'clock"
 // on the hour. The program's English is American: "noon" and "midnight"
 // are not what a clock's twelve is called, so twelve says neither half.
@@ -84,8 +84,8 @@ extern const TimeRules kEnglishTimes = {
                     .singularNumbers = kOneDegree,
                     .numberWords = {},
                     .fahrenheit = true},
-    // The Chicago Manual of Style (17th ed.), 9.38-9.39: "3:45", "3:45 p.m.",
-    // the 24-hour clock's "15:45"; 9.18: "-3°F".
+    // The Chicago Manual of Style (17th ed.), "Time of day": "3:45", "3:45 p.m.",
+    // the 24-hour clock's "15:45"; "-3°F".
     .writtenTimes = {.shown = ":",
                      .separators = ":",
                      .hourMark = false,

@@ -60,7 +60,7 @@ constexpr NumberWord kHours[] = {{1, "ein"}};
 // number.
 constexpr int kOneDegree[] = {1};
 
-// Duden, Die deutsche Rechtschreibung, "Uhrzeit" (rule D 74): "15.45 Uhr"
+// Duden, Die deutsche Rechtschreibung, "Uhrzeit": "15.45 Uhr"
 // or "15:45 Uhr"; DIN 5008 writes the colon.
 constexpr std::string_view kSuffixes[] = {"Uhr"};
 

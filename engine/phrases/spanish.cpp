@@ -74,7 +74,7 @@ constexpr NumberWord kOneOClock[] = {{60, "la una"}};
 // masculine "un" before a noun, "veintiún grados"; "menos tres grados".
 constexpr int kOneDegree[] = {1};
 
-// Ortografía de la lengua española (2010), VIII 5.1.3: "15:45" with a
+// Ortografía de la lengua española (2010), VIII 5.1: "15:45" with a
 // colon, the period also valid ("15.45"), the symbol "h" after it.
 constexpr std::string_view kSuffixes[] = {"h"};
 

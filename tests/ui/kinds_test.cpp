@@ -140,12 +140,12 @@ TEST_F(Kinds, EachKindIsAskedShownAndScoredInEveryLanguage) {
                 askedWords = std::string(asked.words);
                 readQuestion = ReadPainted(QStringLiteral("Question"));
                 paints = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
-                // A phrase kind's value is typed as the feedback writes it
-                // ("15.45"), any other kind's in digits.
-                TypeAnswer(
-                    FactsOf(kind).phrase != nullptr
-                        ? WrittenAnswer(kind, static_cast<Language>(language), asked.number.value)
-                        : std::string(asked.number.digits));
+                // A phrase kind's value is typed in the form every language
+                // takes ("15:45", "-3": keys without a degree sign), any
+                // other kind's in digits.
+                TypeAnswer(FactsOf(kind).phrase != nullptr
+                               ? FactsOf(kind).phrase->NeutralText(asked.number.value)
+                               : std::string(asked.number.digits));
                 ClickControl(IDC_SCORE);
             });
             CheckOutcome firstVerdict = CheckOutcome::Wrong;
