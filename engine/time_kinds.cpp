@@ -91,7 +91,7 @@ std::string ClockPhraseOf(Language language, int value) {
         clock.phrases[static_cast<std::size_t>(value % 60 / ClockTimeKind::kStep)];
     const int hour = (value / 60 + (phrase.nextHour ? 1 : 0)) % 24;
     const times::HourWords& named = HourNamed(clock, hour);
-    const std::string words =
+    std::string words =
         Filled(phrase.pattern, {{"{h}", named.plain},
                                 {"{g}", named.governed.empty() ? named.plain : named.governed},
                                 {"{w}", named.whole}});
