@@ -1,4 +1,5 @@
 #include "engine/answer_check.h"
+#include "engine/kind_answer.h"
 #include "progress/export_file.h"
 #include "progress/progress_log.h"
 #include "progress/salvage.h"
@@ -95,6 +96,18 @@ void AppendAnsweredAt(std::string& line, std::int64_t milliseconds) {
     line += 'Z';
 }
 
+// The answer's value as people write it: a time "15:45", a temperature
+// "-3", not the minutes or degrees it is stored as; a number, or a kind no
+// row has, as stored.
+void AppendValue(std::string& line, int value, int kindCode) {
+    const std::optional<Kind> kind = KindOfStoredCode(kindCode);
+    if (kind && FactsOf(*kind).phrase != nullptr) {
+        line += ValueText(*kind, value);
+    } else {
+        AppendNumber(line, value);
+    }
+}
+
 // A cell as CSV quotes it; a cell that a spreadsheet would take for a
 // formula is kept as text.
 void AppendCsvCell(std::string& line, const QString& text) {
@@ -132,7 +145,7 @@ void AppendCsvLine(std::string& line, const QSqlQuery& answer) {
     line += ',';
     line += NameOfStoredCode(answer.value(1).toInt());
     line += ',';
-    AppendNumber(line, answer.value(2).toLongLong());
+    AppendValue(line, answer.value(2).toInt(), answer.value(9).toInt());
     line += ',';
     AppendCsvCell(line, answer.value(3).toString());
     line += answer.value(4).toInt() != 0 ? ",right," : ",wrong,";

@@ -449,7 +449,7 @@ void FillMissed(QTableWidget* table, Language language, Kind kind,
          kind == Kind::Numbers ? QStringLiteral("In words") : QStringLiteral("Written")});
     for (int row = 0; row < rows; ++row) {
         const MissedNumber& missed = mostMissed[static_cast<std::size_t>(row)];
-        Put(table, row, 0, QString::number(missed.number));
+        Put(table, row, 0, QString::fromStdString(ValueText(kind, missed.number)));
         Put(table, row, 1, QString::number(missed.misses));
         Put(table, row, 2,
             kind == Kind::Numbers ? WordsOf(language, missed.number)

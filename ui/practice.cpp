@@ -169,7 +169,7 @@ Question PracticeSession::AskNumber(Drill& drill, Language language, std::option
 Question PracticeSession::AskKind(Drill& drill, Language language, Kind kind,
                                   std::optional<int> value) {
     if (!value) {
-        value = draw_.NextOf(kind, options_.upTo);
+        value = draw_.NextOf(kind, language, options_.upTo);
     }
     const std::string words = Speller().Words(kind, language, *value);
     return words.empty() ? drill.Ask(language) : drill.AskKind(language, kind, *value, words);
