@@ -359,6 +359,14 @@ TEST_P(AxisLabels, AreWholeApartAndCountInWholeNumbers) {
             ExpectTimeLabels(view, where + ", " + name);
         }
         ExpectWholeCounts(window->findChild<QChartView*>(QStringLiteral("answersPerDay")), where);
+        // One above the other, the two plots span the same days (within the
+        // fraction of a pixel by which Qt Charts places a label's box).
+        const QRectF share =
+            window->findChild<QChartView*>(QStringLiteral("shareRight"))->chart()->plotArea();
+        const QRectF answers =
+            window->findChild<QChartView*>(QStringLiteral("answersPerDay"))->chart()->plotArea();
+        EXPECT_NEAR(share.left(), answers.left(), 2.5) << where;
+        EXPECT_NEAR(share.right(), answers.right(), 2.5) << where;
     }
 }
 
