@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct LanguageTable {
     std::string_view sources;
     std::vector<Spelling> rows;
 };
+
+// The table's language in the names of failed cases.
+void PrintTo(const LanguageTable& table, std::ostream* out) {
+    *out << kLanguages[table.language].name;
+}
 
 const char* VerdictName(WordsVerdict verdict) {
     switch (verdict) {
@@ -435,6 +441,10 @@ TEST(WrongWords, AreTheTypedWordsThatDiffer) {
         {kGerman, "Vierhundertzweiundsiebzig", "vier hundert drei und siebzig", {"drei"}},
         {kGerman, "Sechshundertvierundachtzig", "Sechs hundert fier und achtzig", {"fier"}},
         {kEnglish, "One hundred twenty-one", "one hundred twenty-two", {"two"}},
+        // A letter left out marks the word it is missing from.
+        {kEnglish, "One hundred forty", "one hundred frty", {"frty"}},
+        {kEnglish, "One hundred forty", "one hundred fort", {"fort"}},
+        {kGerman, "Dreihundertsiebzig", "drei hundert sibzig", {"sibzig"}},
         {kFrench, "Quatre-vingt-dix-sept", "soixante-dix-sept", {"soixante"}},
         {kPortuguese, "Vinte e um", "vinte e dois", {"dois"}},
         {kItalian, "Ventitr\xE9", "ventitr\xE8", {"ventitr\xE8"}},
