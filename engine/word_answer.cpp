@@ -133,7 +133,7 @@ constexpr std::array<LanguageSpelling, 8> kSpellings = {{
     {Separators::Kept, kDutchVariants},
     {Separators::Kept, kPortugueseVariants},
 }};
-static_assert(kSpellings.size() == kLanguages.size(), "one spelling rule for each language");
+static_assert(kSpellings.size() <= kLanguages.size(), "a spelling rule for no language");
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\xA0';
@@ -483,8 +483,12 @@ std::vector<TypedWord> DifferingWords(const LanguageSpelling& spelling, std::str
 
 } // namespace
 
+// A language of the table without rules of its own keeps its blanks and
+// hyphens and has no variants.
 const LanguageSpelling& SpellingOf(Language language) {
-    return kSpellings[static_cast<std::size_t>(language)];
+    static constexpr LanguageSpelling kPlain{};
+    const auto index = static_cast<std::size_t>(language);
+    return index < kSpellings.size() ? kSpellings[index] : kPlain;
 }
 
 WordsCheck CheckWords(Language language, std::string_view typed, std::string_view reference) {

@@ -312,6 +312,10 @@ PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_vie
         FitInto(block, correctAnswerLine, tools, kCorrectLineFits,
                 {kDetailX, kExitLeft, kKindCorrectBottom}, kDetailColour, background, false);
     }
+    if (feedback.result == FeedbackResult::Right) {
+        FitInto(block, feedback.note.View(), tools, kWordsFeedbackFits,
+                {kDetailX, kKindRight, kKindWordsFeedbackBottom}, kDetailColour, background, false);
+    }
     if (feedback.result != FeedbackResult::None) {
         AddDetail(block, kLine3Y, feedback.scoreLine.View(), false, true);
     }
@@ -320,21 +324,21 @@ PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_vie
 
 // Worked out once: every paint asks for both. A kind's blocks lie wholly
 // inside their wipes, whatever their words.
-QRect QuestionArea(Kind kind) {
+QRect QuestionArea(Kind kind, bool inWords) {
     static const QRect area = DescribeQuestion({}).Extent();
     static const QRect kindArea = KindQuestionWipes().Extent();
-    return kind == Kind::Numbers ? area : kindArea;
+    return kind == Kind::Numbers && !inWords ? area : kindArea;
 }
 
 // The block at its fullest, a wrong answer's, reaches from the headline on.
-QRect FeedbackArea(Kind kind) {
+QRect FeedbackArea(Kind kind, bool inWords) {
     static const QRect area = [] {
         FeedbackState wrong;
         wrong.result = FeedbackResult::Wrong;
         return DescribeFeedback(wrong, {}).Extent();
     }();
     static const QRect kindArea = KindFeedbackWipes(FeedbackResult::Wrong).Extent() | area;
-    return kind == Kind::Numbers ? area : kindArea;
+    return kind == Kind::Numbers && !inWords ? area : kindArea;
 }
 
 void PaintTools::Load(tk::HINSTANCE module) {

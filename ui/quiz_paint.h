@@ -87,14 +87,16 @@ PaintedBlock DescribeKindQuestion(std::string_view words, std::string_view hint,
                                   const PaintTools& tools);
 // A kind's feedback: as DescribeFeedback, with the words of a wrong answer
 // fitted into the band above the Exit button and the correct-answer line
-// into the room left of it.
+// into the room left of it; a right answer's note (feedback.note) in the
+// place of the words.
 PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_view answeredWords,
                                   std::string_view correctAnswerLine, const PaintTools& tools);
 
 // The areas the two blocks can cover, for the original's numbers or a
-// kind's; a paint that takes a new question repaints all of both.
-QRect QuestionArea(Kind kind = Kind::Numbers);
-QRect FeedbackArea(Kind kind = Kind::Numbers);
+// kind's (a number answered in words is laid out as a kind); a paint that
+// takes a new question repaints all of both.
+QRect QuestionArea(Kind kind = Kind::Numbers, bool inWords = false);
+QRect FeedbackArea(Kind kind = Kind::Numbers, bool inWords = false);
 
 // The pictures and fonts a paint draws with.
 class PaintTools {
