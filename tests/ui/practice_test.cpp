@@ -46,6 +46,7 @@ const QString kReview = QStringLiteral("Ask my &mistakes again");
 const QString kKeep = QStringLiteral("&Keep my progress");
 const QString kMyProgress = QStringLiteral("My p&rogress\u2026");
 const QString kKind = QStringLiteral("Kin&d of number");
+const QString kAnswerIn = QStringLiteral("&Answer in");
 
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -184,8 +185,8 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
         ThenAnswer(CurrentNumber, &asked);
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(items,
-              (std::vector<QString>{kUpTo, kSteady, kReview, kKind, kKeep, "-", kMyProgress}));
+    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kKind, kAnswerIn, kKeep, "-",
+                                           kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});
