@@ -76,6 +76,13 @@ constexpr std::array kItalianVariants = {
 };
 
 constexpr std::array kSwedishVariants = {
+    WordsVariant{"tusen ",
+                 "tusen",
+                 Place::Anywhere,
+                 {},
+                 "Spr\xE5kr\xE5"
+                 "det, Svenska skrivregler: one word below a million "
+                 "(ettusenniohundranittionio), a blank after tusen read the same"},
     WordsVariant{"etthundra",
                  "hundra",
                  Place::AtStart,

@@ -255,6 +255,8 @@ const std::vector<LanguageTable> kTables = {
           "Spr\xE5kr\xE5"
           "det"},
          {"tretton", "tretton", WordsVerdict::Right, "SAOL"},
+         {"ettusenniohundranittionio", "ettusen niohundranittionio", WordsVerdict::Right,
+          "a blank after tusen read the same"},
          {"tjugoett", "tjugo ett", WordsVerdict::Wrong,
           "Spr\xE5kr\xE5"
           "det: one word"},
