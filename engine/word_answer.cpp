@@ -6,6 +6,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace tavro {
 namespace {
@@ -315,13 +316,17 @@ std::vector<std::string> FrenchForms(std::string_view reference) {
     return {traditional, hyphenated};
 }
 
-// The reference's spellings, as Canonical brings them.
+// The reference's spellings, as Canonical brings them: the reference's own
+// first.
 std::vector<std::string> AcceptedForms(const LanguageSpelling& spelling,
                                        std::string_view reference) {
+    std::vector<std::string> forms = {Canonical(spelling, reference)};
     if (spelling.separators == Separators::French) {
-        return FrenchForms(reference);
+        for (std::string& form : FrenchForms(reference)) {
+            forms.push_back(std::move(form));
+        }
     }
-    return {Canonical(spelling, reference)};
+    return forms;
 }
 
 // Whether `typed` is `reference` with some marked letters bare or written
