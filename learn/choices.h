@@ -22,10 +22,10 @@
 namespace tavro::learn {
 
 enum class ChoiceType {
-    Flag,  // stored "true" or "false"; "1" and "0" are read too
-    Limit, // one of kUpToLimits, stored as its number or "all"
-    Rate,  // one of kSpeechRates, stored as its name
-    Kind,  // one of kKindValues, stored as the kind's option name
+    Flag,     // stored "true" or "false"; "1" and "0" are read too
+    Limit,    // one of kUpToLimits, stored as its number or "all"
+    Rate,     // one of kSpeechRates, stored as its name
+    Kind,     // one of kKindValues, stored as the kind's option name
     AnswerIn, // one of kAnswerDirections, stored as its name
 };
 

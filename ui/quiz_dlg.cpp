@@ -416,7 +416,8 @@ void CQuizDlg::RedrawQuestion() {
 }
 
 void CQuizDlg::OnLButtonDown(QPoint point) {
-    if (m_learner != nullptr && m_drill.Current() && QuestionArea(PaintedKind(), PaintedInWords()).contains(point)) {
+    if (m_learner != nullptr && m_drill.Current() &&
+        QuestionArea(PaintedKind(), PaintedInWords()).contains(point)) {
         m_learner->QuestionClicked();
     }
 }

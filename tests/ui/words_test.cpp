@@ -156,7 +156,8 @@ TEST_F(Words, ARightGermanAnswerTypedByKeys) {
     EXPECT_EQ(question, QStringLiteral("%1 Write it in words").arg(asked_[0]));
     EXPECT_GE(longest, 200);
     ASSERT_EQ(feedback_.size(), 1U);
-    EXPECT_TRUE(feedback_[0].contains(QStringLiteral("1 right out of 1"))) << feedback_[0].toStdString();
+    EXPECT_TRUE(feedback_[0].contains(QStringLiteral("1 right out of 1")))
+        << feedback_[0].toStdString();
     ASSERT_EQ(feedback_.size(), 1U);
     EXPECT_TRUE(feedback_[0].startsWith(QStringLiteral("Right!"))) << feedback_[0].toStdString();
     EXPECT_EQ(Stored(QStringLiteral("practice/answerIn")), QStringLiteral("words"));
@@ -172,7 +173,8 @@ TEST_F(Words, AWrongGermanAnswerShowsTheRightWords) {
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     ASSERT_EQ(asked_.size(), 1U);
     ASSERT_EQ(feedback_.size(), 1U);
-    EXPECT_TRUE(feedback_[0].contains(QStringLiteral("0 right out of 1"))) << feedback_[0].toStdString();
+    EXPECT_TRUE(feedback_[0].contains(QStringLiteral("0 right out of 1")))
+        << feedback_[0].toStdString();
     const QString words = GermanWordsOf(asked_[0]);
     const QString right = words.left(1).toUpper() + words.mid(1);
     EXPECT_TRUE(feedback_[0].startsWith(
