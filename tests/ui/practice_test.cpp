@@ -48,6 +48,7 @@ const QString kKeep = QStringLiteral("&Keep my progress");
 const QString kMyProgress = QStringLiteral("My p&rogress\u2026");
 const QString kKind = QStringLiteral("Kin&d of number");
 const QString kExplain = QStringLiteral("E&xplain my mistakes");
+const QString kAnswerIn = QStringLiteral("&Answer in");
 
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -186,8 +187,8 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
         ThenAnswer(CurrentNumber, &asked);
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kKeep, "-",
-                                           kMyProgress}));
+    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kAnswerIn,
+                                           kKeep, "-", kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});
