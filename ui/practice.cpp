@@ -190,10 +190,16 @@ const learn::KindSpeller& PracticeSession::Speller() {
 // The mistake's words are the standard spelling's, never the word tables'.
 void PracticeSession::Explain(const AskedNumber& number, std::string_view typed,
                               CheckOutcome outcome) {
+    if (outcome != CheckOutcome::Wrong) {
+        explained_ = ExplainedAnswer{};
+        return;
+    }
+    // Words typed for a number are read word by word against the words it
+    // was asked with; digits place by place.
     explained_ =
-        outcome == CheckOutcome::Wrong
-            ? ExplainAnswer(Diagnose(number.language, number.kind, number.value, typed, Speller()))
-            : ExplainedAnswer{};
+        number.inWords
+            ? ExplainAnswer(DiagnoseWords(number.language, askedWords_, typed, Speller()))
+            : ExplainAnswer(Diagnose(number.language, number.kind, number.value, typed, Speller()));
 }
 
 const ExplainedAnswer* PracticeSession::Explaining() const {
@@ -216,6 +222,7 @@ Question PracticeSession::InWords(Drill& drill, const Question& question) {
     if (words.empty()) {
         return question;
     }
+    askedWords_ = words;
     const std::string written = WrittenAnswer(number.kind, number.language, number.value);
     return drill.AskInWords(number.language, number.kind, number.value, written, words);
 }

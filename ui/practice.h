@@ -133,6 +133,8 @@ class PracticeSession {
     std::chrono::steady_clock::time_point askedAt_;
     BoundedText<kMostTypedWords + 4> typed_;
     ExplainedAnswer explained_;
+    // The words the last number asked in words is to be answered with.
+    std::string askedWords_;
     // The feedback's line (up to 64) and "   You typed " with what the
     // answer box takes.
     mutable BoundedText<80 + kMostTypedWords> correctAnswerLine_;

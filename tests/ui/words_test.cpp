@@ -184,6 +184,23 @@ TEST_F(Words, AWrongGermanAnswerShowsTheRightWords) {
     EXPECT_EQ(Stored(QStringLiteral("practice/answerIn")), QString());
 }
 
+// With mistakes explained, a wrong answer in words is read word by word:
+// the typed words that are none of the number's are marked, and said so.
+TEST_F(Words, AWrongWordIsMarkedWhenMistakesAreExplained) {
+    learn::PracticeOptions options{.upTo = 10};
+    options.answerIn = learn::kAnswerInWords;
+    options.explain = true;
+    application.SetPracticeOptions(options);
+    ThenChooseLanguage(script, kGerman);
+    ThenAnswerByKeys([](int value) { return GermanWordsOf(value) + QStringLiteral(" fier"); });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked_.size(), 1U);
+    ASSERT_EQ(feedback_.size(), 1U);
+    const QString typed = GermanWordsOf(asked_[0]) + QStringLiteral(" fier");
+    EXPECT_TRUE(feedback_[0].contains(QStringLiteral("You typed ") + typed + ": \"fier\" wrong."))
+        << feedback_[0].toStdString();
+}
+
 // "fünf" typed as "fuenf" is right, with a note naming the letter; every
 // other number of the table is typed as Duden spells it.
 TEST_F(Words, ALetterWithoutItsDotsIsRightWithANote) {
