@@ -19,7 +19,7 @@
 namespace tavro {
 
 // In the order of the table's rows.
-enum class Kind : int { Numbers = 0, Ordinal = 1, Year = 2, Big = 3 };
+enum class Kind : int { Numbers = 0, Ordinal = 1, Year = 2, Big = 3, Date = 4, Price = 5, Phone = 6 };
 
 // How an answer may be written. The original's numbers are scored byte for
 // byte against their digits; the other kinds read the digits out of the
@@ -43,6 +43,9 @@ class SpellOut {
     // has no such rule set.
     [[nodiscard]] virtual std::string Spell(Language language, std::string_view ruleSet,
                                             long long value) const = 0;
+    // The month's name as a date says it, 1 for January ("März", "mars"),
+    // from the locale's calendar; empty where there is none.
+    [[nodiscard]] virtual std::string MonthName(Language language, int month) const = 0;
 };
 
 // A correction of ICU's words where a grammar says otherwise: given the
@@ -159,7 +162,10 @@ constexpr bool PhraseKindsAnswerAsPhrases() {
 // The rows stand in the order of the Kind enum's names.
 static_assert(FactsOf(Kind::Numbers).option == "numbers" &&
                   FactsOf(Kind::Ordinal).option == "ordinal" &&
-                  FactsOf(Kind::Year).option == "year" && FactsOf(Kind::Big).option == "big",
+                  FactsOf(Kind::Year).option == "year" && FactsOf(Kind::Big).option == "big" &&
+                  FactsOf(Kind::Date).option == "date" &&
+                  FactsOf(Kind::Price).option == "price" &&
+                  FactsOf(Kind::Phone).option == "phone",
               "the kind table is out of the Kind enum's order");
 static_assert(detail::KindCodesAndOptionsDiffer(), "two kinds share a stored code or an option");
 static_assert(detail::KindRangesHold(), "a kind's range is empty");
