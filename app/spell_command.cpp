@@ -92,8 +92,9 @@ CommandLineOutcome SpelledPhrase(Kind kind, const SpellRequest& request, Languag
     const std::optional<int> value = phrase.ValueOfText(language, request.value);
     if (!value) {
         return RefuseInOneLine("--spell " + request.language + " --kind " + kindName +
-                               " takes a value such as " + phrase.NeutralText(phrase.ValueAt(0)) +
-                               ", not '" + ShownArgument(request.value) + "'.");
+                               " takes a value such as " +
+                               phrase.NeutralText(phrase.ValueAt(FactsOf(kind).first)) + ", not '" +
+                               ShownArgument(request.value) + "'.");
     }
     const learn::KindSpeller speller;
     const std::string words = speller.Words(kind, language, *value);

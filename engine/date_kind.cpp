@@ -51,7 +51,8 @@ Date CivilFromDays(int days) {
     const int shifted = days + 719'468;
     const int era = (shifted >= 0 ? shifted : shifted - 146'096) / 146'097;
     const int dayOfEra = shifted - era * 146'097;
-    const int yearOfEra = (dayOfEra - dayOfEra / 1'460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const int yearOfEra =
+        (dayOfEra - dayOfEra / 1'460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
     const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const int monthIndex = (5 * dayOfYear + 2) / 153;
     const int day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
@@ -164,8 +165,8 @@ const DateKind kDateKind;
 
 const Rules* RulesOf(Language language) {
     static constexpr std::array<const Rules*, kLanguageCount> kByLanguage = {
-        &kEnglishRules, &kGermanRules, &kSpanishRules, &kFrenchRules,
-        &kItalianRules, &kSwedishRules, &kDutchRules,  &kPortugueseRules,
+        &kEnglishRules, &kGermanRules,  &kSpanishRules, &kFrenchRules,
+        &kItalianRules, &kSwedishRules, &kDutchRules,   &kPortugueseRules,
     };
     const auto index = static_cast<std::size_t>(language);
     return index < kByLanguage.size() ? kByLanguage[index] : nullptr;

@@ -19,7 +19,15 @@
 namespace tavro {
 
 // In the order of the table's rows.
-enum class Kind : int { Numbers = 0, Ordinal = 1, Year = 2, Big = 3, Date = 4, Price = 5, Phone = 6 };
+enum class Kind : int {
+    Numbers = 0,
+    Ordinal = 1,
+    Year = 2,
+    Big = 3,
+    Date = 4,
+    Price = 5,
+    Phone = 6
+};
 
 // How an answer may be written. The original's numbers are scored byte for
 // byte against their digits; the other kinds read the digits out of the
@@ -163,8 +171,7 @@ constexpr bool PhraseKindsAnswerAsPhrases() {
 static_assert(FactsOf(Kind::Numbers).option == "numbers" &&
                   FactsOf(Kind::Ordinal).option == "ordinal" &&
                   FactsOf(Kind::Year).option == "year" && FactsOf(Kind::Big).option == "big" &&
-                  FactsOf(Kind::Date).option == "date" &&
-                  FactsOf(Kind::Price).option == "price" &&
+                  FactsOf(Kind::Date).option == "date" && FactsOf(Kind::Price).option == "price" &&
                   FactsOf(Kind::Phone).option == "phone",
               "the kind table is out of the Kind enum's order");
 static_assert(detail::KindCodesAndOptionsDiffer(), "two kinds share a stored code or an option");

@@ -179,6 +179,11 @@ std::optional<int> PhoneKind::ValueOfText(Language language, std::string_view te
     if (rules == nullptr) {
         return std::nullopt;
     }
+    // The drawn digits alone are the neutral text; no country's number is
+    // as short.
+    if (const std::optional<int> drawn = ValueOfNeutral(text)) {
+        return drawn;
+    }
     return DrawnOf(rules->phone, text);
 }
 

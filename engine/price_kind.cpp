@@ -19,8 +19,8 @@ bool Holds(int value) {
     return value >= 1 && value <= PriceKind::kMostCents;
 }
 
-std::string Counted(const KindWords& count, int number, std::string_view one,
-                    std::string_view many, Language language, const SpellOut& spellOut) {
+std::string Counted(const KindWords& count, int number, std::string_view one, std::string_view many,
+                    Language language, const SpellOut& spellOut) {
     const std::string said = Said(count, language, number, spellOut);
     if (said.empty()) {
         return {};
@@ -101,8 +101,12 @@ std::string PriceKind::NeutralText(int value) const {
 }
 
 std::optional<int> PriceKind::ValueOfNeutral(std::string_view text) const {
-    constexpr PriceWriting kNeutral{
-        .decimals = ".", .signs = {}, .wholes = {}, .signFirst = false, .signGap = "", .decimalShown = '.'};
+    constexpr PriceWriting kNeutral{.decimals = ".",
+                                    .signs = {},
+                                    .wholes = {},
+                                    .signFirst = false,
+                                    .signGap = "",
+                                    .decimalShown = '.'};
     const std::optional<int> cents = CentsWritten(text, kNeutral);
     return cents && Holds(*cents) ? cents : std::nullopt;
 }
@@ -114,13 +118,13 @@ std::string PriceKind::Words(Language language, int value, const SpellOut& spell
     }
     const PriceWords& words = rules->priceWords;
     const Amount amount = AmountOf(value);
-    const std::string cents = Counted(words.subCount, amount.cents, words.subOne, words.subMany,
-                                      language, spellOut);
+    const std::string cents =
+        Counted(words.subCount, amount.cents, words.subOne, words.subMany, language, spellOut);
     if (amount.units == 0) {
         return Respelled(*rules, cents);
     }
-    std::string phrase = Counted(words.unitCount, amount.units, words.unitOne, words.unitMany,
-                                 language, spellOut);
+    std::string phrase =
+        Counted(words.unitCount, amount.units, words.unitOne, words.unitMany, language, spellOut);
     if (amount.cents != 0) {
         const std::string after = words.namesSubAfterUnits
                                       ? cents

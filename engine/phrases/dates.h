@@ -25,14 +25,14 @@ struct DayWord {
 };
 
 struct DateWords {
-    bool monthFirst;            // "March twenty-first" rather than "the twenty-first of March"
-    std::string_view lead;      // before the day: "der ", "le ", "el ", "den "
+    bool monthFirst;       // "March twenty-first" rather than "the twenty-first of March"
+    std::string_view lead; // before the day: "der ", "le ", "el ", "den "
     // Days whose lead differs: the Italian elision, "l'otto", "l'undici".
     std::span<const DayWord> leadOf;
-    KindWords day;              // the day's number: an ordinal or a cardinal rule set
+    KindWords day;                  // the day's number: an ordinal or a cardinal rule set
     std::span<const DayWord> dayOf; // days said otherwise: "premier", "primo", "één"
-    std::string_view beforeMonth; // " de " in Spanish and Portuguese, else " "
-    std::string_view beforeYear;  // ", " in English, " de " in Spanish and Portuguese
+    std::string_view beforeMonth;   // " de " in Spanish and Portuguese, else " "
+    std::string_view beforeYear;    // ", " in English, " de " in Spanish and Portuguese
 };
 
 // How a date is written in digits: patterns of letters, 'd' the day and
@@ -59,7 +59,7 @@ struct PriceWords {
 };
 
 struct PriceWriting {
-    std::string_view decimals;                // the marks before the cents: ",." (and ':' in Swedish)
+    std::string_view decimals; // the marks before the cents: ",." (and ':' in Swedish)
     std::span<const std::string_view> signs;  // "$"; "€", "EUR"; "kr", "SEK"
     std::span<const std::string_view> wholes; // marks for no cents: ",-" (after the units)
     bool signFirst;                           // the form shown: "$3.50", "€ 3,50" or "3,50 €"
@@ -72,8 +72,8 @@ struct PriceWriting {
 // A number of the country: its fixed leading digits, then the eight digits
 // the kind draws. Patterns: '#' one digit, anything else itself.
 struct PhoneFormat {
-    std::string_view fixed;    // "06"; the digits before the drawn ones
-    std::string_view written;  // "## ## ## ## ##", "(###) ###-####"
+    std::string_view fixed;   // "06"; the digits before the drawn ones
+    std::string_view written; // "## ## ## ## ##", "(###) ###-####"
     // The groups as read, blanks between them: a group of '#' digit by
     // digit, a group of 'n' as a number ("douze"), leading zeros as digits.
     std::string_view read;

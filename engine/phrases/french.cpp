@@ -37,8 +37,8 @@ constexpr std::string_view kSigns[] = {"\x80", "EUR"};
 // Read in pairs, each pair as a number, a zero before a digit as "zéro":
 // "zéro six, douze, trente-quatre" (Imprimerie nationale, "Téléphone":
 // written in pairs, 06 12 34 56 78, read as written).
-constexpr std::string_view kDigits[] = {"z\xE9ro", "un", "deux", "trois", "quatre",
-                                        "cinq",    "six", "sept", "huit", "neuf"};
+constexpr std::string_view kDigits[] = {"z\xE9ro", "un",  "deux", "trois", "quatre",
+                                        "cinq",    "six", "sept", "huit",  "neuf"};
 constexpr KindWords kTraditional = {"%spellout-cardinal-masculine", FrenchTraditionalWords};
 
 } // namespace

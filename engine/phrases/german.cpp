@@ -37,7 +37,7 @@ constexpr std::string_view kWholes[] = {",-", ",\x96"};
 
 // Read digit by digit, "zwo" for two as said on the telephone (Duden,
 // "zwo": besonders zur Vermeidung von Verwechslungen mit "drei").
-constexpr std::string_view kDigits[] = {"null", "eins",  "zwo",  "drei", "vier",
+constexpr std::string_view kDigits[] = {"null",    "eins",  "zwo",    "drei", "vier",
                                         "f\xFCnf", "sechs", "sieben", "acht", "neun"};
 
 } // namespace

@@ -36,7 +36,7 @@ constexpr std::string_view kSigns[] = {"\x80", "EUR"};
 // Read as in Spain: the first three digits as one number, then pairs,
 // "seiscientos doce, treinta y cuatro, cincuenta y seis, setenta y ocho";
 // a zero before a digit read as "cero" (Fundéu, "números de teléfono").
-constexpr std::string_view kDigits[] = {"cero",  "uno",  "dos",   "tres",  "cuatro",
+constexpr std::string_view kDigits[] = {"cero",  "uno",  "dos",   "tres", "cuatro",
                                         "cinco", "seis", "siete", "ocho", "nueve"};
 
 } // namespace

@@ -36,7 +36,7 @@ constexpr std::string_view kWholes[] = {":-"};
 // The area code and the groups of three digit by digit, a pair as a
 // number: "noll åtta, ett två tre, fyra fem sex, sjuttioåtta" (Svenska
 // skrivregler 12.5: 08-123 456 78, the groups said as written).
-constexpr std::string_view kDigits[] = {"noll", "ett", "tv\xE5", "tre",    "fyra",
+constexpr std::string_view kDigits[] = {"noll", "ett", "tv\xE5", "tre",     "fyra",
                                         "fem",  "sex", "sju",    "\xE5tta", "nio"};
 
 } // namespace
