@@ -161,8 +161,9 @@ inline constexpr std::array kPracticeChoices = {
                    .limit = &PracticeOptions::kind,
                    .menu = {0x0300, "Kin&d of number"},
                    .option = {"kind", "KIND",
-                              "Ask numbers, ordinal, year or big numbers; ordinal, year or big "
-                              "holds over the stored kind (this run only)."}},
+                              "Ask numbers, ordinal, year, big numbers, date, price or phone "
+                              "numbers; any but numbers holds over the stored kind (this run "
+                              "only)."}},
     PracticeChoice{.stored = {"practice", "keepProgress", ChoiceType::Flag, "false"},
                    .flag = &PracticeOptions::keepProgress,
                    .menu = {0x0170, "&Keep my progress"}},

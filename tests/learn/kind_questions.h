@@ -1,7 +1,7 @@
 // Questions of every kind but the original's numbers in every language, as
 // the window asks them: the drill's question with the kind's words from
 // learn::KindSpeller. The values are each kind's own example (its hint's),
-// read from the kind table.
+// read from the kind table, or a phrase kind's first value.
 #pragma once
 
 #include "engine/drill.h"
@@ -26,7 +26,10 @@ inline std::vector<KindQuestion> EveryKindInEveryLanguage() {
         if (static_cast<Kind>(kind) == Kind::Numbers) {
             continue;
         }
-        const int value = FactsOf(static_cast<Kind>(kind)).hintExample;
+        const KindFacts& facts = FactsOf(static_cast<Kind>(kind));
+        // A kind said as a phrase has no example of its own: its first value.
+        const int value =
+            facts.phrase != nullptr ? facts.phrase->ValueAt(facts.first) : facts.hintExample;
         for (int language = 0; language < kLanguageCount; ++language) {
             questions.push_back({static_cast<Language>(language), static_cast<Kind>(kind), value});
         }

@@ -118,6 +118,17 @@ class Kinds : public testing::Test {
     std::vector<std::string> words_;
 };
 
+// The answer that scores right: a phrase kind's written form, which the
+// learner types as the window shows it (Unicode), else the digits.
+std::string RightAnswer(const Question& asked) {
+    if (FactsOf(asked.number.kind).phrase == nullptr) {
+        return std::string(asked.number.digits);
+    }
+    return tk::DecodeCp1252(
+               WrittenAnswer(asked.number.kind, asked.number.language, asked.number.value))
+        .toStdString();
+}
+
 // Every kind in every language: the question shows the kind's words and
 // its hint (as a screen reader reads them too), the digits score right, a
 // wrong answer shows the kind's words and its written answer.
@@ -139,7 +150,7 @@ TEST_F(Kinds, EachKindIsAskedShownAndScoredInEveryLanguage) {
                 askedWords = std::string(asked.words);
                 readQuestion = ReadPainted(QStringLiteral("Question"));
                 paints = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
-                TypeAnswer(std::string(asked.number.digits));
+                TypeAnswer(RightAnswer(asked));
                 ClickControl(IDC_SCORE);
             });
             CheckOutcome firstVerdict = CheckOutcome::Wrong;
@@ -334,9 +345,41 @@ TEST_F(Kinds, TheKindOnTheCommandLineHoldsForTheRunOnly) {
 
 // The values whose words are longest: every ordinal up to the limit's
 // largest, every year, and big numbers of long words in every language.
+// The values of the kinds said as phrases with the longest words: the
+// longest months' names, days and years; amounts and phone numbers whose
+// every group is a long number ("quatre-vingt-dix-sept", "seiscientos
+// setenta y siete", "sjuttiosju").
+std::vector<int> LongestPhraseValues(Kind kind) {
+    std::vector<int> values;
+    switch (kind) {
+    case Kind::Date:
+        for (const int monthDay : {928, 1127, 1228, 923, 227, 1027}) {
+            for (const int year : {0, 1977, 1997, 1988, 2077, 2097, 2088}) {
+                values.push_back(year * 10'000 + monthDay);
+            }
+        }
+        break;
+    case Kind::Price:
+        for (const int units : {77, 97, 87, 73, 99, 91, 1}) {
+            for (const int cents : {77, 97, 87, 73, 99, 91, 1, 0}) {
+                values.push_back(units * 100 + cents);
+            }
+        }
+        values.push_back(10'000);
+        break;
+    default:
+        values = {97'979'797, 77'777'777, 73'737'373, 88'888'888,
+                  99'999'999, 79'797'979, 77'377'737, 97'739'773};
+    }
+    return values;
+}
+
 std::vector<int> LongestValues(Kind kind) {
     std::vector<int> values;
     const KindFacts& facts = FactsOf(kind);
+    if (facts.phrase != nullptr) {
+        return LongestPhraseValues(kind);
+    }
     if (kind == Kind::Big) {
         values = {777'777'777, 999'999'999, 371'371'371, 777'777'377, 977'977'977, 787'878'787,
                   797'797'797, 1'777'777,   77'777'777,  173'173'173, 999'999,     777'777};
