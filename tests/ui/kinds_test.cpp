@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,15 +119,19 @@ class Kinds : public testing::Test {
     std::vector<std::string> words_;
 };
 
-// The answer that scores right: a phrase kind's written form, which the
-// learner types as the window shows it (Unicode), else the digits.
+// The answer that scores right: a phrase kind's written form, or where it
+// holds a character beyond ASCII ("3,50 €"), which the test's keys cannot
+// type, its neutral text ("3.50"); else the digits.
 std::string RightAnswer(const Question& asked) {
-    if (FactsOf(asked.number.kind).phrase == nullptr) {
+    const KindFacts& facts = FactsOf(asked.number.kind);
+    if (facts.phrase == nullptr) {
         return std::string(asked.number.digits);
     }
-    return tk::DecodeCp1252(
-               WrittenAnswer(asked.number.kind, asked.number.language, asked.number.value))
-        .toStdString();
+    const std::string written =
+        WrittenAnswer(asked.number.kind, asked.number.language, asked.number.value);
+    const bool ascii = std::all_of(written.begin(), written.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? written : facts.phrase->NeutralText(asked.number.value);
 }
 
 // Every kind in every language: the question shows the kind's words and
