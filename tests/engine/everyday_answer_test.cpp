@@ -302,13 +302,14 @@ TEST(EverydayValues, TheNeutralTextsAndTheValuesTheyName) {
         const PhraseKind* kind;
         std::string text;
     } refused[] = {
-        {&date, "2024-02-30"}, {&date, "2023-02-29"}, {&date, "1899-12-31"}, {&date, "2100-01-01"},
-        {&date, "2024-13-01"}, {&date, "00-10"},      {&date, "3-21"},       {&date, "2024-3-21"},
-        {&date, "21.03."},     {&date, "03-21 "},     {&date, "20240321"},   {&date, ""},
-        {&price, "3.505"},     {&price, "3.5"},       {&price, "0"},         {&price, "0.00"},
-        {&price, "100.01"},    {&price, "03.50"},     {&price, "-3.50"},     {&price, "3,50"},
-        {&price, ""},          {&price, "1e2"},       {&phone, "12345678"},  {&phone, "21345678"},
-        {&phone, "2345678"},   {&phone, "123456789"}, {&phone, "2345678a"},  {&phone, ""},
+        {&date, "2024-02-30"}, {&date, "1900-02-29"}, {&date, "2023-02-29"}, {&date, "1899-12-31"},
+        {&date, "2100-01-01"}, {&date, "2024-13-01"}, {&date, "00-10"},      {&date, "3-21"},
+        {&date, "2024-3-21"},  {&date, "21.03."},     {&date, "03-21 "},     {&date, "20240321"},
+        {&date, ""},           {&price, "3.505"},     {&price, "3.5"},       {&price, "0"},
+        {&price, "0.00"},      {&price, "100.01"},    {&price, "03.50"},     {&price, "-3.50"},
+        {&price, "3,50"},      {&price, ""},          {&price, "1e2"},       {&phone, "12345678"},
+        {&phone, "21345678"},  {&phone, "2345678"},   {&phone, "123456789"}, {&phone, "2345678a"},
+        {&phone, ""},
     };
     for (const auto& row : refused) {
         EXPECT_FALSE(row.kind->ValueOfNeutral(row.text).has_value()) << row.text;

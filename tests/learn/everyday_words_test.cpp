@@ -133,11 +133,11 @@ TEST(EverydayWords, AValueThatIsNoneOfTheKindsHasNoWords) {
         Kind kind;
         int value;
     } rows[] = {
-        {Kind::Date, 20230229},     {Kind::Date, 20240230}, {Kind::Date, 20241301},
-        {Kind::Date, 1300},         {Kind::Date, 0},        {Kind::Date, 18991231},
-        {Kind::Date, 21000101},     {Kind::Date, -321},     {Kind::Price, 0},
-        {Kind::Price, -350},        {Kind::Price, 10'001},  {Kind::Phone, -1},
-        {Kind::Phone, 100'000'000},
+        {Kind::Date, 20230229}, {Kind::Date, 19000229},     {Kind::Date, 20240230},
+        {Kind::Date, 20241301}, {Kind::Date, 1300},         {Kind::Date, 0},
+        {Kind::Date, 18991231}, {Kind::Date, 21000101},     {Kind::Date, -321},
+        {Kind::Price, 0},       {Kind::Price, -350},        {Kind::Price, 10'001},
+        {Kind::Phone, -1},      {Kind::Phone, 100'000'000},
     };
     for (const auto& row : rows) {
         for (int language = 0; language < kLanguageCount; ++language) {
