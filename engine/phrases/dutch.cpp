@@ -5,10 +5,12 @@
 #include "engine/phrase_kind.h"
 #include "engine/phrases/dates.h"
 
+#include <string>
+#include <utility>
+
 namespace tavro {
 
 // Clock times, times on the 24-hour clock and temperatures.
-
 
 // (end of the times and temperatures)
 
@@ -21,7 +23,7 @@ namespace {
 // Taaladvies, "een / één").
 std::string StressedOne(Language /*language*/, long long value, std::string icuWords,
                         const SpellOut& /*spellOut*/) {
-    return value == 1 ? std::string("\xE9\xE9n") : icuWords;
+    return value == 1 ? std::string("\xE9\xE9n") : std::move(icuWords);
 }
 
 // The day as a cardinal before the month, no article: "eenentwintig maart",
