@@ -12,6 +12,7 @@ namespace tavro {
 
 // Clock times, times on the 24-hour clock and temperatures.
 
+
 // (end of the times and temperatures)
 
 // Dates, prices and phone numbers.
