@@ -23,7 +23,8 @@ namespace {
 // The month first and the day as an ordinal, the year set off by a comma:
 // "March twenty-first, twenty twenty-four" (The Chicago Manual of Style,
 // 17th ed., 9.32 and 6.38: "March 21, 2024"; Garner's Modern English Usage,
-// "dates": the day read as an ordinal). The years as the year kind says them.
+// "dates": the day read as an ordinal, as the ordinals kind says it). The
+// years as the year kind says them.
 // Written month/day, the year after them in four digits (The Gregg
 // Reference Manual, 11th ed., 409: 3/21/2024, 03/21).
 constexpr std::string_view kDayMonth[] = {"M/D", "m/d"};
@@ -49,7 +50,7 @@ constinit const Rules kEnglishRules = {
     .dateWords = {.monthFirst = true,
                   .lead = "",
                   .leadOf = {},
-                  .day = {"%spellout-ordinal"},
+                  .day = FactsOf(Kind::Ordinal).words[kEnglish],
                   .dayOf = {},
                   .beforeMonth = " ",
                   .beforeYear = ", "},

@@ -17,8 +17,8 @@ namespace tavro {
 namespace dates {
 namespace {
 
-// The day as an ordinal after the article, the month's name, the year
-// after it: "der einundzwanzigste März", "der erste März zweitausendvier"
+// The day as an ordinal (the ordinals kind's words) after the article,
+// the month's name, the year after it: "der einundzwanzigste März", "der erste März zweitausendvier"
 // (Duden, Die Grammatik, 9th ed., "Datumsangaben"; Duden, Richtiges und
 // gutes Deutsch, "Datum"). Written day, full stop, month, full stop, a
 // leading zero or none, the year in four digits, or as ISO 8601 (Duden,
@@ -48,7 +48,7 @@ constinit const Rules kGermanRules = {
     .dateWords = {.monthFirst = false,
                   .lead = "der ",
                   .leadOf = {},
-                  .day = {"%spellout-ordinal"},
+                  .day = FactsOf(Kind::Ordinal).words[kGerman],
                   .dayOf = {},
                   .beforeMonth = " ",
                   .beforeYear = " "},

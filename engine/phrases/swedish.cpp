@@ -24,7 +24,6 @@ namespace {
 // skrivregler 12.6).
 constexpr std::string_view kDayMonth[] = {"d/m"};
 constexpr std::string_view kWithYear[] = {"Y-M-D", "d/m Y"};
-constexpr KindWords kOrdinal = {"%spellout-ordinal-neuter", SwedishOrdinalInOneWord};
 
 // "En krona", "tre kronor", "ett öre" (öre is neuter), and both named: "tre
 // kronor och femtio öre" (Svenska Akademiens ordlista, "krona", "öre").
@@ -46,7 +45,7 @@ constinit const Rules kSwedishRules = {
     .dateWords = {.monthFirst = false,
                   .lead = "den ",
                   .leadOf = {},
-                  .day = kOrdinal,
+                  .day = FactsOf(Kind::Ordinal).words[kSwedish],
                   .dayOf = {},
                   .beforeMonth = " ",
                   .beforeYear = " "},
