@@ -18,12 +18,12 @@ namespace dates {
 namespace {
 
 // The day as an ordinal (the ordinals kind's words) after the article,
-// the month's name, the year after it: "der einundzwanzigste März", "der erste März zweitausendvier"
-// (Duden, Die Grammatik, 9th ed., "Datumsangaben"; Duden, Richtiges und
-// gutes Deutsch, "Datum"). Written day, full stop, month, full stop, a
-// leading zero or none, the year in four digits, or as ISO 8601 (Duden,
-// Die deutsche Rechtschreibung, D 79; DIN 5008: 21.3., 21.03.2024,
-// 2024-03-21).
+// the month's name, the year after it: "der einundzwanzigste März", "der
+// erste März zweitausendvier" (Duden, Die Grammatik, 9th ed.,
+// "Datumsangaben"; Duden, Richtiges und gutes Deutsch, "Datum"). Written
+// day, full stop, month, full stop, a leading zero or none, the year in
+// four digits, or as ISO 8601 (Duden, Die deutsche Rechtschreibung, D 79;
+// DIN 5008: 21.3., 21.03.2024, 2024-03-21).
 constexpr std::string_view kDayMonth[] = {"d.m."};
 constexpr std::string_view kWithYear[] = {"d.m.Y", "Y-M-D"};
 
