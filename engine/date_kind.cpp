@@ -161,8 +161,6 @@ constexpr Date kHintDate{2024, 3, 21};
 
 } // namespace
 
-const DateKind kDateKind;
-
 const Rules* RulesOf(Language language) {
     static constexpr std::array<const Rules*, kLanguageCount> kByLanguage = {
         &kEnglishRules, &kGermanRules,  &kSpanishRules, &kFrenchRules,

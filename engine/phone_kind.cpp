@@ -134,8 +134,6 @@ constexpr int kHintDrawn = 23'456'789;
 
 } // namespace
 
-const PhoneKind kPhoneKind;
-
 // Each index is one of the values the United States' plan holds too (the
 // first drawn digit not 1, the second 2 to 9), so that every language has
 // a number for every value drawn.

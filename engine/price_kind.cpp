@@ -86,8 +86,6 @@ constexpr int kHintCents = 350;
 
 } // namespace
 
-const PriceKind kPriceKind;
-
 int PriceKind::ValueAt(int index) const {
     return index;
 }
