@@ -89,11 +89,12 @@ std::string WordsOf(Kind kind, Language language, int value) {
 CommandLineOutcome SpelledPhrase(Kind kind, const SpellRequest& request, Language language) {
     const PhraseKind& phrase = *FactsOf(kind).phrase;
     const std::string kindName(FactsOf(kind).option);
-    const std::optional<int> value = phrase.ValueOfNeutral(request.value);
+    const std::optional<int> value = phrase.ValueOfText(language, request.value);
     if (!value) {
         return RefuseInOneLine("--spell " + request.language + " --kind " + kindName +
-                               " takes a value such as " + phrase.NeutralText(phrase.ValueAt(0)) +
-                               ", not '" + ShownArgument(request.value) + "'.");
+                               " takes a value such as " +
+                               phrase.NeutralText(phrase.ValueAt(FactsOf(kind).first)) + ", not '" +
+                               ShownArgument(request.value) + "'.");
     }
     const learn::KindSpeller speller;
     const std::string words = speller.Words(kind, language, *value);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/kind_rules.h"
+#include "engine/phrases/date_kinds.h"
 #include "engine/time_kinds.h"
 
 #include <array>
@@ -131,6 +132,47 @@ inline constexpr std::array kKinds = std::to_array<KindFacts>({
      .hintExample = -3,
      .words = {},
      .phrase = &kTemperatureKind},
+    // Said as each language's phrases (engine/phrases/): the values are
+    // the kind's own, numbered first to last (PhraseKind::ValueAt).
+    {.option = "date",
+     .menuText = "&Dates",
+     .name = "Dates",
+     .storedCode = 7,
+     .first = 0,
+     .last = dates::DateKind::kIndexCount - 1,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Phrase,
+     .hintLead = "",
+     .hintExample = 0,
+     .words = {},
+     .phrase = &dates::kDateKind},
+    {.option = "price",
+     .menuText = "&Prices",
+     .name = "Prices",
+     .storedCode = 8,
+     .first = 1,
+     .last = dates::PriceKind::kMostCents,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Phrase,
+     .hintLead = "",
+     .hintExample = 0,
+     .words = {},
+     .phrase = &dates::kPriceKind},
+    {.option = "phone",
+     .menuText = "P&hone numbers",
+     .name = "Phone numbers",
+     .storedCode = 9,
+     .first = 0,
+     .last = dates::PhoneKind::kIndexCount - 1,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Phrase,
+     .hintLead = "",
+     .hintExample = 0,
+     .words = {},
+     .phrase = &dates::kPhoneKind},
 });
 
 } // namespace tavro

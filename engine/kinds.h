@@ -27,6 +27,9 @@ enum class Kind : int {
     ClockTime = 4,
     Time24 = 5,
     Temperature = 6,
+    Date = 7,
+    Price = 8,
+    Phone = 9
 };
 
 // How an answer may be written. The original's numbers are scored byte for
@@ -51,6 +54,9 @@ class SpellOut {
     // has no such rule set.
     [[nodiscard]] virtual std::string Spell(Language language, std::string_view ruleSet,
                                             long long value) const = 0;
+    // The month's name as a date says it, 1 for January ("März", "mars"),
+    // from the locale's calendar; empty where there is none.
+    [[nodiscard]] virtual std::string MonthName(Language language, int month) const = 0;
 };
 
 // A correction of ICU's words where a grammar says otherwise: given the
@@ -170,7 +176,9 @@ static_assert(FactsOf(Kind::Numbers).option == "numbers" &&
                   FactsOf(Kind::Year).option == "year" && FactsOf(Kind::Big).option == "big" &&
                   FactsOf(Kind::ClockTime).option == "time" &&
                   FactsOf(Kind::Time24).option == "time24" &&
-                  FactsOf(Kind::Temperature).option == "temperature",
+                  FactsOf(Kind::Temperature).option == "temperature" &&
+                  FactsOf(Kind::Date).option == "date" && FactsOf(Kind::Price).option == "price" &&
+                  FactsOf(Kind::Phone).option == "phone",
               "the kind table is out of the Kind enum's order");
 static_assert(detail::KindCodesAndOptionsDiffer(), "two kinds share a stored code or an option");
 static_assert(detail::KindRangesHold(), "a kind's range is empty");

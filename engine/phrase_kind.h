@@ -36,6 +36,14 @@ class PhraseKind {
     [[nodiscard]] virtual std::string NeutralText(int value) const = 0;
     [[nodiscard]] virtual std::optional<int> ValueOfNeutral(std::string_view text) const = 0;
 
+    // The value a command line names for a language: its neutral text, or
+    // for a kind written as each country writes it (a phone number with its
+    // fixed leading digits), that written form.
+    [[nodiscard]] virtual std::optional<int> ValueOfText(Language /*language*/,
+                                                         std::string_view text) const {
+        return ValueOfNeutral(text);
+    }
+
     // The words a language says for the value, ICU's numbers through
     // `spellOut`; empty where the language has no words for it.
     [[nodiscard]] virtual std::string Words(Language language, int value,

@@ -180,8 +180,8 @@ inline constexpr std::array kPracticeChoices = {
                    .menu = {0x0300, "Kin&d of number"},
                    .option = {"kind", "KIND",
                               "Ask numbers, ordinal, year or big numbers, clock times (time), "
-                              "24-hour times (time24) or temperature; any but numbers holds over "
-                              "the stored kind (this run only)."}},
+                              "24-hour times (time24), temperature, date, price or phone numbers; "
+                              "any but numbers holds over the stored kind (this run only)."}},
     PracticeChoice{.stored = {"practice", "answerIn", ChoiceType::AnswerIn, "digits"},
                    .limit = &PracticeOptions::answerIn,
                    .menu = {0x0400, "&Answer in"},

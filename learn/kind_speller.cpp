@@ -4,6 +4,7 @@
 #include "learn/spell_out_formats.h"
 #include "speller/languages.h"
 
+#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
 #include <unicode/uchar.h>
@@ -59,6 +60,25 @@ std::string KindSpeller::Spell(Language language, std::string_view ruleSet, long
     }
     words.findAndReplace(icu::UnicodeString(kSoftHyphen), icu::UnicodeString());
     return ToWindows1252(words);
+}
+
+// The month's name as it stands in a date ("21. März"): the calendar's
+// format form, which in some locales differs from the name standing alone.
+std::string KindSpeller::MonthName(Language language, int month) const {
+    if (FactsOf(static_cast<int>(language)) == nullptr || SpellOutLocale(language).empty() ||
+        month < 1 || month > 12) {
+        return {};
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(std::string(SpellOutLocale(language)).c_str());
+    const icu::DateFormatSymbols symbols(locale, status);
+    int32_t count = 0;
+    const icu::UnicodeString* names =
+        symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    if (U_FAILURE(status) || names == nullptr || count < month) {
+        return {};
+    }
+    return ToWindows1252(names[month - 1]);
 }
 
 std::string KindSpeller::Words(Kind kind, Language language, int value) const {

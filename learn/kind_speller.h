@@ -26,6 +26,7 @@ class KindSpeller final : public SpellOut {
 
     [[nodiscard]] std::string Spell(Language language, std::string_view ruleSet,
                                     long long value) const override;
+    [[nodiscard]] std::string MonthName(Language language, int month) const override;
 
   private:
     struct Formats;

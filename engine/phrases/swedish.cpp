@@ -3,6 +3,7 @@
 // the grammar, style guide or language authority it follows, so that a
 // speaker of the language can check it against its source.
 #include "engine/phrase_kind.h"
+#include "engine/phrases/dates.h"
 #include "engine/phrases/times.h"
 
 namespace tavro {
@@ -98,6 +99,71 @@ extern const TimeRules kSwedishTimes = {
 // (end of the times and temperatures)
 
 // Dates, prices and phone numbers.
+
+namespace dates {
+namespace {
+
+// The day as an ordinal after "den", as the ordinals are said: "den
+// tjugoförsta mars", "den första mars" (Språkrådet, Svenska skrivregler,
+// 4th ed., 12.6: "den 21 mars", read with the ordinal). Written 21/3 for
+// the day and month, with a year as ISO 8601 or "21/3 2024" (Svenska
+// skrivregler 12.6).
+constexpr std::string_view kDayMonth[] = {"d/m"};
+constexpr std::string_view kWithYear[] = {"Y-M-D", "d/m Y"};
+
+// "En krona", "tre kronor", "ett öre" (öre is neuter), and both named: "tre
+// kronor och femtio öre" (Svenska Akademiens ordlista, "krona", "öre").
+// Written with the decimal comma or a colon, "kr" after a blank, whole
+// amounts also "29:-" (Svenska skrivregler 12.4: 3,50 kr, 3:50, 29:-).
+constexpr std::string_view kSigns[] = {"kr", "SEK"};
+constexpr std::string_view kWholes[] = {":-"};
+
+// The area code and the groups of three digit by digit, a pair as a
+// number: "noll åtta, ett två tre, fyra fem sex, sjuttioåtta" (Svenska
+// skrivregler 12.5: 08-123 456 78, the groups said as written).
+constexpr std::string_view kDigits[] = {"noll", "ett", "tv\xE5", "tre",     "fyra",
+                                        "fem",  "sex", "sju",    "\xE5tta", "nio"};
+
+} // namespace
+
+// A Stockholm number, 08 and eight digits (PTS, den svenska nummerplanen).
+constinit const Rules kSwedishRules = {
+    .dateWords = {.monthFirst = false,
+                  .lead = "den ",
+                  .leadOf = {},
+                  .day = FactsOf(Kind::Ordinal).words[kSwedish],
+                  .dayOf = {},
+                  .beforeMonth = " ",
+                  .beforeYear = " "},
+    .dateWriting = {.dayMonth = kDayMonth, .withYear = kWithYear},
+    .priceWords = {.unitOne = "krona",
+                   .unitMany = "kronor",
+                   .subOne = "\xF6re",
+                   .subMany = "\xF6re",
+                   .unitCount = {"%spellout-cardinal-reale"},
+                   .subCount = {"%spellout-cardinal-neuter"},
+                   .connector = " och ",
+                   .namesSubAfterUnits = true,
+                   .bareSub = {"%spellout-cardinal-neuter"}},
+    .priceWriting = {.decimals = ",.:",
+                     .signs = kSigns,
+                     .wholes = kWholes,
+                     .signFirst = false,
+                     .signGap = " ",
+                     .decimalShown = ','},
+    .phone = {.fixed = "08",
+              .written = "##-### ### ##",
+              .read = "## ### ### nn",
+              .digits = kDigits,
+              .groupNumber = {"%spellout-numbering"},
+              .countryCode = "46",
+              .trunkZero = true,
+              .firstDrawn = "",
+              .secondDrawn = ""},
+    .atStart = {},
+};
+
+} // namespace dates
 
 // (end of the dates, prices and phone numbers)
 

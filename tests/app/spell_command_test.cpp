@@ -3,7 +3,10 @@
 // the words tests (tests/learn/kind_references.h), the word tables' words
 // for the original's numbers, and every kind of mistake refused in one line
 // with status 2.
+#include "tests/learn/date_references.h"
 #include "tests/learn/kind_references.h"
+#include "tests/learn/phone_references.h"
+#include "tests/learn/price_references.h"
 
 #include "engine/drill.h"
 #include "engine/kinds.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,60 @@ TEST(SpellCommand, PrintsEachKindsWordsInEveryLanguageAsTheReferencesGiveThem) {
                           phrase.words);
         }
     }
+}
+
+// How the command line names a value of a phrase kind: a date and a price
+// written free of any language (2024-03-21, 03-21, 3.50), a phone number
+// as its country writes it, with the country's fixed leading digits, in
+// the language table's order (the numbers the references' comments write).
+constexpr std::string_view kPhoneLeads[] = {"21", "0151", "6", "06", "34", "08", "06", "2"};
+static_assert(std::size(kPhoneLeads) == kLanguageCount, "a language without its phone numbers");
+
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string PhraseArgument(Kind kind, Language language, int value) {
+    switch (kind) {
+    case Kind::Date: {
+        const std::string monthDay = TwoDigits(value / 100 % 100) + "-" + TwoDigits(value % 100);
+        return value < 10'000 ? monthDay : std::to_string(value / 10'000) + "-" + monthDay;
+    }
+    case Kind::Price:
+        return std::to_string(value / 100) + "." + TwoDigits(value % 100);
+    default: {
+        const std::string drawn = std::to_string(value);
+        return std::string(kPhoneLeads[language]) + std::string(8 - drawn.size(), '0') + drawn;
+    }
+    }
+}
+
+// The first, a middle and the last phrase of each table of dates, prices
+// and phone numbers.
+TEST(SpellCommand, PrintsDatesPricesAndPhoneNumbersAsTheReferencesGiveThem) {
+    for (const auto& tables :
+         {std::span<const kind_references::ReferenceTable>(kind_references::kDateTables),
+          std::span<const kind_references::ReferenceTable>(kind_references::kPriceTables),
+          std::span<const kind_references::ReferenceTable>(kind_references::kPhoneTables)}) {
+        for (const kind_references::ReferenceTable& table : tables) {
+            const std::size_t count = table.phrases.size();
+            for (const std::size_t row : {std::size_t{0}, count / 2, count - 1}) {
+                const kind_references::Phrase& phrase = table.phrases[row];
+                const std::string argument =
+                    PhraseArgument(table.kind, table.language, phrase.value);
+                SCOPED_TRACE(std::string(table.source) + ": " + argument);
+                ExpectPrinted(
+                    RunProgram({"--spell", std::string(learn::LanguageCode(table.language)),
+                                "--kind", std::string(FactsOf(table.kind).option), argument}),
+                    phrase.words);
+            }
+        }
+    }
+    // A phone number's blanks and separators, or its drawn digits alone.
+    ExpectPrinted(RunProgram({"--spell", "fr", "--kind", "phone", "+33 6 12 34 56 78"}),
+                  "Zéro six, douze, trente-quatre, cinquante-six, soixante-dix-huit");
+    ExpectPrinted(RunProgram({"--spell", "en", "--kind", "phone", "23456789"}),
+                  "Two one two, three four five, six seven eight nine");
 }
 
 // The word tables' own words for 21, odd spellings and small first letters
@@ -169,6 +227,17 @@ TEST(SpellCommand, RefusesEachMistakeInOneLineWithStatusTwo) {
          "not '" + std::string(80, '7') + "[... 99920 more bytes left out]'."},
         {{"--spell", std::string(100'000, 'e'), "21"}, "[... 99920 more bytes left out]'."},
         {{"--spell", "en", "--bogus", "21"}, "'bogus'"},
+        {{"--spell", "de", "--kind", "date", "2024-02-30"}, "such as 01-01, not '2024-02-30'."},
+        {{"--spell", "de", "--kind", "date", "2023-02-29"}, "not '2023-02-29'."},
+        {{"--spell", "de", "--kind", "date", "21.03.2024"}, "not '21.03.2024'."},
+        {{"--spell", "en", "--kind", "date", "20240321"}, "not '20240321'."},
+        {{"--spell", "fr", "--kind", "price", "3.505"}, "not '3.505'."},
+        {{"--spell", "fr", "--kind", "price", "0"}, "not '0'."},
+        {{"--spell", "fr", "--kind", "price", "100.01"}, "not '100.01'."},
+        {{"--spell", "fr", "--kind", "phone", "061234567"}, "not '061234567'."},
+        {{"--spell", "fr", "--kind", "phone", "0712345678"}, "not '0712345678'."},
+        {{"--spell", "en", "--kind", "phone", "2113456789"}, "not '2113456789'."},
+        {{"--spell", "de", "--kind", "phone", "0151 1234567x"}, "not '0151 1234567x'."},
     };
     for (const Mistake& mistake : mistakes) {
         std::string shown;

@@ -1,11 +1,12 @@
 // Questions of every kind but the original's numbers in every language, as
 // the window asks them: the drill's question with the kind's words from
 // learn::KindSpeller. The values are each kind's own example (its hint's),
-// read from the kind table.
+// read from the kind table, or a phrase kind's first value.
 #pragma once
 
 #include "engine/drill.h"
 #include "engine/kinds.h"
+#include "engine/up_to_draw.h"
 #include "learn/kind_speller.h"
 #include "speller/languages.h"
 
@@ -26,9 +27,15 @@ inline std::vector<KindQuestion> EveryKindInEveryLanguage() {
         if (static_cast<Kind>(kind) == Kind::Numbers) {
             continue;
         }
-        const int value = FactsOf(static_cast<Kind>(kind)).hintExample;
+        const KindFacts& facts = FactsOf(static_cast<Kind>(kind));
         for (int language = 0; language < kLanguageCount; ++language) {
-            questions.push_back({static_cast<Language>(language), static_cast<Kind>(kind), value});
+            const auto in = static_cast<Language>(language);
+            // A kind said as a phrase has no example of its own: its first
+            // value in the language (English temperatures are Fahrenheit).
+            const int value = facts.phrase != nullptr
+                                  ? KindValueAt(static_cast<Kind>(kind), in, facts.first)
+                                  : facts.hintExample;
+            questions.push_back({in, static_cast<Kind>(kind), value});
         }
     }
     return questions;

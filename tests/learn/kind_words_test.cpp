@@ -33,10 +33,12 @@ Kind KindAt(int row) {
     return static_cast<Kind>(row);
 }
 
-// The kinds whose words a grammar gives: every kind but the original's
-// numbers, whose words are the word tables' own (tests/speller/).
+// The kinds whose words a grammar gives as one of ICU's rule sets: every
+// kind but the original's numbers, whose words are the word tables' own
+// (tests/speller/), and the kinds said as phrases, whose values are no
+// counting of first to last (tests/learn/everyday_words_test.cpp).
 bool HasGrammarWords(Kind kind) {
-    return kind != Kind::Numbers;
+    return kind != Kind::Numbers && FactsOf(kind).phrase == nullptr;
 }
 
 // Every value a phrase kind asks in the language: what each of its
@@ -171,6 +173,9 @@ TEST(KindWords, OutsideItsRangeAKindHasNoWords) {
     const learn::KindSpeller speller;
     for (int row = 0; row < kKindCount; ++row) {
         const KindFacts& facts = kKinds[static_cast<std::size_t>(row)];
+        if (facts.phrase != nullptr) {
+            continue;
+        }
         for (int language = 0; language < kLanguageCount; ++language) {
             std::vector<int> outside = {facts.first - 1, std::max(facts.last, facts.lastUpTo) + 1};
             if (facts.phrase != nullptr) {

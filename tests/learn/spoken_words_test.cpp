@@ -9,6 +9,7 @@
 #include "learn/speaker.h"
 #include "learn/speech_library.h"
 #include "tests/learn/kind_questions.h"
+#include "tests/learn/phone_references.h"
 
 #include <dlfcn.h>
 
@@ -120,6 +121,48 @@ TEST_F(HandedToEspeak, EveryKindButTheNumbersIsHandedItsWordsInUtf8) {
         EXPECT_EQ(handed.text, test::Latin1AsUtf8(words))
             << asked.language << " " << static_cast<int>(asked.kind);
         EXPECT_NE(handed.text, std::to_string(asked.value));
+    }
+}
+
+// A phone number is handed its words with a comma between its groups
+// (tests/learn/phone_references.h).
+TEST_F(HandedToEspeak, APhoneNumberIsHandedItsGroupsSetApartByCommas) {
+    for (const kind_references::ReferenceTable& table : kind_references::kPhoneTables) {
+        const kind_references::Phrase& phrase = table.phrases[1];
+        const std::string words = test::ShownKindWords({table.language, Kind::Phone, phrase.value});
+        Drill drill;
+        const Handed handed = Said(drill.AskKind(table.language, Kind::Phone, phrase.value, words));
+        EXPECT_EQ(handed.text, phrase.words) << table.source;
+    }
+}
+
+int SamplesCounted(const short* /*samples*/, int count, void* context) {
+    *static_cast<long*>(context) += count;
+    return 0;
+}
+
+// The samples eSpeak NG makes of the text, on this thread (no speaker's
+// worker runs beside it).
+long SamplesOf(const TavroSpeechApi& module, const std::string& voice, const std::string& text) {
+    long samples = 0;
+    EXPECT_EQ(module.synthesize(voice.c_str(), text.c_str(), 175, SamplesCounted, &samples), 0)
+        << text;
+    return samples;
+}
+
+// The voice pauses at the commas between a phone number's groups: the same
+// words without them are said in fewer samples (at 22 050 a second, a
+// tenth of a second and more for every language).
+TEST(SpokenPhoneNumber, TheVoicePausesBetweenTheGroups) {
+    const TavroSpeechApi* module = RealTable();
+    ASSERT_NE(module, nullptr) << dlerror();
+    for (const kind_references::ReferenceTable& table : kind_references::kPhoneTables) {
+        const std::string words(table.phrases[1].words);
+        std::string unbroken = words;
+        std::erase(unbroken, ',');
+        const std::string voice(VoiceName(table.language));
+        EXPECT_GT(SamplesOf(*module, voice, words), SamplesOf(*module, voice, unbroken) + 2'205)
+            << words;
     }
 }
 

@@ -5,6 +5,7 @@
 // item kept as Numbers; answers and queue items of every kind in every
 // language are stored and read back, by the store, My progress's reader
 // and the export; an item is its language, kind and number together.
+#include "engine/up_to_draw.h"
 #include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
 #include "tests/progress/test_sql.h"
@@ -259,17 +260,34 @@ TEST_F(KindsStoreTest, TwoFirstOpensOfAnOldFileAtOnceBothStore) {
 // One answer of each kind in each language; value is the kind's first plus
 // the language's index, so that every pair's answer is its own.
 int ValueOf(Kind kind, Language language) {
-    return FactsOf(kind).first + static_cast<int>(language);
+    return KindValueAt(kind, language, FactsOf(kind).first + static_cast<int>(language));
 }
 
-// How the export writes a value of each kind: minutes of the day as hours
-// and minutes, by the clock's own reckoning, not by the program's.
+std::string Padded(int value, std::size_t digits) {
+    std::string text = std::to_string(value);
+    return std::string(digits > text.size() ? digits - text.size() : 0, '0') + text;
+}
+
+// How the export writes a value of each kind, by the calendar's and the
+// clock's own reckoning, not by the program's: minutes of the day as hours
+// and minutes, a date yyyymmdd (or mmdd without its year) as ISO 8601
+// writes it, cents as an amount, a phone number's eight drawn digits.
 std::string ExportedValue(Kind kind, int value) {
-    if (kind == Kind::ClockTime || kind == Kind::Time24) {
-        const std::string minutes = std::to_string(value % 60);
-        return std::to_string(value / 60) + ":" + (minutes.size() == 1 ? "0" : "") + minutes;
+    switch (kind) {
+    case Kind::ClockTime:
+    case Kind::Time24:
+        return std::to_string(value / 60) + ":" + Padded(value % 60, 2);
+    case Kind::Date:
+        return value >= 10'000 ? Padded(value / 10'000, 4) + "-" + Padded(value / 100 % 100, 2) +
+                                     "-" + Padded(value % 100, 2)
+                               : Padded(value / 100, 2) + "-" + Padded(value % 100, 2);
+    case Kind::Price:
+        return std::to_string(value / 100) + "." + Padded(value % 100, 2);
+    case Kind::Phone:
+        return Padded(value, 8);
+    default:
+        return std::to_string(value);
     }
-    return std::to_string(value);
 }
 
 TEST_F(KindsStoreTest, EveryKindInEveryLanguageIsStoredAndReadBack) {

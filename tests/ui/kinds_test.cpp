@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,21 @@ class Kinds : public testing::Test {
     std::vector<std::string> words_;
 };
 
+// The answer that scores right: a phrase kind's written form, or where it
+// holds a character beyond ASCII ("3,50 €"), which the test's keys cannot
+// type, its neutral text ("3.50"); else the digits.
+std::string RightAnswer(const Question& asked) {
+    const KindFacts& facts = FactsOf(asked.number.kind);
+    if (facts.phrase == nullptr) {
+        return std::string(asked.number.digits);
+    }
+    const std::string written =
+        WrittenAnswer(asked.number.kind, asked.number.language, asked.number.value);
+    const bool ascii = std::all_of(written.begin(), written.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? written : facts.phrase->NeutralText(asked.number.value);
+}
+
 // Every kind in every language: the question shows the kind's words and
 // its hint (as a screen reader reads them too), the digits score right, a
 // wrong answer shows the kind's words and its written answer.
@@ -140,12 +156,7 @@ TEST_F(Kinds, EachKindIsAskedShownAndScoredInEveryLanguage) {
                 askedWords = std::string(asked.words);
                 readQuestion = ReadPainted(QStringLiteral("Question"));
                 paints = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
-                // A phrase kind's value is typed in the form every language
-                // takes ("15:45", "-3": keys without a degree sign), any
-                // other kind's in digits.
-                TypeAnswer(FactsOf(kind).phrase != nullptr
-                               ? FactsOf(kind).phrase->NeutralText(asked.number.value)
-                               : std::string(asked.number.digits));
+                TypeAnswer(RightAnswer(asked));
                 ClickControl(IDC_SCORE);
             });
             CheckOutcome firstVerdict = CheckOutcome::Wrong;
@@ -340,9 +351,42 @@ TEST_F(Kinds, TheKindOnTheCommandLineHoldsForTheRunOnly) {
 
 // The values whose words are longest: every ordinal up to the limit's
 // largest, every year, and big numbers of long words in every language.
+// The values of the kinds said as phrases with the longest words: the
+// longest months' names, days and years; amounts and phone numbers whose
+// every group is a long number ("quatre-vingt-dix-sept", "seiscientos
+// setenta y siete", "sjuttiosju").
+std::vector<int> LongestPhraseValues(Kind kind) {
+    std::vector<int> values;
+    switch (kind) {
+    case Kind::Date:
+        for (const int monthDay : {928, 1127, 1228, 923, 227, 1027}) {
+            for (const int year : {0, 1977, 1997, 1988, 2077, 2097, 2088}) {
+                values.push_back(year * 10'000 + monthDay);
+            }
+        }
+        break;
+    case Kind::Price:
+        for (const int units : {77, 97, 87, 73, 99, 91, 1}) {
+            for (const int cents : {77, 97, 87, 73, 99, 91, 1, 0}) {
+                values.push_back(units * 100 + cents);
+            }
+        }
+        values.push_back(10'000);
+        break;
+    default:
+        values = {97'979'797, 77'777'777, 73'737'373, 88'888'888,
+                  99'999'999, 79'797'979, 77'377'737, 97'739'773};
+    }
+    return values;
+}
+
+// A phrase kind of few values is measured in all of them.
 std::vector<int> LongestValues(Kind kind, Language language) {
     std::vector<int> values;
     const KindFacts& facts = FactsOf(kind);
+    if (kind == Kind::Date || kind == Kind::Price || kind == Kind::Phone) {
+        return LongestPhraseValues(kind);
+    }
     if (facts.phrase != nullptr) {
         for (int index = facts.first; index <= facts.last; ++index) {
             values.push_back(KindValueAt(kind, language, index));
