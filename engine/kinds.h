@@ -158,7 +158,9 @@ constexpr bool KindRangesHold() {
     return true;
 }
 
-// A phrase kind answers in its own forms, and only a phrase kind does.
+// A phrase kind answers in its own forms, and only a phrase kind does. Not
+// a static_assert: with the sanitizers GCC will not read a row's pointer to
+// its kind as a constant (tests/engine/kind_answer_test checks it).
 constexpr bool PhraseKindsAnswerAsPhrases() {
     for (const KindFacts& kind : kKinds) {
         if ((kind.phrase != nullptr) != (kind.answers == AnswerForm::Phrase)) {
@@ -182,8 +184,6 @@ static_assert(FactsOf(Kind::Numbers).option == "numbers" &&
               "the kind table is out of the Kind enum's order");
 static_assert(detail::KindCodesAndOptionsDiffer(), "two kinds share a stored code or an option");
 static_assert(detail::KindRangesHold(), "a kind's range is empty");
-static_assert(detail::PhraseKindsAnswerAsPhrases(),
-              "a kind said as a phrase must answer as one, and no other kind may");
 // The original's numbers are the first row, the kind a missing choice and
 // every answer stored before kinds were kept stand for.
 static_assert(kKinds[0].answers == AnswerForm::TableDigits && kKinds[0].storedCode == 0,

@@ -12,9 +12,6 @@
 
 namespace tavro {
 
-const ClockTimeKind kClockTimeKind;
-const Time24Kind kTime24Kind;
-const TemperatureKind kTemperatureKind;
 
 namespace times {
 

@@ -67,8 +67,9 @@ class TemperatureKind final : public PhraseKind {
     [[nodiscard]] std::string Hint(Language language) const override;
 };
 
-extern const ClockTimeKind kClockTimeKind;
-extern const Time24Kind kTime24Kind;
-extern const TemperatureKind kTemperatureKind;
+// The kinds hold no state; one of each for the whole program.
+inline constexpr ClockTimeKind kClockTimeKind{};
+inline constexpr Time24Kind kTime24Kind{};
+inline constexpr TemperatureKind kTemperatureKind{};
 
 } // namespace tavro

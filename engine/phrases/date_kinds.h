@@ -67,11 +67,9 @@ class PhoneKind final : public PhraseKind {
     [[nodiscard]] std::string Hint(Language language) const override;
 };
 
-// The kinds hold no state; each file that includes this has its own (a
-// constant, so that the kinds table's checks can read the rows' pointers
-// at compile time in every build, the sanitizer's among them).
-constexpr DateKind kDateKind{};
-constexpr PriceKind kPriceKind{};
-constexpr PhoneKind kPhoneKind{};
+// The kinds hold no state; one of each for the whole program.
+inline constexpr DateKind kDateKind{};
+inline constexpr PriceKind kPriceKind{};
+inline constexpr PhoneKind kPhoneKind{};
 
 } // namespace tavro::dates

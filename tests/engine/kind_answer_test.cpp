@@ -112,6 +112,15 @@ void ExpectForms(Kind kind, const std::vector<Forms>& table) {
     }
 }
 
+// A row said as a phrase answers in its phrase's forms, and no other does:
+// a row with one but not the other would score nothing right.
+TEST(KindAnswers, PhraseKindsAndOnlyThoseAnswerAsPhrases) {
+    EXPECT_TRUE(detail::PhraseKindsAnswerAsPhrases());
+    for (const KindFacts& row : kKinds) {
+        EXPECT_EQ(row.phrase != nullptr, row.answers == AnswerForm::Phrase) << row.option;
+    }
+}
+
 TEST(KindAnswers, OrdinalsScoreTheStyleGuidesForms) {
     ExpectForms(Kind::Ordinal, kOrdinals);
 }
