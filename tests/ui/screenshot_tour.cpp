@@ -310,10 +310,13 @@ int main(int argc, char** argv) {
     tavro::CQuizApp quiz;
     quiz.SetProgressModule(tavro_progress_module());
     quiz.SetSpeakerFactory([] { return std::make_unique<tavro::test::SilentSpeaker>(); });
-    // A clock that stands still: every tour asks the same numbers, so that
-    // two tours' pictures can be compared byte for byte.
+    // A generator seeded alike at every draw: every tour asks the same
+    // numbers, so that two tours' pictures can be compared byte for byte.
+    // The seed is fixed rather than the clock, so that the pictures stay
+    // those of the tours made before the clock's seconds were mixed.
     tavro::DrawSource draws = tavro::ClockSeededDrawSource();
-    draws.clock = [] { return std::time_t{1'000'000'000}; };
+    draws.clock = [] { return std::time_t{0}; };
+    draws.seed = [seed = draws.seed](std::uint32_t) { seed(1'000'000'000); };
     quiz.SetNumberSources(std::move(draws), 1);
     tavro::test::UiScript script;
     const QTemporaryDir histories;
