@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,9 @@ struct ProgressModule {
     // `never`: where an export must never write (export_file.h), which the
     // program knows and the module does not.
     void (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never);
-    Status (*exportCsv)(const QString& databasePath, const std::string& csvPath,
-                        const NeverWritten& never);
+    // The number of answers written, or why none were.
+    Result<std::int64_t> (*exportCsv)(const QString& databasePath, const std::string& csvPath,
+                                      const NeverWritten& never);
 };
 
 // The name the program looks the module's table up by.

@@ -77,14 +77,35 @@ TEST_P(CommandLineMistakes, AreRefusedWithTheUsageAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownOptionsAndArguments, CommandLineMistakes,
-    testing::Values(MistakeRow{{"--bogus"}, "'bogus'"}, MistakeRow{{"-x"}, "'x'"},
-                    MistakeRow{{"-hv"}, "'hv'"}, MistakeRow{{"--versions"}, "'versions'"},
+    testing::Values(MistakeRow{{"--bogus"}, "unknown option '--bogus'.\n"},
+                    MistakeRow{{"-x"}, "unknown option '-x'.\n"},
+                    MistakeRow{{"-hv"}, "unknown option '-hv'.\n"},
                     MistakeRow{{"--version=2"}, "version"},
                     MistakeRow{{"numbers.txt"}, "unexpected argument 'numbers.txt'"},
                     // A mistake is refused even beside --help.
-                    MistakeRow{{"--help", "--bogus"}, "'bogus'"},
+                    MistakeRow{{"--help", "--bogus"}, "'--bogus'"},
                     // Qt's own options are not taken from the command line.
-                    MistakeRow{{"-platform", "offscreen"}, "'platform'"}));
+                    MistakeRow{{"-platform", "offscreen"}, "unknown option '-platform'.\n"}));
+
+// A mistyped option is quoted as typed and the option it comes close to is
+// named: a letter dropped, added, changed or two swapped, or the beginning
+// of one option's name.
+INSTANTIATE_TEST_SUITE_P(
+    MistypedOptions, CommandLineMistakes,
+    testing::Values(
+        MistakeRow{{"--spek"}, "unknown option '--spek'; did you mean --speak?\n"},
+        MistakeRow{{"-speek"}, "unknown option '-speek'; did you mean --speak?\n"},
+        MistakeRow{{"--versions"}, "unknown option '--versions'; did you mean --version?\n"},
+        MistakeRow{{"--reveiw"}, "unknown option '--reveiw'; did you mean --review?\n"},
+        MistakeRow{{"--stedy=1"}, "unknown option '--stedy'; did you mean --steady?\n"},
+        MistakeRow{{"--up-too", "5"}, "unknown option '--up-too'; did you mean --up-to?\n"},
+        MistakeRow{{"--standard"},
+                   "unknown option '--standard'; did you mean --standard-spelling?\n"},
+        MistakeRow{{"--export-progres", "a.csv"},
+                   "unknown option '--export-progres'; did you mean --export-progress?\n"},
+        // Too far from every option, or the beginning of more than one.
+        MistakeRow{{"--listen-only"}, "unknown option '--listen-only'.\n"},
+        MistakeRow{{"--spe"}, "unknown option '--spe'.\n"}));
 
 // Megabytes of arguments come back as a line each, not whole: cut at a
 // character's start, with the bytes left out counted.
@@ -147,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LearnerRow{{"--speech-rate", "slow"}, {.speechRate = -1}},
                     LearnerRow{{"--speech-rate=fast"}, {.speechRate = 1}},
                     LearnerRow{{"--speech-rate", "normal"}, {}},
+                    // A speed's name in any case.
+                    LearnerRow{{"--speech-rate", "SLOW"}, {.speechRate = -1}},
+                    LearnerRow{{"--speech-rate=Fast"}, {.speechRate = 1}},
                     LearnerRow{{"--listen", "--standard-spelling", "--speak"},
                                {.speak = true, .standardSpelling = true, .listenOnly = true}}));
 
@@ -212,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PracticeRow{{"--up-to", "5", "--export-progress", "-"}, {.upTo = 5}, "-"},
                     PracticeRow{{"--kind", "ordinal"}, {.kind = 1}, ""},
                     PracticeRow{{"--kind=big", "--up-to", "5000"}, {.upTo = 5000, .kind = 3}, ""},
-                    PracticeRow{{"--kind", "year", "--kind", "numbers"}, {.kind = 0}, ""}));
+                    PracticeRow{{"--kind", "year", "--kind", "numbers"}, {.kind = 0}, ""},
+                    // A kind's name in any case.
+                    PracticeRow{{"--kind", "YEAR"}, {.kind = 2}, ""},
+                    PracticeRow{{"--kind=Ordinal"}, {.kind = 1}, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     PracticeMistakes, CommandLineMistakes,
@@ -223,11 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--export-progress="}, "--export-progress takes"},
                     MistakeRow{{"--speech-rate", "quick"},
                                "--speech-rate takes slow, normal or fast, not 'quick'"},
-                    MistakeRow{{"--speech-rate", "Slow"}, "not 'Slow'"},
                     MistakeRow{{"--speech-rate"}, "speech-rate"},
                     MistakeRow{{"--kind", "ordinals"}, "--kind takes numbers, "},
                     MistakeRow{{"--kind", "ordinals"}, ", not 'ordinals'."},
-                    MistakeRow{{"--kind", "Year"}, "not 'Year'"}, MistakeRow{{"--kind"}, "kind"}));
+                    MistakeRow{{"--kind", "Years"}, "not 'Years'"},
+                    MistakeRow{{"--kind"}, "kind"}));
 
 // The kinds that --kind takes are the kind table's, in --help as in its
 // mistake: a new kind's row that --help does not name fails here.
