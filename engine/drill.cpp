@@ -1,5 +1,6 @@
 #include "engine/drill.h"
 
+#include "engine/kind_answer.h"
 #include "engine/value_digits.h"
 #include "speller/languages.h"
 
@@ -65,6 +66,7 @@ Question Drill::AskKind(Language language, Kind kind, int value, std::string_vie
         return AskNumber(language, value);
     }
     LanguageMode = ModeOf(language);
+    refusal_.Clear();
     kind_ = kind;
     askedValue_ = value;
     kindDigits_ = DigitsOf(value);
@@ -73,6 +75,7 @@ Question Drill::AskKind(Language language, Kind kind, int value, std::string_vie
 }
 
 Question Drill::SpellAsked(Language language, int value) {
+    refusal_.Clear();
     kind_ = Kind::Numbers;
     askedValue_ = value;
     SpellerInput.Assign(NumberText.View());
@@ -88,7 +91,24 @@ std::optional<Question> Drill::Current() const {
     return Question{{LanguageOfMode(LanguageMode), digits, askedValue_, kind_}, words_.View()};
 }
 
+std::optional<CheckOutcome> Drill::ScoreForgiving(std::string_view answer) {
+    const std::optional<Question> question = Current();
+    if (!question) {
+        return Score(answer);
+    }
+    const std::optional<std::string> forgiven =
+        ForgivenAnswer(question->number.kind, question->number.language, answer);
+    if (!forgiven) {
+        refusal_.Assign("Not a number: \"");
+        refusal_.Append(answer);
+        refusal_.Append("\". Please type the number in digits.");
+        return std::nullopt;
+    }
+    return Score(*forgiven);
+}
+
 CheckOutcome Drill::Score(std::string_view answer) {
+    refusal_.Clear();
     const std::optional<Question> question = Current();
     if (!question) {
         return CheckOutcome::Wrong;
@@ -142,6 +162,7 @@ void Drill::Reset() {
     askedValue_ = 0;
     kind_ = Kind::Numbers;
     kindDigits_.Wipe();
+    refusal_.Wipe();
 }
 
 } // namespace tavro
