@@ -23,7 +23,15 @@ constexpr std::string_view kSummary = "Drills the numbers of eight languages: a 
                                       "in words,\nand you type it in digits.";
 static_assert(kLanguageCount == 8, "the summary names the number of languages: eight");
 
-enum class OptionKind { Help, Version, LearnerChoice, PracticeChoice, ExportProgress, Spell };
+enum class OptionKind {
+    Help,
+    Version,
+    LearnerStep,
+    LearnerChoice,
+    PracticeChoice,
+    ExportProgress,
+    Spell
+};
 
 struct OptionRow {
     OptionKind kind;
@@ -39,6 +47,12 @@ std::vector<OptionRow> MakeOptions() {
     std::vector<OptionRow> options = {
         {OptionKind::Help, {"h", {"help", "", "Show this help and exit."}}},
         {OptionKind::Version, {"v", {"version", "", "Show the version and exit."}}},
+        {OptionKind::LearnerStep,
+         {"",
+          {"learner", "",
+           "Practise as a learner: standard spelling, each question kept until it is scored, "
+           "missed numbers asked again, slips forgiven, and the language chosen last to start "
+           "with (this run only)."}}},
     };
     for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
         if (!choice.option.name.empty()) {
@@ -416,6 +430,10 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
             return Answer(HelpText());
         case OptionKind::Version:
             return Answer(VersionText());
+        case OptionKind::LearnerStep:
+            outcome.options = learn::WithLearnerStep(outcome.options);
+            outcome.practice = learn::WithLearnerStep(outcome.practice);
+            break;
         case OptionKind::LearnerChoice:
             mistake = Apply(*option.learner, outcome.options, parser);
             break;

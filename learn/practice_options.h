@@ -10,11 +10,13 @@
 namespace tavro::learn {
 
 struct PracticeOptions {
-    int upTo = 0;              // 0: all numbers, drawn as the program always did
-    bool steady = false;       // the question stays until it is scored
-    bool review = false;       // missed numbers come back
-    int kind = 0;              // the Kind asked; 0, Numbers, is the original's numbers
-    bool keepProgress = false; // every scored answer is stored
+    int upTo = 0;                  // 0: all numbers, drawn as the program always did
+    bool steady = false;           // the question stays until it is scored
+    bool review = false;           // missed numbers come back
+    int kind = 0;                  // the Kind asked; 0, Numbers, is the original's numbers
+    bool keepProgress = false;     // every scored answer is stored
+    bool forgiving = false;        // blanks, digit groups and leading zeros are no mistakes
+    bool rememberLanguage = false; // the run starts with the language chosen last
 
     [[nodiscard]] Kind AskedKind() const {
         return kind > 0 && kind < kKindCount ? static_cast<Kind>(kind) : Kind::Numbers;

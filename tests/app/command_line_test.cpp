@@ -174,6 +174,26 @@ INSTANTIATE_TEST_SUITE_P(
                     LearnerRow{{"--listen", "--standard-spelling", "--speak"},
                                {.speak = true, .standardSpelling = true, .listenOnly = true}}));
 
+// --learner turns on, for the run, each choice of the learner's step:
+// standard spelling, the question kept, missed numbers again, slips
+// forgiven and the language chosen last; nothing else.
+TEST(CommandLine, TheLearnerOptionTurnsOnTheLearnersChoices) {
+    const CommandLineOutcome outcome = Parse({"--learner"});
+    EXPECT_EQ(outcome.action, Action::Run) << outcome.standardError;
+    EXPECT_EQ(outcome.options, StartOptions{.standardSpelling = true});
+    EXPECT_EQ(outcome.practice,
+              (learn::PracticeOptions{
+                  .steady = true, .review = true, .forgiving = true, .rememberLanguage = true}));
+    // Beside the others given.
+    const CommandLineOutcome withSpeech = Parse({"--speak", "--learner", "--up-to", "100"});
+    EXPECT_EQ(withSpeech.options, (StartOptions{.speak = true, .standardSpelling = true}));
+    EXPECT_EQ(withSpeech.practice, (learn::PracticeOptions{.upTo = 100,
+                                                           .steady = true,
+                                                           .review = true,
+                                                           .forgiving = true,
+                                                           .rememberLanguage = true}));
+}
+
 TEST(CommandLine, WithNoArgumentsTheProgramRuns) {
     const CommandLineOutcome outcome = Parse({});
     EXPECT_EQ(outcome.action, Action::Run);
@@ -239,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PracticeRow{{"--kind", "year", "--kind", "numbers"}, {.kind = 0}, ""},
                     // A kind's name in any case.
                     PracticeRow{{"--kind", "YEAR"}, {.kind = 2}, ""},
+                    PracticeRow{{"--forgiving"}, {.forgiving = true}, ""},
                     PracticeRow{{"--kind=Ordinal"}, {.kind = 1}, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
