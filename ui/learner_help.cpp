@@ -49,8 +49,8 @@ std::string LearnerHelpText() {
     text += std::string(kIndent) + Shown(kSayAgainItem) + "\n";
     text += std::string(kIndent) + Shown(kPracticeMenu) + ":\n";
     const std::string inner = std::string(kIndent) + std::string(kIndent);
-    text += inner + Shown(kLearnerStepItem) + "\n";
     AddItems(text, learn::kPracticeChoices, inner);
+    text += inner + Shown(kLearnerStepItem) + "\n";
     text += inner + Shown(kMyProgressItem) + "\n";
     text += std::string(kIndent) + Shown(kAboutItem) + "\n";
     text += kClosing;

@@ -31,12 +31,11 @@ void PracticeSession::Start(tk::CWnd& dialog) {
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
         tk::CMenu& practice = menu->AppendPopup(kPracticeMenu);
-        practice.AppendMenu(tk::MF_STRING, IDM_LEARNER_STEP, kLearnerStepItem);
-        practice.AppendMenu(tk::MF_SEPARATOR);
         for (const learn::PracticeChoice& choice : learn::kPracticeChoices) {
             AppendChoiceItem(practice, choice.menu, choice.stored.type);
         }
         practice.AppendMenu(tk::MF_SEPARATOR);
+        practice.AppendMenu(tk::MF_STRING, IDM_LEARNER_STEP, kLearnerStepItem);
         practice.AppendMenu(tk::MF_STRING, IDM_MY_PROGRESS, kMyProgressItem);
     }
     if (options_.keepProgress) {

@@ -150,7 +150,7 @@ TEST(SpellCommand, RefusesEachMistakeInOneLineWithStatusTwo) {
         {{"--spell", "en", std::string(100'000, '7')},
          "not '" + std::string(80, '7') + "[... 99920 more bytes left out]'."},
         {{"--spell", std::string(100'000, 'e'), "21"}, "[... 99920 more bytes left out]'."},
-        {{"--spell", "en", "--bogus", "21"}, "'bogus'"},
+        {{"--spell", "en", "--bogus", "21"}, "unknown option '--bogus'."},
     };
     for (const Mistake& mistake : mistakes) {
         std::string shown;
