@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
@@ -265,6 +266,28 @@ void PlayKinds(UiScript& script) {
     }
 }
 
+// Slips forgiven: an answer that is no number asks for digits, unscored;
+// then the Help that a learner's choice brings. Last, so that the pictures
+// above stay as they were.
+void PlayForgiving(UiScript& script) {
+    const QString practice = QStringLiteral("&Practice");
+    ChooseMenuPath(script,
+                   {practice, QStringLiteral("Kin&d of number"), QStringLiteral("&Numbers")});
+    ChooseMenuPath(script, {practice, QStringLiteral("&Forgive blanks and separators")});
+    script.Then("the language", ActiveQuizWindow, [] { ClickControl(IDC_LANG_ENGLISH); });
+    script.Then("no number", ActiveQuizWindow, [] {
+        TypeAnswer("12a");
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, "forgiving-not-a-number.png");
+    script.Then("the help", ActiveQuizWindow, [] { ClickControl(IDC_GENERAL_HELP); });
+    script.Then("the help", ActiveMessageBox, [] {}).Wait(kSettle);
+    script.Then("the help", ActiveMessageBox, [] {
+        Shoot(ActiveMessageBox(), "learner-help.png");
+        ActiveMessageBox()->accept();
+    });
+}
+
 void PlanTheTour(UiScript& script, const QString& scratch) {
     script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
     script.Then("the quiz at start", ActiveQuizWindow,
@@ -285,6 +308,7 @@ void PlanTheTour(UiScript& script, const QString& scratch) {
     PlayPractice(script);
     PlayHistories(script, scratch);
     PlayKinds(script);
+    PlayForgiving(script);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }
