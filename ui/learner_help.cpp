@@ -45,8 +45,13 @@ void AddItems(std::string& text, const Choices& choices, std::string_view indent
 
 std::string LearnerHelpText() {
     std::string text(kOpening);
-    AddItems(text, learn::kLearnerChoices, kIndent);
-    text += std::string(kIndent) + Shown(kSayAgainItem) + "\n";
+    // As the menu shows them: Say it again after speaking.
+    for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
+        text += std::string(kIndent) + Shown(choice.menu.text) + "\n";
+        if (choice.flag == &learn::LearnerOptions::speak) {
+            text += std::string(kIndent) + Shown(kSayAgainItem) + "\n";
+        }
+    }
     text += std::string(kIndent) + Shown(kPracticeMenu) + ":\n";
     const std::string inner = std::string(kIndent) + std::string(kIndent);
     AddItems(text, learn::kPracticeChoices, inner);
