@@ -187,9 +187,8 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
         ThenAnswer(CurrentNumber, &asked);
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(items,
-              (std::vector<QString>{kUpTo, kSteady, kReview, kKind, kKeep, kForgive, kStartWithLast,
-                                    "-", kLearnerStep, kMyProgress}));
+    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kKind, kKeep, kForgive,
+                                           kStartWithLast, "-", kLearnerStep, kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});
