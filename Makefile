@@ -82,8 +82,9 @@ run: configure
 	./build/app/tavro
 
 bench: deps
-	@scripts/install-deps.sh valgrind
-	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAVRO_BENCH=ON >/dev/null
+	@scripts/install-deps.sh valgrind sqlite3 time
+	@# Optimised as the package builds the program, so that what is measured is what is shipped.
+	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRO_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target tavro_bench
 	./build-bench/bench/tavro_bench
 	@if [ -x build-bench/bench/tavro_speech_latency ]; then \

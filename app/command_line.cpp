@@ -51,8 +51,8 @@ std::vector<OptionRow> MakeOptions() {
          {"",
           {"learner", "",
            "Practise as a learner: standard spelling, each question kept until it is scored, "
-           "missed numbers asked again, slips forgiven, and the language chosen last to start "
-           "with (this run only)."}}},
+           "missed numbers asked again, mistakes explained, slips forgiven, and the language "
+           "chosen last to start with (this run only)."}}},
     };
     for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
         if (!choice.option.name.empty()) {
@@ -403,6 +403,52 @@ CommandLineOutcome RefuseInOneLine(const std::string& mistake) {
     return outcome;
 }
 
+// A value below zero given to --spell ("-3" degrees) is an argument, not
+// an option: the parser is given it after "--", where options end. Only a
+// dash and digits are so taken, and never an option's own value.
+bool IsNegativeNumber(const QString& argument) {
+    return argument.size() > 1 && argument.front() == QLatin1Char('-') &&
+           std::all_of(argument.begin() + 1, argument.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+bool IsSpellOption(const QString& argument) {
+    const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    return argument.startsWith(QLatin1Char('-')) &&
+           (name == FromView(kSpellOption) || name.startsWith(FromView(kSpellOption) + "="));
+}
+
+QStringList WithNegativeValuesLast(const QStringList& arguments) {
+    if (std::none_of(arguments.begin(), arguments.end(), IsSpellOption)) {
+        return arguments;
+    }
+    QStringList options;
+    QStringList values;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if (argument == QStringLiteral("--")) {
+            values << arguments.mid(index + 1);
+            break;
+        }
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const bool takesNext = argument.startsWith(QLatin1Char('-')) &&
+                               !argument.contains(QLatin1Char('=')) &&
+                               TakesValue(name.toStdString());
+        if (index > 0 && IsNegativeNumber(argument)) {
+            values << argument;
+            continue;
+        }
+        options << argument;
+        if (takesNext && index + 1 < arguments.size()) {
+            options << arguments[++index];
+        }
+    }
+    if (!values.isEmpty()) {
+        options << QStringLiteral("--") << values;
+    }
+    return options;
+}
+
 CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
@@ -411,6 +457,7 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
     if (arguments.isEmpty()) {
         arguments << FromView(kProgramName);
     }
+    arguments = WithNegativeValuesLast(arguments);
     QCommandLineParser parser;
     if (MistakeIn(arguments, ReadInto(parser))) {
         // A spelling answers in one line, its mistakes too.

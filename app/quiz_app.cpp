@@ -73,10 +73,11 @@ PracticeParts CQuizApp::ProgressParts() const {
                          : Failure{.message = "Your progress cannot be shown: " +
                                               path.Error().message + ".",
                                    .detail = {}};
-                if (loaded) {
-                    (*loaded)->showWindow(dialog.GetSafeHwnd(), *path, NeverWrittenPlaces());
-                } else {
-                    dialog.MessageBox(loaded.Error().message, "Tavro",
+                const Status shown = loaded ? (*loaded)->showWindow(dialog.GetSafeHwnd(), *path,
+                                                                    NeverWrittenPlaces())
+                                            : Status(loaded.Error());
+                if (!shown) {
+                    dialog.MessageBox(shown.Error().message, "Tavro",
                                       tk::MB_OK | tk::MB_ICONEXCLAMATION);
                 }
             },

@@ -3,6 +3,7 @@
 // the store's open to the answer stored in the fresh file (quick_check, the
 // file kept aside, every readable row copied), and the export of the
 // damaged file. Reports the answers kept and lost.
+#include "bench/million_answers.h"
 #include "progress/sqlite_progress.h"
 #include "speller/languages.h"
 
@@ -45,25 +46,12 @@ int LeafOf(QSqlDatabase& db, const char* name, const QString& which) {
 QByteArray DamagedMillion() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
-    if (!tavro::progress::OpenProgressStore(path)) {
-        std::abort();
-    }
+    tavro::bench::MakeAnswers(path, kAnswers, "2016-06-01", 3650);
     std::vector<int> pages;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
         db.setDatabaseName(path);
-        if (!db.open() ||
-            !QSqlQuery(db).exec(
-                QStringLiteral(
-                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
-                    " INSERT INTO answers(language, number, typed, right, answered_at_ms,"
-                    " local_day, seconds, up_to, steady, review)"
-                    " SELECT i % 8, (i * 7919) % 1000, CAST((i * 7919) % 1000 AS TEXT),"
-                    " (i % 4) != 0, 1785000000000 + i * 1000,"
-                    " date('2016-06-01', '+' || (i * 3650 / %1) || ' days'), 2.5, 0, 0, 1"
-                    " FROM n")
-                    .arg(kAnswers)) ||
-            !QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) {
+        if (!db.open()) {
             std::abort();
         }
         const QString leaves =

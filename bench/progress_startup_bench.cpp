@@ -1,7 +1,9 @@
 // Start-up with Keep my progress on: the program's time to its first frame
 // over a progress file of 1,000,000 answers beside the same over a file with
 // none, in the same run; and the instructions each executes to that frame,
-// under callgrind. Opening the file must not read the whole history.
+// under callgrind, beside a minimal Qt dialog's. Opening the file must not
+// read the whole history.
+#include "bench/million_answers.h"
 #include "bench/offscreen_application.h"
 #include "bench/startup_measure.h"
 #include "progress/sqlite_progress.h"
@@ -37,12 +39,7 @@ class LearnerHome {
             std::abort();
         }
         const QString progress = home_.filePath(QStringLiteral("data/tavro/progress.sqlite"));
-        if (!tavro::progress::OpenProgressStore(progress)) {
-            std::abort();
-        }
-        if (answers > 0) {
-            Fill(progress, answers);
-        }
+        tavro::bench::MakeAnswers(progress, answers, "2026-06-01", 200);
     }
 
     // Whether a program started from here opened the file: it leaves the
@@ -59,29 +56,6 @@ class LearnerHome {
     }
 
   private:
-    // One statement in one transaction: far faster than an answer at a time.
-    static void Fill(const QString& path, int answers) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
-            db.setDatabaseName(path);
-            if (!db.open() ||
-                !QSqlQuery(db).exec(
-                    QStringLiteral(
-                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                        "%1)"
-                        " INSERT INTO answers(language, number, typed, right, answered_at_ms,"
-                        " local_day, seconds, up_to, steady, review)"
-                        " SELECT i % 8, (i * 7919) % 1000, CAST((i * 7919) % 1000 AS TEXT),"
-                        " (i % 4) != 0, 1785000000000 + i * 1000,"
-                        " date('2026-06-01', '+' || (i * 200 / %1) || ' days'), 2.5, 0, 0, 1"
-                        " FROM n")
-                        .arg(answers))) {
-                std::abort();
-            }
-        }
-        QSqlDatabase::removeDatabase("fill");
-    }
-
     QTemporaryDir home_;
 };
 
@@ -164,13 +138,15 @@ void BM_StartUpKeepingProgressInstructions(benchmark::State& state) {
     const KeptEnvironment kept;
     const LearnerHome& empty = Empty();
     const LearnerHome& million = Million();
-    double fromEmpty = 0, fromMillion = 0;
+    double fromEmpty = 0, fromMillion = 0, minimal = 0;
     for (auto _ : state) {
         empty.Enter();
         fromEmpty = tavro::bench::CountStartUpInstructions(TAVRO_STARTUP_PROGRAM);
         million.Enter();
         fromMillion = tavro::bench::CountStartUpInstructions(TAVRO_STARTUP_PROGRAM);
-        if (fromEmpty <= 0 || fromMillion <= 0 || !empty.Opened() || !million.Opened()) {
+        minimal = tavro::bench::CountStartUpInstructions(TAVRO_MINIMAL_DIALOG);
+        if (fromEmpty <= 0 || fromMillion <= 0 || minimal <= 0 || !empty.Opened() ||
+            !million.Opened()) {
             state.SkipWithError(
                 "callgrind did not count the program's start-up (is valgrind there?)");
             return;
@@ -179,6 +155,9 @@ void BM_StartUpKeepingProgressInstructions(benchmark::State& state) {
     state.counters["empty_Minstr"] = fromEmpty / 1e6;
     state.counters["million_Minstr"] = fromMillion / 1e6;
     state.counters["instr_ratio"] = fromMillion / fromEmpty;
+    // Beside a minimal Qt dialog that keeps nothing, started in the same run.
+    state.counters["minimal_Minstr"] = minimal / 1e6;
+    state.counters["minimal_ratio"] = fromEmpty / minimal;
 }
 
 BENCHMARK(BM_StartUpKeepingProgressInstructions)->Iterations(1)->Unit(benchmark::kSecond);

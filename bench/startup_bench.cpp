@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -206,5 +207,28 @@ void BM_StartUpInstructionsBesideMinimalDialog(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StartUpInstructionsBesideMinimalDialog)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The program as installed: stripped of its symbols, as the package ships
+// it, beside the megabyte it should stay within.
+void BM_StrippedProgramSize(benchmark::State& state) {
+    const std::string stripped = std::string(TAVRO_BENCH_SCRATCH) + "/tavro.stripped";
+    double kilobytes = 0;
+    for (auto _ : state) {
+        const std::string command =
+            "strip -o '" + stripped + "' '" + std::string(TAVRO_PROGRAM) + "'";
+        struct stat info {};
+        if (std::system(command.c_str()) != 0 || stat(stripped.c_str(), &info) != 0) {
+            state.SkipWithError("the program could not be stripped (is binutils there?)");
+            return;
+        }
+        kilobytes = static_cast<double>(info.st_size) / 1024.0;
+    }
+    std::remove(stripped.c_str());
+    state.counters["stripped_KB"] = kilobytes;
+    state.counters["bound_KB"] = 1024;
+    state.counters["size_ratio"] = kilobytes / 1024.0;
+}
+
+BENCHMARK(BM_StrippedProgramSize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

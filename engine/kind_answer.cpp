@@ -291,6 +291,11 @@ std::string WrittenAnswer(Kind kind, Language language, int value) {
     return digits;
 }
 
+std::string ValueText(Kind kind, int value) {
+    const PhraseKind* phrase = FactsOf(kind).phrase;
+    return phrase != nullptr ? phrase->NeutralText(value) : DigitsText(value);
+}
+
 std::string HintOf(Kind kind, Language language) {
     const KindFacts& facts = FactsOf(kind);
     if (facts.phrase != nullptr) {

@@ -35,6 +35,10 @@ namespace tavro {
 // language ("21st", "21.", "1.234.567"; a year's or a number's digits).
 [[nodiscard]] std::string WrittenAnswer(Kind kind, Language language, int value);
 
+// The value as a list of answers shows it free of any language: a phrase
+// kind's neutral text ("15:45", "-3"), the digits of any other kind's.
+[[nodiscard]] std::string ValueText(Kind kind, int value);
+
 // The line that says how to type a kind's answer in the language: the
 // row's lead and its example's forms ("Type the number: 21 or 21st");
 // empty for the original's numbers.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/kind_rules.h"
+#include "engine/time_kinds.h"
 
 #include <array>
 
@@ -89,6 +90,47 @@ inline constexpr std::array kKinds = std::to_array<KindFacts>({
          {"%spellout-cardinal", DutchBlankAfterThousand},          // Dutch
          {"%spellout-cardinal-masculine"},                         // Portuguese
      }}},
+    // The phrase kinds number their values by index: a clock time's is its
+    // five-minute step of the day, a temperature's its degrees Celsius.
+    {.option = "time",
+     .menuText = "&Clock times",
+     .name = "Clock times",
+     .storedCode = 4,
+     .first = 0,
+     .last = ClockTimeKind::kLastIndex,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Phrase,
+     .hintLead = "Type the time: ",
+     .hintExample = 15 * 60 + 45,
+     .words = {},
+     .phrase = &kClockTimeKind},
+    {.option = "time24",
+     .menuText = "&24-hour times",
+     .name = "24-hour times",
+     .storedCode = 5,
+     .first = 0,
+     .last = Time24Kind::kLastIndex,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Phrase,
+     .hintLead = "Type the time: ",
+     .hintExample = 15 * 60 + 45,
+     .words = {},
+     .phrase = &kTime24Kind},
+    {.option = "temperature",
+     .menuText = "&Temperatures",
+     .name = "Temperatures",
+     .storedCode = 6,
+     .first = TemperatureKind::kFirstIndex,
+     .last = TemperatureKind::kLastIndex,
+     .lastUpTo = 0,
+     .evenDigitCounts = false,
+     .answers = AnswerForm::Phrase,
+     .hintLead = "Type the temperature: ",
+     .hintExample = -3,
+     .words = {},
+     .phrase = &kTemperatureKind},
 });
 
 } // namespace tavro

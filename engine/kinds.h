@@ -19,7 +19,15 @@
 namespace tavro {
 
 // In the order of the table's rows.
-enum class Kind : int { Numbers = 0, Ordinal = 1, Year = 2, Big = 3 };
+enum class Kind : int {
+    Numbers = 0,
+    Ordinal = 1,
+    Year = 2,
+    Big = 3,
+    ClockTime = 4,
+    Time24 = 5,
+    Temperature = 6,
+};
 
 // How an answer may be written. The original's numbers are scored byte for
 // byte against their digits; the other kinds read the digits out of the
@@ -159,7 +167,10 @@ constexpr bool PhraseKindsAnswerAsPhrases() {
 // The rows stand in the order of the Kind enum's names.
 static_assert(FactsOf(Kind::Numbers).option == "numbers" &&
                   FactsOf(Kind::Ordinal).option == "ordinal" &&
-                  FactsOf(Kind::Year).option == "year" && FactsOf(Kind::Big).option == "big",
+                  FactsOf(Kind::Year).option == "year" && FactsOf(Kind::Big).option == "big" &&
+                  FactsOf(Kind::ClockTime).option == "time" &&
+                  FactsOf(Kind::Time24).option == "time24" &&
+                  FactsOf(Kind::Temperature).option == "temperature",
               "the kind table is out of the Kind enum's order");
 static_assert(detail::KindCodesAndOptionsDiffer(), "two kinds share a stored code or an option");
 static_assert(detail::KindRangesHold(), "a kind's range is empty");

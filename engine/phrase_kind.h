@@ -23,6 +23,13 @@ class PhraseKind {
     // (minutes of the day, a date, an amount in cents).
     [[nodiscard]] virtual int ValueAt(int index) const = 0;
 
+    // The value the index-th draw asks in `language`: ValueAt, unless the
+    // language says the kind's values on a scale of its own (temperatures
+    // in Fahrenheit).
+    [[nodiscard]] virtual int ValueIn(Language /*language*/, int index) const {
+        return ValueAt(index);
+    }
+
     // The value written free of any language, as the command line takes it
     // ("15:45", "2024-03-21", "3.50", "-3"), and back: nothing for a text
     // that is no value of the kind ("25:00", "2024-02-30", "3.505").

@@ -50,6 +50,21 @@ int SmallestOfDigits(int digits) {
 // turns into the value. Where each count of digits is equally likely, the count is drawn first and
 // the value then among those of that many digits that lie in the range.
 int UpToDraw::NextOf(Kind kind, int upTo) {
+    const int index = NextIndexOf(kind, upTo);
+    const PhraseKind* phrase = FactsOf(kind).phrase;
+    return phrase == nullptr ? index : phrase->ValueAt(index);
+}
+
+int UpToDraw::NextOf(Kind kind, Language language, int upTo) {
+    return KindValueAt(kind, language, NextIndexOf(kind, upTo));
+}
+
+int KindValueAt(Kind kind, Language language, int index) {
+    const PhraseKind* phrase = FactsOf(kind).phrase;
+    return phrase == nullptr ? index : phrase->ValueIn(language, index);
+}
+
+int UpToDraw::NextIndexOf(Kind kind, int upTo) {
     const KindRange range = RangeOf(kind, upTo);
     KindRange drawn = range;
     if (FactsOf(kind).evenDigitCounts) {
@@ -59,9 +74,7 @@ int UpToDraw::NextOf(Kind kind, int upTo) {
         drawn.last = std::min(range.last, SmallestOfDigits(digits + 1) - 1);
     }
     std::uniform_int_distribution<int> values(drawn.first, drawn.last);
-    const int drawnValue = values(generator_);
-    const PhraseKind* phrase = FactsOf(kind).phrase;
-    return phrase == nullptr ? drawnValue : phrase->ValueAt(drawnValue);
+    return values(generator_);
 }
 
 } // namespace tavro

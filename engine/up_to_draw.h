@@ -24,6 +24,10 @@ struct KindRange {
 // kind takes a limit and one is chosen, never below its first.
 KindRange RangeOf(Kind kind, int upTo);
 
+// The value the index-th of a kind's draws asks in `language`: the index
+// itself, or what a phrase kind makes of it.
+int KindValueAt(Kind kind, Language language, int index);
+
 class UpToDraw {
   public:
     explicit UpToDraw(std::uint64_t seed);
@@ -35,8 +39,13 @@ class UpToDraw {
     // equally likely, or where the kind says so each count of digits, then
     // each value of that many digits.
     int NextOf(Kind kind, int upTo);
+    // The same draw, the value asked in `language` (a phrase kind's ValueIn).
+    int NextOf(Kind kind, Language language, int upTo);
 
   private:
+    // The index drawn: first to last of RangeOf(kind, upTo).
+    int NextIndexOf(Kind kind, int upTo);
+
     std::mt19937_64 generator_;
 };
 

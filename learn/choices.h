@@ -175,12 +175,19 @@ inline constexpr std::array kPracticeChoices = {
         .menu = {0x0160, "Ask my &mistakes again"},
         .option = {"review", "",
                    "Ask missed numbers again until answered right twice (this run only)."}},
+    PracticeChoice{.stored = {"practice", "explain", ChoiceType::Flag, "false"},
+                   .flag = &PracticeOptions::explain,
+                   .menu = {0x01C0, "E&xplain my mistakes"},
+                   .option = {"explain", "",
+                              "After a wrong answer, show what was typed with the wrong part "
+                              "marked, and name a known mistake (this run only)."}},
     PracticeChoice{.stored = {"practice", "kind", ChoiceType::Kind, "numbers"},
                    .limit = &PracticeOptions::kind,
                    .menu = {0x0300, "Kin&d of number"},
                    .option = {"kind", "KIND",
-                              "Ask numbers, ordinal, year or big numbers; ordinal, year or big "
-                              "holds over the stored kind (this run only)."}},
+                              "Ask numbers, ordinal, year or big numbers, clock times (time), "
+                              "24-hour times (time24) or temperature; any but numbers holds over "
+                              "the stored kind (this run only)."}},
     PracticeChoice{.stored = {"practice", "keepProgress", ChoiceType::Flag, "false"},
                    .flag = &PracticeOptions::keepProgress,
                    .menu = {0x0170, "&Keep my progress"}},
@@ -204,8 +211,8 @@ inline constexpr StoredAt kLastLanguage = {"practice", "lastLanguage", ChoiceTyp
 // turn on together. Each stays its own choice afterwards.
 inline constexpr std::array kLearnerStepLearnerFields = {&LearnerOptions::standardSpelling};
 inline constexpr std::array kLearnerStepPracticeFields = {
-    &PracticeOptions::steady, &PracticeOptions::review, &PracticeOptions::forgiving,
-    &PracticeOptions::rememberLanguage};
+    &PracticeOptions::steady, &PracticeOptions::review, &PracticeOptions::explain,
+    &PracticeOptions::forgiving, &PracticeOptions::rememberLanguage};
 
 // The options with the learner's step taken over them.
 constexpr LearnerOptions WithLearnerStep(LearnerOptions options) {

@@ -10,12 +10,13 @@
 namespace tavro::learn {
 
 struct PracticeOptions {
-    int upTo = 0;                  // 0: all numbers, drawn as the program always did
-    bool steady = false;           // the question stays until it is scored
-    bool review = false;           // missed numbers come back
-    int kind = 0;                  // the Kind asked; 0, Numbers, is the original's numbers
-    bool keepProgress = false;     // every scored answer is stored
-    bool forgiving = false;        // blanks, digit groups and leading zeros are no mistakes
+    int upTo = 0;              // 0: all numbers, drawn as the program always did
+    bool steady = false;       // the question stays until it is scored
+    bool review = false;       // missed numbers come back
+    int kind = 0;              // the Kind asked; 0, Numbers, is the original's numbers
+    bool keepProgress = false; // every scored answer is stored
+    bool explain = false;      // a wrong answer shows what was typed, marked, and the mistake named
+    bool forgiving = false;    // blanks, digit groups and leading zeros are no mistakes
     bool rememberLanguage = false; // the run starts with the language chosen last
 
     [[nodiscard]] Kind AskedKind() const {

@@ -1,4 +1,5 @@
 #include "engine/answer_check.h"
+#include "engine/kind_answer.h"
 #include "progress/export_file.h"
 #include "progress/progress_log.h"
 #include "progress/salvage.h"
@@ -15,66 +16,179 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace tavro::progress {
 namespace {
 
 // The name of the language stored under `code`, or an empty name.
-QString NameOfStoredCode(int code) {
+std::string_view NameOfStoredCode(int code) {
     const std::optional<Language> language = LanguageOfStoredCode(code);
-    return language ? QString::fromUtf8(LanguageName(*language)) : QString();
+    return language ? std::string_view(LanguageName(*language)) : std::string_view();
 }
 
 // The option of the kind stored under `code`, or an empty name.
-QString KindOfCode(int code) {
+std::string_view KindOfCode(int code) {
     const std::optional<Kind> kind = KindOfStoredCode(code);
-    return kind ? QString::fromLatin1(FactsOf(*kind).option.data(),
-                                      static_cast<qsizetype>(FactsOf(*kind).option.size()))
-                : QString();
+    return kind ? FactsOf(*kind).option : std::string_view();
+}
+
+template <class Number> void AppendNumber(std::string& line, Number number) {
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    line.append(digits.data(), written.ptr);
+}
+
+// `value` in at least `width` digits, zeros in front.
+void AppendPadded(std::string& line, std::int64_t value, int width) {
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto count = static_cast<int>(written.ptr - digits.data());
+    line.append(static_cast<std::size_t>(std::max(0, width - count)), '0');
+    line.append(digits.data(), written.ptr);
+}
+
+// The moment as ISO 8601 in UTC with milliseconds, "2026-07-25T17:20:01.000Z",
+// the calendar date found from the days since 1970 by H. Hinnant's
+// civil_from_days ("chrono-Compatible Low-Level Date Algorithms"), which
+// formats a million answers in a fraction of what QDateTime takes. Years
+// beyond four digits are left to QDateTime, which writes them as it will.
+void AppendAnsweredAt(std::string& line, std::int64_t milliseconds) {
+    constexpr std::int64_t kDay = 86'400'000;
+    const std::int64_t days =
+        milliseconds >= 0 ? milliseconds / kDay : -((-milliseconds + kDay - 1) / kDay);
+    const std::int64_t inDay = milliseconds - days * kDay;
+    const std::int64_t z = days + 719'468;
+    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const std::int64_t dayOfEra = z - era * 146'097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 0 || year > 9999) {
+        line += QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC)
+                    .toString(Qt::ISODateWithMs)
+                    .toStdString();
+        return;
+    }
+    AppendPadded(line, year, 4);
+    line += '-';
+    AppendPadded(line, month, 2);
+    line += '-';
+    AppendPadded(line, day, 2);
+    line += 'T';
+    AppendPadded(line, inDay / 3'600'000, 2);
+    line += ':';
+    AppendPadded(line, inDay / 60'000 % 60, 2);
+    line += ':';
+    AppendPadded(line, inDay / 1000 % 60, 2);
+    line += '.';
+    AppendPadded(line, inDay % 1000, 3);
+    line += 'Z';
+}
+
+// The answer's value as people write it: a time "15:45", a temperature
+// "-3", not the minutes or degrees it is stored as; a number, or a kind no
+// row has, as stored.
+void AppendValue(std::string& line, int value, int kindCode) {
+    const std::optional<Kind> kind = KindOfStoredCode(kindCode);
+    if (kind && FactsOf(*kind).phrase != nullptr) {
+        line += ValueText(*kind, value);
+    } else {
+        AppendNumber(line, value);
+    }
 }
 
 // A cell as CSV quotes it; a cell that a spreadsheet would take for a
 // formula is kept as text.
-QString CsvCell(QString text) {
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front())) {
-        text.prepend(QLatin1Char('\''));
+void AppendCsvCell(std::string& line, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    line += '"';
+    if (!utf8.isEmpty() &&
+        std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos) {
+        line += '\'';
     }
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    for (const char c : utf8) {
+        line += c;
+        if (c == '"') {
+            line += '"';
+        }
+    }
+    line += '"';
+}
+
+// The seconds as QString::number(seconds, 'f', 3) writes them: exactly
+// rounded to three decimals.
+void AppendSeconds(std::string& line, double seconds) {
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), seconds,
+                                       std::chars_format::fixed, 3);
+    if (written.ec != std::errc()) {
+        line += QString::number(seconds, 'f', 3).toStdString();
+        return;
+    }
+    line.append(digits.data(), written.ptr);
 }
 
 // One stored answer as a line of the CSV file.
-QByteArray CsvLine(const QSqlQuery& answer) {
-    const QString answeredAt = QDateTime::fromMSecsSinceEpoch(answer.value(0).toLongLong(), Qt::UTC)
-                                   .toString(Qt::ISODateWithMs);
-    const QStringList cells = {
-        answeredAt,
-        NameOfStoredCode(answer.value(1).toInt()),
-        answer.value(2).toString(),
-        CsvCell(answer.value(3).toString()),
-        answer.value(4).toInt() != 0 ? QStringLiteral("right") : QStringLiteral("wrong"),
-        QString::number(answer.value(5).toDouble(), 'f', 3),
-        answer.value(6).toInt() == 0 ? QStringLiteral("all") : answer.value(6).toString(),
-        answer.value(7).toString(),
-        answer.value(8).toString(),
-        KindOfCode(answer.value(9).toInt()),
-    };
-    return (cells.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8();
+void AppendCsvLine(std::string& line, const QSqlQuery& answer) {
+    AppendAnsweredAt(line, answer.value(0).toLongLong());
+    line += ',';
+    line += NameOfStoredCode(answer.value(1).toInt());
+    line += ',';
+    AppendValue(line, answer.value(2).toInt(), answer.value(9).toInt());
+    line += ',';
+    AppendCsvCell(line, answer.value(3).toString());
+    line += answer.value(4).toInt() != 0 ? ",right," : ",wrong,";
+    AppendSeconds(line, answer.value(5).toDouble());
+    line += ',';
+    if (const qlonglong upTo = answer.value(6).toLongLong(); upTo == 0) {
+        line += "all";
+    } else {
+        AppendNumber(line, upTo);
+    }
+    line += ',';
+    AppendNumber(line, answer.value(7).toLongLong());
+    line += ',';
+    AppendNumber(line, answer.value(8).toLongLong());
+    line += ',';
+    line += KindOfCode(answer.value(9).toInt());
+    line += '\n';
 }
 
 // Every readable answer under the header line: past a damaged page the
 // answers after it are still written, and the count of those lost is
-// returned.
+// returned. The lines go out in pieces, not one write each; each piece
+// fits the file's buffer, which reports a full disk as a full disk.
 Result<SalvageCount> WriteAnswers(SqlConnection& connection, QIODevice& csv) {
+    constexpr std::size_t kPiece = 1 << 13;
     // The kind comes last, so that a reader of the columns before it reads
     // them where they always were.
-    csv.write("answered_at,language,number,typed,verdict,seconds,up_to,steady,review,kind\n");
-    return EachReadableAnswer(
+    std::string lines =
+        "answered_at,language,number,typed,verdict,seconds,up_to,steady,review,kind\n";
+    lines.reserve(kPiece + 512);
+    Result<SalvageCount> written = EachReadableAnswer(
         connection,
         QStringLiteral("answered_at_ms, language, number, typed, right, seconds, up_to, steady,"
                        " review, kind"),
-        [&csv](const QSqlQuery& answer) { csv.write(CsvLine(answer)); });
+        [&csv, &lines](const QSqlQuery& answer) {
+            AppendCsvLine(lines, answer);
+            if (lines.size() >= kPiece) {
+                csv.write(lines.data(), static_cast<qint64>(lines.size()));
+                lines.clear();
+            }
+        });
+    csv.write(lines.data(), static_cast<qint64>(lines.size()));
+    return written;
 }
 
 // A damaged file's export holds what could be read and says so: a part is

@@ -1,7 +1,9 @@
 // What the program takes from the progress module, libtavro-progress.so: the
-// store and the window with Qt SQL and Qt Charts behind them. The program
-// loads it only when the learner asks for the progress, so that a run
-// without that option loads neither.
+// store on Qt SQL, and the window, which the module loads from a module of
+// its own, libtavro-progress-window.so, with Qt Charts, when it is first
+// shown. The program loads the first only when the learner asks for the
+// progress, so that a run without that option loads neither, and a run that
+// only keeps its answers never loads Qt Charts.
 #pragma once
 
 #include "engine/result.h"
@@ -22,7 +24,8 @@ struct ProgressModule {
     Result<std::unique_ptr<ProgressStore>> (*open)(const QString& path);
     // `never`: where an export must never write (export_file.h), which the
     // program knows and the module does not.
-    void (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never);
+    // A failure where the window's module cannot be loaded.
+    Status (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never);
     // The number of answers written, or why none were.
     Result<std::int64_t> (*exportCsv)(const QString& databasePath, const std::string& csvPath,
                                       const NeverWritten& never);
@@ -31,7 +34,16 @@ struct ProgressModule {
 // The name the program looks the module's table up by.
 inline constexpr char kProgressModuleEntry[] = "tavro_progress_module";
 
+// The window module's one function, by which the store module shows it.
+using ShowWindow = Status (*)(QWidget* parent, const QString& databasePath,
+                              const NeverWritten& never);
+inline constexpr char kProgressWindowEntry[] = "tavro_progress_window";
+
 } // namespace tavro::progress
 
 extern "C" __attribute__((visibility("default"))) const tavro::progress::ProgressModule*
 tavro_progress_module();
+
+extern "C" __attribute__((visibility("default"))) tavro::Status
+tavro_progress_window(QWidget* parent, const QString& databasePath,
+                      const tavro::progress::NeverWritten& never);

@@ -6,6 +6,7 @@
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -232,6 +233,21 @@ QValueAxis* CountAxis(int most) {
     return axis;
 }
 
+// A chart in the desktop's colours: on a dark palette, Qt Charts' dark theme
+// over the window's own background; on a light one, its light theme. Set
+// before any series, which the theme colours.
+QChart* NewChart() {
+    auto* chart = new QChart;
+    const QPalette palette = QApplication::palette();
+    if (palette.color(QPalette::Window).lightness() <
+        palette.color(QPalette::WindowText).lightness()) {
+        chart->setTheme(QChart::ChartThemeDark);
+        chart->setBackgroundBrush(palette.color(QPalette::Window));
+        chart->setTitleBrush(palette.color(QPalette::WindowText));
+    }
+    return chart;
+}
+
 // A label under the newest period sits near the chart's right edge: room
 // for half of the widest.
 int RightRoom(QChart* chart) {
@@ -261,6 +277,37 @@ QChartView* ViewOf(QChart* chart, const QString& name, const QString& descriptio
     view->setAccessibleName(chart->title());
     view->setAccessibleDescription(description);
     return view;
+}
+
+// The widest label of the chart's value axis, measured as Qt Charts
+// measures it (the text's bounding box).
+int ValueLabelsWidth(const QChart* chart) {
+    const auto* axis = qobject_cast<const QValueAxis*>(chart->axes(Qt::Vertical).front());
+    if (axis == nullptr || axis->tickCount() < 2) {
+        return 0;
+    }
+    const QFontMetrics metrics(axis->labelsFont());
+    const QByteArray format = axis->labelFormat().toLatin1();
+    int widest = 0;
+    for (int tick = 0; tick < axis->tickCount(); ++tick) {
+        const double value =
+            axis->min() + tick * (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        widest = std::max(
+            widest, metrics.boundingRect(QString::asprintf(format.constData(), value)).width());
+    }
+    return widest;
+}
+
+// Charts one above the other share their time axis: each one's left margin
+// makes up for count labels narrower than the other's, so that both plots,
+// and the days under them, start at the same x.
+void LineUpPlots(QChart* upper, QChart* lower) {
+    const int widest = std::max(ValueLabelsWidth(upper), ValueLabelsWidth(lower));
+    for (QChart* chart : {upper, lower}) {
+        QMargins margins = chart->margins();
+        margins.setLeft(margins.left() + widest - ValueLabelsWidth(chart));
+        chart->setMargins(margins);
+    }
 }
 
 QString SpanText(const RangeFigures& range) {
@@ -323,7 +370,7 @@ QString ShareDescription(const RangeFigures& range) {
 // One line per run of periods with answers: a period without any is a gap.
 QChartView* ShareRightChart(const RangeFigures& range) {
     const TimeScale scale(range);
-    auto* chart = new QChart;
+    QChart* chart = NewChart();
     chart->setTitle(QStringLiteral("Right answers per %1 (%)").arg(StepName(range.step)));
     QCategoryAxis* time = TimeAxis(range);
     auto* share = new QValueAxis;
@@ -377,7 +424,7 @@ QChartView* AnswersChart(const RangeFigures& range) {
     auto* bars = new QAreaSeries(outline);
     outline->setParent(bars); // an area does not own its outline
     bars->setName(QStringLiteral("Answers"));
-    auto* chart = new QChart;
+    QChart* chart = NewChart();
     chart->setTitle(QStringLiteral("Answers per %1").arg(StepName(range.step)));
     chart->addSeries(bars);
     bars->setBorderColor(bars->color());
@@ -449,7 +496,7 @@ void FillMissed(QTableWidget* table, Language language, Kind kind,
          kind == Kind::Numbers ? QStringLiteral("In words") : QStringLiteral("Written")});
     for (int row = 0; row < rows; ++row) {
         const MissedNumber& missed = mostMissed[static_cast<std::size_t>(row)];
-        Put(table, row, 0, QString::number(missed.number));
+        Put(table, row, 0, QString::fromStdString(ValueText(kind, missed.number)));
         Put(table, row, 1, QString::number(missed.misses));
         Put(table, row, 2,
             kind == Kind::Numbers ? WordsOf(language, missed.number)
@@ -481,7 +528,9 @@ QLabel* ReadableLine(const QString& name) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by mouse only: keyboard selection would show a caret in a
+    // line that cannot be edited. The focus still comes to it.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
     return label;
 }
@@ -506,8 +555,11 @@ void ShowSpan(QWidget* charts, QWidget* table, const Reader& reader, Language la
         chartsLayout->addWidget(Problem(range.Error()));
         return;
     }
-    chartsLayout->addWidget(ShareRightChart(*range));
-    chartsLayout->addWidget(AnswersChart(*range));
+    QChartView* share = ShareRightChart(*range);
+    QChartView* answers = AnswersChart(*range);
+    LineUpPlots(share->chart(), answers->chart());
+    chartsLayout->addWidget(share);
+    chartsLayout->addWidget(answers);
     tableLayout->addWidget(PeriodsTable(*range));
 }
 

@@ -1,6 +1,6 @@
 // Looks the built-in pictures up in the pixel tables compiled into the program.
-// The images share the tables' memory, so a lookup copies nothing; a
-// compressed table is unpacked once, on its first lookup, and kept.
+// The images share the tables' memory, so a lookup copies nothing; a packed
+// table is unpacked once, on its first lookup, and kept.
 #include "res/pictures.h"
 
 #include "res/pictures/embedded.h"
@@ -9,7 +9,10 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace tavro::res {
@@ -35,10 +38,38 @@ qsizetype RowBytes(const embedded::Picture& picture) {
     return picture.width * static_cast<qsizetype>(sizeof(std::uint32_t));
 }
 
-// The picture's pixels, unpacked if they are kept compressed; nullptr where
-// they do not unpack to the picture's size.
+// The runs of one colour laid out as rows; empty where the runs do not fill
+// exactly `pixelCount` pixels.
+QByteArray FromRuns(const char* runs, std::size_t runBytes, qsizetype pixelCount) {
+    QByteArray rows(pixelCount * static_cast<qsizetype>(sizeof(std::uint32_t)), Qt::Uninitialized);
+    auto* out = reinterpret_cast<std::uint32_t*>(rows.data());
+    qsizetype filled = 0;
+    for (std::size_t at = 0; at + 2 * sizeof(std::uint32_t) <= runBytes;
+         at += 2 * sizeof(std::uint32_t)) {
+        std::array<std::uint32_t, 2> run{};
+        std::memcpy(run.data(), runs + at, sizeof run);
+        if (run[0] > static_cast<std::uint32_t>(pixelCount - filled)) {
+            return {};
+        }
+        std::fill_n(out + filled, run[0], run[1]);
+        filled += run[0];
+    }
+    return filled == pixelCount ? rows : QByteArray();
+}
+
+QByteArray Unpacked(const embedded::Picture& picture) {
+    if (picture.packing == embedded::Packing::Runs) {
+        return FromRuns(picture.pixels, picture.packedSize,
+                        static_cast<qsizetype>(picture.width) * picture.height);
+    }
+    return qUncompress(reinterpret_cast<const uchar*>(picture.pixels),
+                       static_cast<qsizetype>(picture.packedSize));
+}
+
+// The picture's pixels, unpacked if they are kept packed; nullptr where they
+// do not unpack to the picture's size.
 const uchar* PixelsOf(const embedded::Picture& picture) {
-    if (picture.packedSize == 0) {
+    if (picture.packing == embedded::Packing::None) {
         return reinterpret_cast<const uchar*>(picture.pixels);
     }
     // Images made from them share the unpacked pixels: they live as long as
@@ -46,8 +77,7 @@ const uchar* PixelsOf(const embedded::Picture& picture) {
     static std::map<const embedded::Picture*, QByteArray> unpacked;
     auto [kept, isNew] = unpacked.try_emplace(&picture);
     if (isNew) {
-        kept->second = qUncompress(reinterpret_cast<const uchar*>(picture.pixels),
-                                   static_cast<qsizetype>(picture.packedSize));
+        kept->second = Unpacked(picture);
     }
     if (kept->second.size() != RowBytes(picture) * picture.height) {
         return nullptr;

@@ -21,10 +21,10 @@ done
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 [ -x "$prefix/bin/tavro" ] || fail "no bin/tavro"
-for module in libtavro-progress.so tavro_speech.so; do
+for module in libtavro-progress.so libtavro-progress-window.so tavro_speech.so; do
     [ -f "$prefix/$private/$module" ] || fail "no $private/$module"
 done
-[ "$(find "$prefix" -name '*.so' | wc -l)" -eq 2 ] ||
+[ "$(find "$prefix" -name '*.so' | wc -l)" -eq 3 ] ||
     fail "modules outside $private: $(find "$prefix" -name '*.so')"
 # The installed program loads its progress module from there: without a
 # progress file it says that none was kept, not that the module is missing.

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -86,19 +88,36 @@ bool IsEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Whether the compositor draws the window's frame: Qt then reports no frame
+// margins of its own, where its title bar (the bradient decoration) has them.
+bool CompositorDrawsFrame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr && handle->handle() != nullptr && handle->frameMargins().isNull();
+}
+
 } // namespace
 
-// Qt's Wayland plugin (6.4) answers the compositor's maximize of a window
-// whose size is fixed with a surface of the fixed size, which the compositor
-// takes for a protocol error and ends the program. There the window may
-// grow instead: its controls and painting keep their size and place, and the
-// rest of a larger surface shows the background.
+// Qt's Wayland plugin (6.4) draws its own title bar with a maximize button
+// where the compositor draws none (weston), and answers that maximize of a
+// window whose size is fixed with a surface of the fixed size, which the
+// compositor takes for a protocol error and ends the program. There the
+// window may grow instead: its controls and painting keep their size and
+// place, and the rest of a larger surface shows the background. Where the
+// compositor draws the frame (KWin), a least size equal to the largest keeps
+// maximize out of its title bar and its window menu.
 void HoldWindowSize(QWidget& window, QSize size) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        window.setMinimumSize(size);
-        window.resize(size);
-    } else {
+    if (!OnWayland()) {
         window.setFixedSize(size);
+        return;
+    }
+    window.setMinimumSize(size);
+    window.resize(size);
+    if (CompositorDrawsFrame(window)) {
+        window.setMaximumSize(size);
     }
 }
 
@@ -163,6 +182,10 @@ void DialogWindow::BuildSystemMenu(unsigned style) {
 int DialogWindow::RunModal() {
     if (parentWidget() == nullptr && !testAttribute(Qt::WA_Moved)) {
         PlaceOnScreen();
+    }
+    if (OnWayland()) {
+        // Qt knows who draws the frame once the window is on the screen.
+        QTimer::singleShot(0, this, [this] { HoldWindowSize(*this, minimumSize()); });
     }
     return exec();
 }

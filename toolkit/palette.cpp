@@ -58,9 +58,10 @@ QPalette LightLook() {
     return palette;
 }
 
+// The application's palette stays the desktop's, for the windows the
+// original did not have (My progress), which follow the desktop.
 void UseDialogPalette(const QPalette& palette) {
     DialogPalette() = palette;
-    QApplication::setPalette(DialogPalette());
 }
 
 QColor ColorOf(COLORREF colour) {

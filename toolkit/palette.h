@@ -8,7 +8,8 @@ class QWidget;
 
 namespace tavro::tk {
 
-// Makes the light look the palette of the dialogs and of the application.
+// Makes the light look the palette of the dialogs; the application keeps
+// the desktop's.
 void UseLightDialogPalette();
 
 // Changes the window and window-text colours of the dialogs' palette.

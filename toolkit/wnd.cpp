@@ -21,6 +21,12 @@ QMessageBox::StandardButtons ButtonsOf(UINT type) {
                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
 }
 
+// Enter answers a box with its first button, as on Windows (Yes of Yes and
+// No), whatever the platform theme would choose.
+QMessageBox::StandardButton DefaultOf(UINT type) {
+    return (type & MB_TYPEMASK) == MB_YESNO ? QMessageBox::Yes : QMessageBox::Ok;
+}
+
 int ResultOf(int button) {
     switch (button) {
     case QMessageBox::Yes:
@@ -137,6 +143,7 @@ int CWnd::ShowMessageBox(std::string_view text, std::optional<std::string_view> 
     ReadTextAs(box, spoken);
     box.setIcon(IconOf(type));
     box.setStandardButtons(ButtonsOf(type));
+    box.setDefaultButton(DefaultOf(type));
     ApplyDialogPalette(&box);
     const int chosen = box.exec();
     ReturnToOwner(owner);

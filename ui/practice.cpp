@@ -1,5 +1,6 @@
 #include "ui/practice.h"
 
+#include "engine/mistakes.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
@@ -170,18 +171,38 @@ Question PracticeSession::AskNumber(Drill& drill, Language language, std::option
 Question PracticeSession::AskKind(Drill& drill, Language language, Kind kind,
                                   std::optional<int> value) {
     if (!value) {
-        value = draw_.NextOf(kind, options_.upTo);
+        value = draw_.NextOf(kind, language, options_.upTo);
     }
+    const std::string words = Speller().Words(kind, language, *value);
+    return words.empty() ? drill.Ask(language) : drill.AskKind(language, kind, *value, words);
+}
+
+const learn::KindSpeller& PracticeSession::Speller() {
     if (kindSpeller_ == nullptr) {
         kindSpeller_ = std::make_unique<learn::KindSpeller>();
     }
-    const std::string words = kindSpeller_->Words(kind, language, *value);
-    return words.empty() ? drill.Ask(language) : drill.AskKind(language, kind, *value, words);
+    return *kindSpeller_;
+}
+
+// The mistake's words are the standard spelling's, never the word tables'.
+void PracticeSession::Explain(const AskedNumber& number, std::string_view typed,
+                              CheckOutcome outcome) {
+    explained_ =
+        outcome == CheckOutcome::Wrong
+            ? ExplainAnswer(Diagnose(number.language, number.kind, number.value, typed, Speller()))
+            : ExplainedAnswer{};
+}
+
+const ExplainedAnswer* PracticeSession::Explaining() const {
+    return options_.explain ? &explained_ : nullptr;
 }
 
 void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
                              CheckOutcome outcome, tk::CWnd& dialog) {
     typed_.Assign(typed);
+    if (options_.explain) {
+        Explain(number, typed, outcome);
+    }
     if (options_.review) {
         queue_.Scored(number.language, number.value, outcome == CheckOutcome::Right, number.kind);
     }
@@ -228,7 +249,8 @@ void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view ty
 }
 
 std::string_view PracticeSession::CorrectAnswerLine(const FeedbackState& feedback) const {
-    if (!options_.steady || feedback.result != FeedbackResult::Wrong) {
+    // An explained answer shows what was typed on a line of its own.
+    if (!options_.steady || options_.explain || feedback.result != FeedbackResult::Wrong) {
         return feedback.correctAnswerLine.View();
     }
     correctAnswerLine_.Assign(feedback.correctAnswerLine.View());

@@ -14,6 +14,7 @@
 #include "learn/practice_options.h"
 #include "progress/progress_store.h"
 #include "toolkit/types.h"
+#include "ui/explained_answer.h"
 #include "ui/not_remembered.h"
 
 #include <chrono>
@@ -88,6 +89,9 @@ class PracticeSession {
     // what the learner typed after it.
     [[nodiscard]] std::string_view CorrectAnswerLine(const FeedbackState& feedback) const;
     [[nodiscard]] const learn::PracticeOptions& Options() const { return options_; }
+    // While wrong answers are explained, the last one's explanation (no runs
+    // after a right answer); nothing while they are not.
+    [[nodiscard]] const ExplainedAnswer* Explaining() const;
     // The kind of number the next question is asked as.
     [[nodiscard]] Kind AskedKind() const { return options_.AskedKind(); }
     [[nodiscard]] const ReviewQueue& Queue() const { return queue_; }
@@ -103,6 +107,8 @@ class PracticeSession {
     void Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog);
     Question AskNumber(Drill& drill, Language language, std::optional<int> due);
     Question AskKind(Drill& drill, Language language, Kind kind, std::optional<int> due);
+    const learn::KindSpeller& Speller();
+    void Explain(const AskedNumber& number, std::string_view typed, CheckOutcome outcome);
     Opening TryOpenStore();
     void OpenStore(tk::CWnd& dialog);
     void UseStore(Opening opening, tk::CWnd& dialog);
@@ -125,6 +131,7 @@ class PracticeSession {
     bool storingFailed_ = false;
     std::chrono::steady_clock::time_point askedAt_;
     BoundedText<24> typed_;
+    ExplainedAnswer explained_;
     // The feedback's line (up to 64) and "   You typed " with the answer box's
     // 20 characters.
     mutable BoundedText<112> correctAnswerLine_;

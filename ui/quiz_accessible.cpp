@@ -3,6 +3,7 @@
 #include "learn/language_tags.h"
 #include "res/resource.h"
 #include "toolkit/accessible.h"
+#include "toolkit/cp1252.h"
 #include "toolkit/wnd.h"
 #include "ui/spoken_score.h"
 
@@ -155,8 +156,12 @@ std::vector<SpokenPart> SpokenParts(const tk::PaintedText& text) {
     return parts;
 }
 
-// What a reader is given instead of the painted signs: the score in words.
+// What a reader is given instead of the painted signs: the score in words,
+// or the line's own words for them.
 QString SpokenInstead(const PaintedLine& line, const ScoreBook* book) {
+    if (!line.spoken.empty()) {
+        return tk::DecodeCp1252(line.spoken);
+    }
     return line.score && book != nullptr ? SpokenScore(*book) : QString();
 }
 
@@ -178,7 +183,7 @@ bool Show(tk::PaintedText* text, const PaintedBlock& block, const PaintTools& to
     std::vector<tk::ReadableLine> lines;
     std::vector<KeptLine> kept;
     for (const PaintedLine& line : block) {
-        if (!line.wipes) {
+        if (!line.wipes && !line.silent) {
             const QString tag =
                 line.spelled && language >= 0 ? LanguageTag(language) : QStringLiteral("en");
             lines.push_back({std::string(line.text), tag, SpokenInstead(line, book)});

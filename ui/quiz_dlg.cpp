@@ -360,8 +360,10 @@ PaintedBlock CQuizDlg::DescribeShownQuestion(const Question& question) {
 // The block of the answer last scored wrongly is laid out for its kind.
 PaintedBlock CQuizDlg::DescribeShownFeedback() {
     const FeedbackState& lastFeedback = m_drill.LastFeedback();
+    const ExplainedAnswer* explaining = m_practice != nullptr ? m_practice->Explaining() : nullptr;
     if (!m_drill.Refusal().empty()) {
-        return DescribeRefusal(lastFeedback, m_drill.Refusal(), PaintedKind());
+        return DescribeRefusal(lastFeedback, m_drill.Refusal(), PaintedKind(),
+                               explaining != nullptr);
     }
     const std::string_view words = m_shownWords.OfWrongAnswer(m_drill, Style());
     const std::string_view correctLine = m_practice != nullptr
@@ -369,9 +371,11 @@ PaintedBlock CQuizDlg::DescribeShownFeedback() {
                                              : lastFeedback.correctAnswerLine.View();
     const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
     if (!answered || answered->kind == Kind::Numbers) {
-        return DescribeFeedback(lastFeedback, words, correctLine);
+        return explaining != nullptr ? DescribeExplainedFeedback(lastFeedback, words, correctLine,
+                                                                 *explaining, m_paintTools)
+                                     : DescribeFeedback(lastFeedback, words, correctLine);
     }
-    return DescribeKindFeedback(lastFeedback, words, correctLine, m_paintTools);
+    return DescribeKindFeedback(lastFeedback, words, correctLine, m_paintTools, explaining);
 }
 
 // The areas of the original's lines, or, where a kind is asked or still on
@@ -402,8 +406,9 @@ void CQuizDlg::PaintIcon() {
 
 bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
     const Kind painted = PaintedKind();
+    const bool explaining = m_practice != nullptr && m_practice->Explaining() != nullptr;
     if (m_nLanguage < 0 || m_keepQuestion || !dc.Repaints(QuestionArea(painted)) ||
-        !dc.Repaints(FeedbackArea(painted))) {
+        !dc.Repaints(FeedbackArea(painted, explaining))) {
         return false;
     }
     if (m_practice == nullptr || !m_practice->KeepsQuestion()) {

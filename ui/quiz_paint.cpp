@@ -68,6 +68,13 @@ constexpr int kKindWordsFeedbackBottom = 395;
 constexpr int kKindCorrectBottom = 415;
 constexpr int kExitLeft = 410;
 
+// A wrong answer explained: its line between the separator line and the
+// feedback's words, from the headline's left; the marks in red.
+constexpr int kExplainedY = 365;
+constexpr tk::COLORREF kMarkColour = tk::RGB(200, 0, 0);
+constexpr std::string_view kYouTyped = "You typed ";
+constexpr std::string_view kBeforePattern = "   ";
+
 // Wide enough for any line: what lies outside the window does not count.
 constexpr int kToTheRightEdge = 10000;
 
@@ -156,6 +163,10 @@ constexpr std::array kWordsFeedbackFits = {
     FitChoice{FontRole::Detail, 1}, FitChoice{FontRole::Fit11, 2}, FitChoice{FontRole::Fit10, 2}};
 constexpr std::array kCorrectLineFits = {
     FitChoice{FontRole::Detail, 1}, FitChoice{FontRole::Fit11, 1}, FitChoice{FontRole::Fit10, 2}};
+
+// Under an explanation's line a wrong answer's words keep to one line.
+constexpr std::array kWordsUnderExplanationFits = {
+    FitChoice{FontRole::Detail, 1}, FitChoice{FontRole::Fit11, 1}, FitChoice{FontRole::Fit10, 1}};
 
 constexpr std::size_t kMostFittedLines = 3;
 
@@ -249,6 +260,62 @@ PaintedBlock KindFeedbackWipes(FeedbackResult result) {
     return block;
 }
 
+// The blank run that wipes the explanation's line, drawn before the rest.
+PaintedBlock ExplanationWipe() {
+    PaintedBlock block;
+    block.Add(
+        Wipe(FontRole::Headline, {kHeadlineX, kExplainedY}, kLine1Blanks, FeedbackBackground()));
+    return block;
+}
+
+PaintedBlock Joined(PaintedBlock first, const PaintedBlock& then) {
+    for (const PaintedLine& line : then) {
+        first.Add(line);
+    }
+    return first;
+}
+
+int ExplanationWidth(const ExplainedAnswer& explained, const PaintTools& tools, FontRole font) {
+    int width = tools.Width(font, kYouTyped);
+    for (const ExplainedAnswer::Run& run : explained.runs) {
+        width += tools.Width(font, run.text);
+    }
+    if (!explained.pattern.empty()) {
+        width += tools.Width(font, kBeforePattern) + tools.Width(font, explained.pattern);
+    }
+    return width;
+}
+
+// "You typed 4[27]   tens and units swapped: ...", in the detail font where
+// it fits, else in a smaller one; the reader is told the marks in words.
+void AddExplanation(PaintedBlock& block, const ExplainedAnswer& explained,
+                    const PaintTools& tools) {
+    FontRole font = FontRole::Fit10;
+    for (const FontRole choice : {FontRole::Detail, FontRole::Fit11}) {
+        if (kHeadlineX + ExplanationWidth(explained, tools, choice) <= kKindRight) {
+            font = choice;
+            break;
+        }
+    }
+    const tk::COLORREF background = FeedbackBackground();
+    int x = kHeadlineX;
+    PaintedLine lead{kYouTyped, font, {x, kExplainedY}, kDetailColour, background};
+    lead.spoken = explained.spoken;
+    block.Add(lead);
+    x += tools.Width(font, kYouTyped);
+    for (const ExplainedAnswer::Run& run : explained.runs) {
+        PaintedLine piece{
+            run.text, font, {x, kExplainedY}, run.wrong ? kMarkColour : kDetailColour, background};
+        piece.silent = true;
+        block.Add(piece);
+        x += tools.Width(font, run.text);
+    }
+    if (!explained.pattern.empty()) {
+        x += tools.Width(font, kBeforePattern);
+        block.Add({explained.pattern, font, {x, kExplainedY}, kWrongColour, background});
+    }
+}
+
 } // namespace
 
 void PaintedBlock::Add(const PaintedLine& line) {
@@ -291,9 +358,13 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
     return block;
 }
 
-PaintedBlock DescribeRefusal(const FeedbackState& feedback, std::string_view refusal, Kind kind) {
+PaintedBlock DescribeRefusal(const FeedbackState& feedback, std::string_view refusal, Kind kind,
+                             bool explaining) {
     PaintedBlock block = kind == Kind::Numbers ? DescribeFeedback(FeedbackState{}, {})
                                                : KindFeedbackWipes(FeedbackResult::None);
+    if (explaining) {
+        block = Joined(ExplanationWipe(), block);
+    }
     block.Add(
         {refusal, FontRole::Detail, {kHeadlineX, kLine1Y}, kWrongColour, FeedbackBackground()});
     if (feedback.result != FeedbackResult::None) {
@@ -314,17 +385,39 @@ PaintedBlock DescribeKindQuestion(std::string_view words, std::string_view hint,
 }
 
 PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_view answeredWords,
-                                  std::string_view correctAnswerLine, const PaintTools& tools) {
-    PaintedBlock block = KindFeedbackWipes(feedback.result);
+                                  std::string_view correctAnswerLine, const PaintTools& tools,
+                                  const ExplainedAnswer* explaining) {
+    PaintedBlock block = explaining != nullptr
+                             ? Joined(ExplanationWipe(), KindFeedbackWipes(feedback.result))
+                             : KindFeedbackWipes(feedback.result);
     const tk::COLORREF background = FeedbackBackground();
+    const bool explained = explaining != nullptr && !explaining->runs.empty() &&
+                           feedback.result == FeedbackResult::Wrong;
+    if (explained) {
+        AddExplanation(block, *explaining, tools);
+    }
     if (feedback.result == FeedbackResult::Wrong) {
-        FitInto(block, answeredWords, tools, kWordsFeedbackFits,
+        FitInto(block, answeredWords, tools,
+                explained ? std::span<const FitChoice>(kWordsUnderExplanationFits)
+                          : std::span<const FitChoice>(kWordsFeedbackFits),
                 {kDetailX, kKindRight, kKindWordsFeedbackBottom}, kDetailColour, background, true);
         FitInto(block, correctAnswerLine, tools, kCorrectLineFits,
                 {kDetailX, kExitLeft, kKindCorrectBottom}, kDetailColour, background, false);
     }
     if (feedback.result != FeedbackResult::None) {
         AddDetail(block, kLine3Y, feedback.scoreLine.View(), false, true);
+    }
+    return block;
+}
+
+PaintedBlock DescribeExplainedFeedback(const FeedbackState& feedback,
+                                       std::string_view answeredWords,
+                                       std::string_view correctAnswerLine,
+                                       const ExplainedAnswer& explaining, const PaintTools& tools) {
+    PaintedBlock block =
+        Joined(ExplanationWipe(), DescribeFeedback(feedback, answeredWords, correctAnswerLine));
+    if (!explaining.runs.empty() && feedback.result == FeedbackResult::Wrong) {
+        AddExplanation(block, explaining, tools);
     }
     return block;
 }
@@ -338,14 +431,16 @@ QRect QuestionArea(Kind kind) {
 }
 
 // The block at its fullest, a wrong answer's, reaches from the headline on.
-QRect FeedbackArea(Kind kind) {
+QRect FeedbackArea(Kind kind, bool explaining) {
     static const QRect area = [] {
         FeedbackState wrong;
         wrong.result = FeedbackResult::Wrong;
         return DescribeFeedback(wrong, {}).Extent();
     }();
     static const QRect kindArea = KindFeedbackWipes(FeedbackResult::Wrong).Extent() | area;
-    return kind == Kind::Numbers ? area : kindArea;
+    static const QRect explanationArea = ExplanationWipe().Extent();
+    const QRect shown = kind == Kind::Numbers ? area : kindArea;
+    return explaining ? shown | explanationArea : shown;
 }
 
 void PaintTools::Load(tk::HINSTANCE module) {

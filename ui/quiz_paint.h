@@ -8,6 +8,7 @@
 #include "engine/kinds.h"
 #include "speller/languages.h"
 #include "toolkit/dc.h"
+#include "ui/explained_answer.h"
 
 #include <QPoint>
 #include <QRect>
@@ -46,13 +47,18 @@ struct PaintedLine {
     bool spelled = false;
     // The score so far, which a screen reader is given in words.
     bool score = false;
+    // What a screen reader is told instead of the signs; empty: the signs.
+    std::string_view spoken = {};
+    // A piece of a line whose first piece's `spoken` tells it: not read on
+    // its own.
+    bool silent = false;
 };
 
 // A block's lines in the order they are drawn: a later line paints over
 // an earlier one where their cells overlap.
 class PaintedBlock {
   public:
-    static constexpr std::size_t kMaxLines = 12;
+    static constexpr std::size_t kMaxLines = 40;
 
     void Add(const PaintedLine& line);
     [[nodiscard]] const PaintedLine* begin() const { return lines_.data(); }
@@ -78,9 +84,10 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
 
 // An answer that was not scored: the feedback block's lines wiped (a
 // kind's too, where `kind` is not Numbers), the line that asks for digits
-// in the headline's place, and the score so far.
+// in the headline's place, and the score so far; with the explanation's
+// band wiped too where mistakes are explained.
 PaintedBlock DescribeRefusal(const FeedbackState& feedback, std::string_view refusal,
-                             Kind kind = Kind::Numbers);
+                             Kind kind = Kind::Numbers, bool explaining = false);
 
 class PaintTools;
 
@@ -94,13 +101,25 @@ PaintedBlock DescribeKindQuestion(std::string_view words, std::string_view hint,
 // A kind's feedback: as DescribeFeedback, with the words of a wrong answer
 // fitted into the band above the Exit button and the correct-answer line
 // into the room left of it.
+// `explaining`, while the learner has wrong answers explained: its runs, if
+// any, are painted on a line of their own above the feedback's words, with
+// the known mistake's line after them (and the words then on one line).
 PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_view answeredWords,
-                                  std::string_view correctAnswerLine, const PaintTools& tools);
+                                  std::string_view correctAnswerLine, const PaintTools& tools,
+                                  const ExplainedAnswer* explaining = nullptr);
+// The original's feedback with a wrong answer explained above it, as for a
+// kind's.
+PaintedBlock DescribeExplainedFeedback(const FeedbackState& feedback,
+                                       std::string_view answeredWords,
+                                       std::string_view correctAnswerLine,
+                                       const ExplainedAnswer& explaining, const PaintTools& tools);
 
 // The areas the two blocks can cover, for the original's numbers or a
 // kind's; a paint that takes a new question repaints all of both.
 QRect QuestionArea(Kind kind = Kind::Numbers);
-QRect FeedbackArea(Kind kind = Kind::Numbers);
+// While wrong answers are explained, the feedback reaches up to the
+// explanation's line.
+QRect FeedbackArea(Kind kind = Kind::Numbers, bool explaining = false);
 
 // The pictures and fonts a paint draws with.
 class PaintTools {

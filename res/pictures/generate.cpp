@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -36,16 +38,22 @@ constexpr std::array kThemeIconSizes = {16, 32, 48, 64, 128, 256};
 
 class SourceWriter {
   public:
-    // Writes the pixel table of `image`, compressed if `packed`, and returns
-    // the initialiser of its Picture.
+    // Writes the pixel table of `image`, compressed if `packed`, else in runs
+    // where they take less than a third of it, and returns the initialiser
+    // of its Picture.
     std::string AddPicture(const QImage& image, const std::string& pngName, bool packed) {
         const bool alpha = image.hasAlphaChannel();
         const QImage pixels =
             image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         const std::string table = "kPixels" + std::to_string(tableCount_++);
         QByteArray bytes = RowsOf(pixels);
+        std::string_view packing;
         if (packed) {
             bytes = qCompress(bytes, 9);
+            packing = "Compressed";
+        } else if (QByteArray runs = RunsOf(bytes); runs.size() * kRunsWorthIt < bytes.size()) {
+            bytes = std::move(runs);
+            packing = "Runs";
         }
         WriteTable(bytes, table);
         if (!pngDirectory_.isEmpty()) {
@@ -54,8 +62,8 @@ class SourceWriter {
         std::ostringstream picture;
         picture << "{" << pixels.width() << ", " << pixels.height()
                 << ", QImage::" << (alpha ? "Format_ARGB32" : "Format_RGB32") << ", " << table;
-        if (packed) {
-            picture << ", " << bytes.size();
+        if (!packing.empty()) {
+            picture << ", Packing::" << packing << ", " << bytes.size();
         }
         picture << "}";
         return picture.str();
@@ -80,6 +88,31 @@ class SourceWriter {
             tables_ << (++written % kBytesPerLine == 0 ? "\"" : "");
         }
         tables_ << (written % kBytesPerLine == 0 ? "" : "\"") << std::dec << ";\n";
+    }
+
+    static constexpr qsizetype kRunsWorthIt = 3;
+
+    // The pixels as runs of one colour: a count, then the pixel, each 32 bits
+    // in the machine's byte order.
+    static QByteArray RunsOf(const QByteArray& rows) {
+        QByteArray runs;
+        const auto pixelAt = [&rows](qsizetype index) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, rows.constData() + index * 4, sizeof pixel);
+            return pixel;
+        };
+        const qsizetype count = rows.size() / 4;
+        for (qsizetype first = 0; first < count;) {
+            qsizetype end = first + 1;
+            while (end < count && pixelAt(end) == pixelAt(first)) {
+                ++end;
+            }
+            const std::array<std::uint32_t, 2> run = {static_cast<std::uint32_t>(end - first),
+                                                      pixelAt(first)};
+            runs.append(reinterpret_cast<const char*>(run.data()), sizeof run);
+            first = end;
+        }
+        return runs;
     }
 
     // The rows one after the other, without padding.

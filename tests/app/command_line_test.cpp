@@ -175,21 +175,24 @@ INSTANTIATE_TEST_SUITE_P(
                                {.speak = true, .standardSpelling = true, .listenOnly = true}}));
 
 // --learner turns on, for the run, each choice of the learner's step:
-// standard spelling, the question kept, missed numbers again, slips
-// forgiven and the language chosen last; nothing else.
+// standard spelling, the question kept, missed numbers again, mistakes
+// explained, slips forgiven and the language chosen last; nothing else.
 TEST(CommandLine, TheLearnerOptionTurnsOnTheLearnersChoices) {
     const CommandLineOutcome outcome = Parse({"--learner"});
     EXPECT_EQ(outcome.action, Action::Run) << outcome.standardError;
     EXPECT_EQ(outcome.options, StartOptions{.standardSpelling = true});
-    EXPECT_EQ(outcome.practice,
-              (learn::PracticeOptions{
-                  .steady = true, .review = true, .forgiving = true, .rememberLanguage = true}));
+    EXPECT_EQ(outcome.practice, (learn::PracticeOptions{.steady = true,
+                                                        .review = true,
+                                                        .explain = true,
+                                                        .forgiving = true,
+                                                        .rememberLanguage = true}));
     // Beside the others given.
     const CommandLineOutcome withSpeech = Parse({"--speak", "--learner", "--up-to", "100"});
     EXPECT_EQ(withSpeech.options, (StartOptions{.speak = true, .standardSpelling = true}));
     EXPECT_EQ(withSpeech.practice, (learn::PracticeOptions{.upTo = 100,
                                                            .steady = true,
                                                            .review = true,
+                                                           .explain = true,
                                                            .forgiving = true,
                                                            .rememberLanguage = true}));
 }

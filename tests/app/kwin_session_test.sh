@@ -86,7 +86,7 @@ kwin_script() {
 # The program's windows as KWin keeps them, one a line:
 # caption|left top width height of the client area (its surface)|noBorder|title bar height|
 # minimized|demandsAttention|caption of the window it is a transient of|active|
-# its X window (0 for a Wayland client)
+# its X window (0 for a Wayland client)|maximizable|minimizable
 program_windows() {
     kwin_script <<JS
 var clients = workspace.clientList();
@@ -98,7 +98,7 @@ for (var i = 0; i < clients.length; i++) {
              c.bufferGeometry.width, c.bufferGeometry.height].join(' '),
             c.noBorder, c.bufferGeometry.y - c.frameGeometry.y, c.minimized, c.demandsAttention,
             c.transientFor ? c.transientFor.caption : '', c.active,
-            c.windowId ? c.windowId : 0].join('|'));
+            c.windowId ? c.windowId : 0, c.maximizable, c.minimizable].join('|'));
 }
 JS
 }
@@ -129,6 +129,12 @@ expect_centred() {
     echo "$name: ${bw}x${bh} at $bx,$by; its centre is off the quiz's by $((dx / 2)),$((dy / 2))"
     [ "${dx#-}" -le 8 ] && [ "${dy#-}" -le 8 ] || fail "$name is not centred over the quiz"
     [ "$(field "$box" 7)" = "Tavro 2.0" ] || fail "$name is not a transient of the quiz: $box"
+    expect_fixed "$name" "$box"
+}
+# Fails if KWin offers to maximize the window (its title bar's button and
+# its window menu's item follow this).
+expect_fixed() {
+    [ "$(field "$2" 10)" = false ] || fail "KWin can maximize $1: $2"
 }
 # Gone from KWin's list, which still has the quiz.
 gone() {
@@ -153,8 +159,12 @@ echo "KWin's frame: $(field "$quiz" 4) px of title bar, noBorder $(field "$quiz"
 [ "$(field "$quiz" 3)" = false ] && [ "$(field "$quiz" 4)" -ge 20 ] ||
     fail "KWin does not decorate the window: $quiz"
 
+expect_fixed "the quiz" "$quiz"
+echo "the quiz: maximizable $(field "$quiz" 10), minimizable $(field "$quiz" 11)"
+
 controls press Help
 expect_centred Help "General Help"
+echo "Help: minimizable $(field "$(window_line "General Help")" 11)"
 controls press OK
 wait_until 30 gone "General Help" || { controls list all >&2; fail "Help did not close"; }
 

@@ -49,9 +49,19 @@ Ran RunProgram(const std::vector<std::string>& arguments) {
             process.readAllStandardError().toStdString()};
 }
 
+// The value as the command line takes it: a time of day "15:45", written
+// here by the clock's own reckoning; any other value in its digits ("-3").
+std::string ValueArgument(Kind kind, int value) {
+    if (kind == Kind::ClockTime || kind == Kind::Time24) {
+        const std::string minutes = std::to_string(value % 60);
+        return std::to_string(value / 60) + ":" + (minutes.size() == 1 ? "0" : "") + minutes;
+    }
+    return std::to_string(value);
+}
+
 std::vector<std::string> SpellArguments(Language language, Kind kind, int value) {
     return {"--spell", std::string(learn::LanguageCode(language)), "--kind",
-            std::string(FactsOf(kind).option), std::to_string(value)};
+            std::string(FactsOf(kind).option), ValueArgument(kind, value)};
 }
 
 void ExpectPrinted(const Ran& run, std::string_view words) {
@@ -146,6 +156,14 @@ TEST(SpellCommand, RefusesEachMistakeInOneLineWithStatusTwo) {
         {{"--spell", "en", "--kind", "bogus", "21"}, "--kind takes numbers, "},
         {{"--spell", "en", "--kind", "bogus", "21"}, ", not 'bogus'."},
         {{"--spell", "en", "21", "22"}, "unexpected argument '22'."},
+        {{"--spell", "de", "--kind", "time", "25:00"}, "such as 0:00, not '25:00'."},
+        {{"--spell", "de", "--kind", "time", "15:47"}, "not '15:47'."},
+        {{"--spell", "de", "--kind", "time24", "15.45"}, "not '15.45'."},
+        {{"--spell", "de", "--kind", "time24", "24:00"}, "not '24:00'."},
+        {{"--spell", "fr", "--kind", "temperature", "-31"}, "not '-31'."},
+        {{"--spell", "fr", "--kind", "temperature", "46"}, "no words for 46 as temperature in fr."},
+        {{"--spell", "en", "--kind", "temperature", "114"}, "not '114'."},
+        {{"--spell", "en", "--kind", "temperature", "3.5"}, "not '3.5'."},
         // A long value comes back cut.
         {{"--spell", "en", std::string(100'000, '7')},
          "not '" + std::string(80, '7') + "[... 99920 more bytes left out]'."},

@@ -2,7 +2,9 @@
 # Type an answer, Tab, Enter scores it, and so does Tab, Space, under every
 # platform theme that Debian offers Qt: some themes make Enter press the
 # focused button, which must not swallow it. Then Enter in the answer box
-# ends the quiz with the summary of scores, as it always did.
+# ends the quiz with the summary of scores, as it always did; and Enter on
+# the quit question answers Yes, as the original's box did, whatever button
+# order the theme gives Yes and No.
 # Usage: theme_keys_test.sh <tavro>
 set -euo pipefail
 
@@ -93,3 +95,29 @@ play "gnome" QT_QPA_PLATFORMTHEME=gnome
 play "xdgdesktopportal" QT_QPA_PLATFORMTHEME=xdgdesktopportal
 play "GNOME desktop" XDG_CURRENT_DESKTOP=GNOME
 play "KDE desktop" XDG_CURRENT_DESKTOP=KDE
+
+# Exit's click (its middle, in the quiz's client area), then Enter on the
+# quit question: Yes ends the run (no answer was scored, so no summary); No
+# would leave the quiz open.
+quit_with_enter() {
+    local name=$1
+    shift
+    env "$@" "$program" 2>/dev/null &
+    program_pid=$!
+    local window question
+    window=$(await_window "$program_pid" '^Tavro 2\.0 $') || fail "$name: no window"
+    xdotool mousemove --window "$window" 461 415 click 1
+    question=$(await_window "$program_pid" '^Numbers$') || fail "$name: no quit question"
+    xdotool windowfocus --sync "$question" key Return
+    # No would close the box and leave the quiz open.
+    await_end "$program_pid" "$name: the program (Enter on the quit question answered No?)" ||
+        fail "$name: the program ended with status $?"
+    program_pid=
+    echo "$name: Enter on the quit question answered Yes"
+}
+
+quit_with_enter "no theme"
+quit_with_enter "gtk3" QT_QPA_PLATFORMTHEME=gtk3
+quit_with_enter "gnome" QT_QPA_PLATFORMTHEME=gnome
+quit_with_enter "GNOME desktop" XDG_CURRENT_DESKTOP=GNOME
+quit_with_enter "KDE desktop" XDG_CURRENT_DESKTOP=KDE

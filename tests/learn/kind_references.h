@@ -26,6 +26,15 @@ struct ReferenceTable {
     std::span<const Phrase> phrases;
 };
 
+} // namespace tavro::kind_references
+
+// The tables of the kinds said as phrases, each kind in its own header.
+#include "tests/learn/clock_time_references.h"
+#include "tests/learn/temperature_references.h"
+#include "tests/learn/time24_references.h"
+
+namespace tavro::kind_references {
+
 // ---------------------------------------------------------------- Ordinals
 
 // Merriam-Webster, "ordinal number"; The Chicago Manual of Style (17th ed.),
@@ -516,6 +525,30 @@ inline constexpr std::array kTables = std::to_array<ReferenceTable>({
     {Kind::Big, kSwedish, "Språkrådet; SAOL", kSwedishBig},
     {Kind::Big, kDutch, "Taalunie", kDutchBig},
     {Kind::Big, kPortuguese, "Ciberdúvidas; Priberam", kPortugueseBig},
+    {Kind::ClockTime, kEnglish, "Merriam-Webster", kEnglishClockTimes},
+    {Kind::ClockTime, kGerman, "Deutsche Welle", kGermanClockTimes},
+    {Kind::ClockTime, kSpanish, "RAE, Ortografía básica", kSpanishClockTimes},
+    {Kind::ClockTime, kFrench, "Académie française", kFrenchClockTimes},
+    {Kind::ClockTime, kItalian, "Treccani", kItalianClockTimes},
+    {Kind::ClockTime, kSwedish, "Språkrådet; SAOL", kSwedishClockTimes},
+    {Kind::ClockTime, kDutch, "Taalunie, Taaladvies", kDutchClockTimes},
+    {Kind::ClockTime, kPortuguese, "Ciberdúvidas", kPortugueseClockTimes},
+    {Kind::Time24, kEnglish, "Merriam-Webster", kEnglishTimes24},
+    {Kind::Time24, kGerman, "Deutsche Welle", kGermanTimes24},
+    {Kind::Time24, kSpanish, "RAE, Ortografía (2010)", kSpanishTimes24},
+    {Kind::Time24, kFrench, "Grevisse; Académie française", kFrenchTimes24},
+    {Kind::Time24, kItalian, "Treccani", kItalianTimes24},
+    {Kind::Time24, kSwedish, "Språkrådet; SAOL", kSwedishTimes24},
+    {Kind::Time24, kDutch, "Taalunie, Taaladvies", kDutchTimes24},
+    {Kind::Time24, kPortuguese, "Ciberdúvidas; Priberam", kPortugueseTimes24},
+    {Kind::Temperature, kEnglish, "Merriam-Webster; Chicago Manual of Style", kEnglishTemperatures},
+    {Kind::Temperature, kGerman, "Duden", kGermanTemperatures},
+    {Kind::Temperature, kSpanish, "RAE, Diccionario panhispánico de dudas", kSpanishTemperatures},
+    {Kind::Temperature, kFrench, "Académie française", kFrenchTemperatures},
+    {Kind::Temperature, kItalian, "Treccani", kItalianTemperatures},
+    {Kind::Temperature, kSwedish, "SAOL; Språkrådet", kSwedishTemperatures},
+    {Kind::Temperature, kDutch, "Taalunie, Woordenlijst", kDutchTemperatures},
+    {Kind::Temperature, kPortuguese, "Priberam", kPortugueseTemperatures},
 });
 
 // The table of `kind` in `language`, or nullptr where there is none.

@@ -6,6 +6,7 @@
 #include "tests/learn/kind_references.h"
 
 #include "engine/kinds.h"
+#include "engine/up_to_draw.h"
 #include "speller/languages.h"
 
 #include "toolkit/cp1252.h"
@@ -38,6 +39,17 @@ bool HasGrammarWords(Kind kind) {
     return kind != Kind::Numbers;
 }
 
+// Every value a phrase kind asks in the language: what each of its
+// indexes stands for there.
+std::vector<int> ValuesAskedIn(Kind kind, Language language) {
+    const KindFacts& facts = FactsOf(kind);
+    std::vector<int> values;
+    for (int index = facts.first; index <= facts.last; ++index) {
+        values.push_back(KindValueAt(kind, language, index));
+    }
+    return values;
+}
+
 TEST(KindWords, EveryKindAndLanguageHasAReferenceTableOfTwelveOrMore) {
     for (int row = 0; row < kKindCount; ++row) {
         if (!HasGrammarWords(KindAt(row))) {
@@ -56,6 +68,14 @@ TEST(KindWords, EveryKindAndLanguageHasAReferenceTableOfTwelveOrMore) {
 TEST(KindWords, ReferenceValuesLieInTheirKindsRanges) {
     for (const ReferenceTable& table : kind_references::kTables) {
         const KindFacts& facts = FactsOf(table.kind);
+        if (facts.phrase != nullptr) {
+            const std::vector<int> asked = ValuesAskedIn(table.kind, table.language);
+            for (const Phrase& phrase : table.phrases) {
+                EXPECT_NE(std::find(asked.begin(), asked.end(), phrase.value), asked.end())
+                    << table.source << " " << phrase.words;
+            }
+            continue;
+        }
         for (const Phrase& phrase : table.phrases) {
             EXPECT_GE(phrase.value, facts.first) << table.source << " " << phrase.words;
             EXPECT_LE(phrase.value, std::max(facts.last, facts.lastUpTo))
@@ -100,8 +120,11 @@ INSTANTIATE_TEST_SUITE_P(References, KindWordsOfEachTable,
 // Every value of the ordinals and years, and big numbers of every size
 // with and without zeros: words the window can show, with no soft hyphen
 // and no character Windows-1252 lacks (ICU's substitute is '?').
-std::vector<int> ValuesAsked(Kind kind) {
+std::vector<int> ValuesAsked(Kind kind, Language language) {
     const KindFacts& facts = FactsOf(kind);
+    if (facts.phrase != nullptr) {
+        return ValuesAskedIn(kind, language);
+    }
     std::vector<int> values;
     if (kind != Kind::Big) {
         for (int value = facts.first; value <= std::max(facts.last, facts.lastUpTo); ++value) {
@@ -128,7 +151,7 @@ TEST(KindWords, EveryValueAskedHasWordsTheWindowCanShow) {
             continue;
         }
         for (int language = 0; language < kLanguageCount; ++language) {
-            for (const int value : ValuesAsked(KindAt(row))) {
+            for (const int value : ValuesAsked(KindAt(row), static_cast<Language>(language))) {
                 const std::string words =
                     speller.Words(KindAt(row), static_cast<Language>(language), value);
                 SCOPED_TRACE(std::string(kLanguages[static_cast<std::size_t>(language)].name) +
@@ -149,7 +172,15 @@ TEST(KindWords, OutsideItsRangeAKindHasNoWords) {
     for (int row = 0; row < kKindCount; ++row) {
         const KindFacts& facts = kKinds[static_cast<std::size_t>(row)];
         for (int language = 0; language < kLanguageCount; ++language) {
-            for (const int value : {facts.first - 1, std::max(facts.last, facts.lastUpTo) + 1}) {
+            std::vector<int> outside = {facts.first - 1, std::max(facts.last, facts.lastUpTo) + 1};
+            if (facts.phrase != nullptr) {
+                // A phrase kind's values: just below and above the language's.
+                const std::vector<int> asked =
+                    ValuesAskedIn(KindAt(row), static_cast<Language>(language));
+                outside = {*std::min_element(asked.begin(), asked.end()) - 1,
+                           *std::max_element(asked.begin(), asked.end()) + 1};
+            }
+            for (const int value : outside) {
                 EXPECT_EQ(speller.Words(KindAt(row), static_cast<Language>(language), value), "")
                     << facts.name << " " << value;
             }

@@ -262,6 +262,16 @@ int ValueOf(Kind kind, Language language) {
     return FactsOf(kind).first + static_cast<int>(language);
 }
 
+// How the export writes a value of each kind: minutes of the day as hours
+// and minutes, by the clock's own reckoning, not by the program's.
+std::string ExportedValue(Kind kind, int value) {
+    if (kind == Kind::ClockTime || kind == Kind::Time24) {
+        const std::string minutes = std::to_string(value % 60);
+        return std::to_string(value / 60) + ":" + (minutes.size() == 1 ? "0" : "") + minutes;
+    }
+    return std::to_string(value);
+}
+
 TEST_F(KindsStoreTest, EveryKindInEveryLanguageIsStoredAndReadBack) {
     std::vector<ReviewItem> queue;
     {
@@ -313,7 +323,9 @@ TEST_F(KindsStoreTest, EveryKindInEveryLanguageIsStoredAndReadBack) {
             const Glance glance = (*reader)->GlanceAt(in, asked, QDate(2026, 12, 16)).Value();
             EXPECT_EQ(glance.today.answers, 1) << language << "/" << kind;
             const QList<QByteArray> cells = lines[1 + language * kKindCount + kind].split(',');
-            EXPECT_EQ(cells.value(2).toInt(), ValueOf(asked, in));
+            // A phrase kind's value as people write it ("0:05", "-29"), never
+            // the minutes or degrees it is stored as.
+            EXPECT_EQ(cells.value(2).toStdString(), ExportedValue(asked, ValueOf(asked, in)));
             EXPECT_EQ(cells.back().toStdString(), FactsOf(asked).option);
         }
     }

@@ -475,6 +475,52 @@ TEST_F(ProgressStoreTest, TheCsvHasEveryAnswerAndKeepsTypedTextAsText) {
     EXPECT_FALSE(ExportProgressCsv(folder.filePath(QStringLiteral("none.sqlite")), csv));
 }
 
+// Each answer's moment in ISO 8601 UTC and its seconds to three decimals, as
+// `date -u -d @SECONDS +%Y-%m-%dT%H:%M:%S` and printf "%.3f" write them:
+// the epoch, before it, a leap day, the turn of a century that is not a leap
+// year, the last moment of year 9999, and a half that rounds to the even
+// digit (1.0625 is exact in binary; 2.0005 lies just above its half).
+struct ExportedMoment {
+    std::int64_t answeredAtMs;
+    double seconds;
+    const char* answeredAt;
+    const char* secondsText;
+};
+
+constexpr auto kExportedMoments = std::to_array<ExportedMoment>({
+    {0, 0, "1970-01-01T00:00:00.000Z", "0.000"},
+    {-1, 0.5, "1969-12-31T23:59:59.999Z", "0.500"},
+    {-86'400'001, 1.0625, "1969-12-30T23:59:59.999Z", "1.062"},
+    {951'782'400'000, 2.0005, "2000-02-29T00:00:00.000Z", "2.001"},
+    {4'107'542'399'999, 12.3456, "2100-02-28T23:59:59.999Z", "12.346"},
+    {4'107'542'400'000, 0.1, "2100-03-01T00:00:00.000Z", "0.100"},
+    {1'785'000'001'234, 59.9999, "2026-07-25T17:20:01.234Z", "60.000"},
+    {253'402'300'799'999, 1234.5, "9999-12-31T23:59:59.999Z", "1234.500"},
+});
+
+TEST_F(ProgressStoreTest, TheCsvWritesEachMomentAndItsSecondsExactly) {
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened);
+        for (const ExportedMoment& moment : kExportedMoments) {
+            AnswerRecord answer = Answer(kEnglish, 7, true);
+            answer.answeredAtMs = moment.answeredAtMs;
+            answer.seconds = moment.seconds;
+            ASSERT_TRUE((*opened)->Record(answer, {}));
+        }
+    }
+    const QString csv = folder.filePath(QStringLiteral("progress.csv"));
+    ASSERT_TRUE(ExportProgressCsv(Path(), csv));
+    QStringList lines = QString::fromUtf8(Bytes(csv)).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(kExportedMoments.size()) + 2);
+    for (std::size_t index = 0; index < kExportedMoments.size(); ++index) {
+        const QStringList cells = lines[static_cast<qsizetype>(index) + 1].split(QLatin1Char(','));
+        ASSERT_GE(cells.size(), 6);
+        EXPECT_EQ(cells[0].toStdString(), kExportedMoments[index].answeredAt);
+        EXPECT_EQ(cells[5].toStdString(), kExportedMoments[index].secondsText);
+    }
+}
+
 // The codes under which the files already written keep each language: they
 // read as the same languages, and new answers are written under them.
 struct StoredLanguage {

@@ -359,6 +359,14 @@ TEST_P(AxisLabels, AreWholeApartAndCountInWholeNumbers) {
             ExpectTimeLabels(view, where + ", " + name);
         }
         ExpectWholeCounts(window->findChild<QChartView*>(QStringLiteral("answersPerDay")), where);
+        // One above the other, the two plots span the same days (within the
+        // fraction of a pixel by which Qt Charts places a label's box).
+        const QRectF share =
+            window->findChild<QChartView*>(QStringLiteral("shareRight"))->chart()->plotArea();
+        const QRectF answers =
+            window->findChild<QChartView*>(QStringLiteral("answersPerDay"))->chart()->plotArea();
+        EXPECT_NEAR(share.left(), answers.left(), 2.5) << where;
+        EXPECT_NEAR(share.right(), answers.right(), 2.5) << where;
     }
 }
 
@@ -371,6 +379,57 @@ INSTANTIATE_TEST_SUITE_P(
                     History{"ten years, every fifth day, 1105 at most", 3650, 5, 1105}),
     [](const testing::TestParamInfo<History>& info) {
         return "History" + std::to_string(info.index);
+    });
+
+// ---- the count axis by value ----
+
+struct BusiestDay {
+    int answers; // on the one day of the history
+    int top;
+    std::vector<int> ticks;
+};
+
+void PrintTo(const BusiestDay& day, std::ostream* out) {
+    *out << day.answers << " answers";
+}
+
+class CountAxisOf : public testing::TestWithParam<BusiestDay> {};
+
+// The answers chart of a one-day history climbs in whole steps of 1, 2 or 5
+// times a power of ten, at most four of them, to the first such top that
+// holds the busiest day.
+TEST_P(CountAxisOf, ClimbsInWholeStepsToTheBusiestDay) {
+    const BusiestDay& busiest = GetParam();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+    ASSERT_EQ(StoreDays(path, kFrench, {{kToday, busiest.answers, 0}}).toStdString(), "");
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, path, kToday);
+    auto* view = window->findChild<QChartView*>(QStringLiteral("answersPerDay"));
+    ASSERT_NE(view, nullptr);
+    const auto* count = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+    ASSERT_NE(count, nullptr);
+    std::vector<int> ticks;
+    for (int tick = 0; tick < count->tickCount(); ++tick) {
+        ticks.push_back(static_cast<int>(std::lround(
+            count->min() + tick * (count->max() - count->min()) / (count->tickCount() - 1))));
+    }
+    EXPECT_EQ(count->max(), busiest.top);
+    EXPECT_EQ(ticks, busiest.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tops, CountAxisOf,
+    testing::Values(BusiestDay{1, 1, {0, 1}}, BusiestDay{3, 3, {0, 1, 2, 3}},
+                    BusiestDay{4, 4, {0, 1, 2, 3, 4}}, BusiestDay{5, 6, {0, 2, 4, 6}},
+                    BusiestDay{8, 8, {0, 2, 4, 6, 8}}, BusiestDay{9, 10, {0, 5, 10}},
+                    BusiestDay{20, 20, {0, 5, 10, 15, 20}}, BusiestDay{21, 30, {0, 10, 20, 30}},
+                    BusiestDay{40, 40, {0, 10, 20, 30, 40}}, BusiestDay{41, 60, {0, 20, 40, 60}},
+                    BusiestDay{80, 80, {0, 20, 40, 60, 80}}, BusiestDay{81, 100, {0, 50, 100}},
+                    BusiestDay{400, 400, {0, 100, 200, 300, 400}},
+                    BusiestDay{800, 800, {0, 200, 400, 600, 800}},
+                    BusiestDay{801, 1000, {0, 500, 1000}}),
+    [](const testing::TestParamInfo<BusiestDay>& info) {
+        return std::to_string(info.param.answers) + "Answers";
     });
 
 // ---- the keyboard ----

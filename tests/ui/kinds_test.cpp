@@ -5,6 +5,7 @@
 // question and feedback of every kind laid out inside its box.
 #include "app/quiz_app.h"
 #include "engine/kind_answer.h"
+#include "engine/up_to_draw.h"
 #include "learn/kind_speller.h"
 #include "learn/settings_file.h"
 #include "res/module.h"
@@ -139,7 +140,12 @@ TEST_F(Kinds, EachKindIsAskedShownAndScoredInEveryLanguage) {
                 askedWords = std::string(asked.words);
                 readQuestion = ReadPainted(QStringLiteral("Question"));
                 paints = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
-                TypeAnswer(std::string(asked.number.digits));
+                // A phrase kind's value is typed in the form every language
+                // takes ("15:45", "-3": keys without a degree sign), any
+                // other kind's in digits.
+                TypeAnswer(FactsOf(kind).phrase != nullptr
+                               ? FactsOf(kind).phrase->NeutralText(asked.number.value)
+                               : std::string(asked.number.digits));
                 ClickControl(IDC_SCORE);
             });
             CheckOutcome firstVerdict = CheckOutcome::Wrong;
@@ -334,10 +340,14 @@ TEST_F(Kinds, TheKindOnTheCommandLineHoldsForTheRunOnly) {
 
 // The values whose words are longest: every ordinal up to the limit's
 // largest, every year, and big numbers of long words in every language.
-std::vector<int> LongestValues(Kind kind) {
+std::vector<int> LongestValues(Kind kind, Language language) {
     std::vector<int> values;
     const KindFacts& facts = FactsOf(kind);
-    if (kind == Kind::Big) {
+    if (facts.phrase != nullptr) {
+        for (int index = facts.first; index <= facts.last; ++index) {
+            values.push_back(KindValueAt(kind, language, index));
+        }
+    } else if (kind == Kind::Big) {
         values = {777'777'777, 999'999'999, 371'371'371, 777'777'377, 977'977'977, 787'878'787,
                   797'797'797, 1'777'777,   77'777'777,  173'173'173, 999'999,     777'777};
     } else {
@@ -416,7 +426,7 @@ TEST_F(Kinds, EveryQuestionAndFeedbackOfEveryKindFitsItsBox) {
         for (int language = 0; language < kLanguageCount; ++language) {
             const auto asked = static_cast<Language>(language);
             const std::string hint = HintOf(kind, asked);
-            for (const int value : LongestValues(kind)) {
+            for (const int value : LongestValues(kind, asked)) {
                 const std::string words = Speller().Words(kind, asked, value);
                 const std::string what = std::string(FactsOf(kind).option) + " " +
                                          std::to_string(value) + " " +

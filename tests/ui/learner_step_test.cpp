@@ -166,9 +166,11 @@ TEST_F(LearnerStep, TheStepTurnsOnItsChoicesThatStayChoicesOfTheirOwn) {
     EXPECT_EQ(
         checkedAfterStep,
         (std::vector<QString>{QStringLiteral("Keep the &question until it is scored"), kReview,
+                              QStringLiteral("E&xplain my mistakes"),
                               QStringLiteral("&Forgive blanks and separators"), kStartWithLast}));
     EXPECT_EQ(Stored(QStringLiteral("learner/standardSpelling")), QStringLiteral("true"));
     EXPECT_EQ(Stored(QStringLiteral("practice/steady")), QStringLiteral("true"));
+    EXPECT_EQ(Stored(QStringLiteral("practice/explain")), QStringLiteral("true"));
     EXPECT_EQ(Stored(QStringLiteral("practice/forgiving")), QStringLiteral("true"));
     EXPECT_EQ(Stored(QStringLiteral("practice/rememberLanguage")), QStringLiteral("true"));
     EXPECT_EQ(Stored(QStringLiteral("practice/review")), QStringLiteral("false"));

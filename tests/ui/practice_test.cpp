@@ -13,6 +13,7 @@
 #include "ui/practice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ const QString kForgive = QStringLiteral("&Forgive blanks and separators");
 const QString kStartWithLast = QStringLiteral("Start with the language chosen la&st");
 const QString kLearnerStep = QStringLiteral("Practise as a &learner");
 const QString kKind = QStringLiteral("Kin&d of number");
+const QString kExplain = QStringLiteral("E&xplain my mistakes");
 
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -187,8 +189,9 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
         ThenAnswer(CurrentNumber, &asked);
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kKind, kKeep, kForgive,
-                                           kStartWithLast, "-", kLearnerStep, kMyProgress}));
+    EXPECT_EQ(items,
+              (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kKeep, kForgive,
+                                    kStartWithLast, "-", kLearnerStep, kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});
@@ -202,6 +205,86 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
     EXPECT_EQ(stored.allKeys(), QStringList{QStringLiteral("practice/upTo")});
     EXPECT_EQ(Scores.totalRight, 25);
     EXPECT_TRUE(Empty(data));
+}
+
+// A German number whose last two digits a learner may swap: from 13, the
+// units not 0 and not the tens.
+bool Swappable(const std::string& number) {
+    const int lastTwo = std::stoi(number) % 100;
+    return lastTwo >= 13 && lastTwo % 10 != 0 && lastTwo % 10 != lastTwo / 10;
+}
+
+std::string Swapped(std::string number) {
+    std::swap(number[number.size() - 1], number[number.size() - 2]);
+    return number;
+}
+
+// What a screen reader is given of the feedback block.
+QString ReadFeedback() {
+    QAccessibleInterface* dialog =
+        QAccessible::queryAccessibleInterface(QuizDialog()->GetSafeHwnd());
+    for (int index = 0; index < dialog->childCount(); ++index) {
+        QAccessibleInterface* child = dialog->child(index);
+        if (child != nullptr && child->role() == QAccessible::Paragraph &&
+            child->text(QAccessible::Description) == QStringLiteral("Feedback")) {
+            return child->text(QAccessible::Name);
+        }
+    }
+    return {};
+}
+
+// Explain my mistakes, chosen in the menu and stored: a German answer with
+// its tens and units swapped, typed and scored by Tab and Enter, shows what
+// was typed with the two digits marked in red and in brackets, and the line
+// that names the mistake, which a reader is given in words.
+TEST_F(Practice, AnExplainedGermanSwapIsMarkedAndNamed) {
+    ThenChooseItem({kPractice, kExplain});
+    ThenChoose(kGerman);
+    // Right answers until a number that can be swapped comes.
+    for (int question = 0; question < 30; ++question) {
+        script.Then(
+            "a question", [this] { return paints_ == nullptr || paints_->Count() > 0; },
+            [this] {
+                paints_.reset();
+                if (!Swappable(CurrentNumber())) {
+                    paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+                    TypeAnswer(CurrentNumber());
+                    ClickControl(IDC_SCORE);
+                }
+            });
+    }
+    std::string asked;
+    script.Then(
+        "a number to swap", [this] { return paints_ == nullptr || paints_->Count() > 0; },
+        [&] {
+            asked = CurrentNumber();
+            ASSERT_TRUE(Swappable(asked)) << asked;
+            paints_ = std::make_unique<FullPaintCounter>(QuizDialog()->GetSafeHwnd());
+            TypeAnswer(Swapped(asked));
+            PressKey(Control(IDC_ANSWER), Qt::Key_Tab);
+            PressKey(Control(IDC_FOCUS), Qt::Key_Return);
+        });
+    script.Then(
+        "the explained feedback", [this] { return paints_->Count() > 0; },
+        [&] {
+            EXPECT_EQ(TheDrill().LastFeedback().result, FeedbackResult::Wrong);
+            const QString typed = QString::fromStdString(Swapped(asked));
+            const QString wrong = typed.right(2);
+            EXPECT_TRUE(ReadFeedback().contains(QStringLiteral("You typed ") + typed + ": \"" +
+                                                wrong + "\" wrong."))
+                << ReadFeedback().toStdString() << " for " << asked;
+            EXPECT_TRUE(ReadFeedback().contains(
+                QStringLiteral("tens and units swapped: in German the units come first")))
+                << ReadFeedback().toStdString();
+            // The explanation's line lies between the separator and the words.
+            const QRect line(0, 365, 570, 15);
+            const QImage screen = Screen();
+            EXPECT_FALSE(Where(screen, QColor(200, 0, 0), line).isEmpty());
+            EXPECT_FALSE(Where(screen, QColor(128, 0, 128), line).isEmpty());
+            EXPECT_FALSE(Where(screen, Qt::black, line).isEmpty());
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Stored(QStringLiteral("practice/explain")), QStringLiteral("true"));
 }
 
 // --up-to holds for the run: nothing is stored, no file is written.

@@ -5,8 +5,8 @@
 // with the learner's options, then the Practice submenu, numbers up to 100,
 // the question kept until scored after a wrong answer, and My progress:
 // the tour's own answers, then a day's, a month's and three years' worth
-// generated on a fixed calendar; last, each kind of number's question and
-// a wrong answer's feedback in French.
+// generated on a fixed calendar; each kind of number's question and a wrong
+// answer's feedback in French; last, wrong answers explained.
 // The numbers asked are the same at every tour.
 // Usage: tavro_screenshot_tour <directory for the PNGs>
 #include "app/quiz_app.h"
@@ -266,6 +266,36 @@ void PlayKinds(UiScript& script) {
     }
 }
 
+// Wrong answers explained, last, so that the pictures before stay as they
+// were: a French big number with a part left out, then a German
+// number with its tens and units swapped.
+void PlayExplained(UiScript& script) {
+    const QString practice = QStringLiteral("&Practice");
+    ChooseMenuPath(script, {practice, QStringLiteral("E&xplain my mistakes")});
+    // French and big numbers are still chosen; the thousands (or, below a
+    // million, the hundreds) left out.
+    script.Then("a wrong answer", ActiveQuizWindow, [] {
+        std::string typed = CurrentNumber();
+        const bool millions = typed.size() > 6;
+        typed.erase(typed.size() - (millions ? 6 : 3), millions ? 3 : 1);
+        TypeAnswer(typed);
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, "explained-french-big-wrong.png");
+    ChooseMenuPath(script,
+                   {practice, QStringLiteral("Kin&d of number"), QStringLiteral("&Numbers")});
+    script.Then("the language", ActiveQuizWindow, [] { ClickControl(IDC_LANG_GERMAN); });
+    script.Then("a swapped answer", ActiveQuizWindow, [] {
+        std::string typed = CurrentNumber();
+        if (typed.size() >= 2) {
+            std::swap(typed[typed.size() - 1], typed[typed.size() - 2]);
+        }
+        TypeAnswer(typed);
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, "explained-german-swapped.png");
+}
+
 // Slips forgiven: an answer that is no number asks for digits, unscored;
 // then the Help that a learner's choice brings. Last, so that the pictures
 // above stay as they were.
@@ -308,6 +338,7 @@ void PlanTheTour(UiScript& script, const QString& scratch) {
     PlayPractice(script);
     PlayHistories(script, scratch);
     PlayKinds(script);
+    PlayExplained(script);
     PlayForgiving(script);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });

@@ -1,0 +1,9 @@
+// The entry of libtavro-progress-window.so: My progress, with Qt Charts.
+#include "progress/progress_module.h"
+#include "progress/progress_window.h"
+
+extern "C" tavro::Status tavro_progress_window(QWidget* parent, const QString& databasePath,
+                                               const tavro::progress::NeverWritten& never) {
+    tavro::progress::ShowProgressWindow(parent, databasePath, never);
+    return {};
+}
