@@ -318,6 +318,15 @@ std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& 
         options.*choice.limit = *kind;
         return std::nullopt;
     }
+    if (choice.stored.type == learn::ChoiceType::AnswerIn) {
+        const std::optional<int> how = learn::StrictValue(choice.stored.type, value.toStdString());
+        if (!how) {
+            return "--" + std::string(choice.option.name) + " takes digits or words, not '" +
+                   value.toStdString() + "'.";
+        }
+        options.*choice.limit = *how;
+        return std::nullopt;
+    }
     const std::optional<int> limit = UpToValue(value);
     if (!limit) {
         return "--" + std::string(choice.option.name) + " takes a whole number from 1, not '" +

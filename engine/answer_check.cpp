@@ -1,6 +1,7 @@
 #include "engine/answer_check.h"
 
 #include "engine/kind_answer.h"
+#include "engine/word_answer.h"
 
 #include <charconv>
 #include <cstdarg>
@@ -107,6 +108,7 @@ CheckOutcome CheckAnswer(std::string_view answerText, int language) {
         return CheckOutcome::Wrong;
     }
     ++Scores.totalAttempts;
+    Feedback.note.Clear();
     const bool right = answerText == NumberText.View();
     if (right) {
         RecordRight(language);
@@ -122,6 +124,7 @@ CheckOutcome CheckKindAnswer(std::string_view answerText, int language, Kind kin
         return CheckOutcome::Wrong;
     }
     ++Scores.totalAttempts;
+    Feedback.note.Clear();
     const auto asked = static_cast<Language>(language);
     const bool right = AcceptsAnswer(kind, asked, value, answerText);
     if (right) {
@@ -131,6 +134,28 @@ CheckOutcome CheckKindAnswer(std::string_view answerText, int language, Kind kin
         Feedback.correctAnswerLine.Clear();
         Feedback.correctAnswerLine.Append("The correct answer was ");
         Feedback.correctAnswerLine.Append(WrittenAnswer(kind, asked, value));
+        CountWrong(language);
+    }
+    return Finish(right);
+}
+
+CheckOutcome CheckWordsAnswer(std::string_view answerText, int language, std::string_view written,
+                              std::string_view words) {
+    if (FactsOf(language) == nullptr) {
+        return CheckOutcome::Wrong;
+    }
+    ++Scores.totalAttempts;
+    Feedback.note.Clear();
+    const WordsCheck check = CheckWords(static_cast<Language>(language), answerText, words);
+    const bool right = check.verdict != WordsVerdict::Wrong;
+    if (right) {
+        RecordRight(language);
+        Feedback.note.Assign(NoteOf(check));
+    } else {
+        Feedback.answeredWords.Assign(words);
+        Feedback.correctAnswerLine.Clear();
+        Feedback.correctAnswerLine.Append("The correct answer for ");
+        Feedback.correctAnswerLine.Append(written);
         CountWrong(language);
     }
     return Finish(right);

@@ -27,6 +27,9 @@ struct FeedbackState {
     SpellerOutput answeredWords;
     BoundedText<64> correctAnswerLine;
     BoundedText<64> scoreLine;
+    // An answer in words that is right but for a letter written without its
+    // mark: the line that names it. Empty otherwise.
+    BoundedText<160> note;
 };
 
 enum class CheckOutcome { Wrong, Right };
@@ -48,6 +51,15 @@ CheckOutcome CheckAnswer(std::string_view answerText, int language);
 // answer. Counted in the same score book as the original's numbers.
 CheckOutcome CheckKindAnswer(std::string_view answerText, int language, Kind kind, int value,
                              std::string_view words);
+
+// Scores `answerText`, the words typed for the number shown as `written`
+// (its kind's written form: "472", "21.", "1.234.567"), against `words`,
+// the number's words: right in any spelling the language accepts
+// (engine/word_answer.h), with the feedback's note where a letter was
+// written without its mark. A wrong answer's feedback shows `words` and
+// "The correct answer for 472". Counted in the same score book.
+CheckOutcome CheckWordsAnswer(std::string_view answerText, int language, std::string_view written,
+                              std::string_view words);
 
 using PercentText = BoundedText<32>;
 

@@ -68,8 +68,21 @@ Question Drill::AskKind(Language language, Kind kind, int value, std::string_vie
     LanguageMode = ModeOf(language);
     refusal_.Clear();
     kind_ = kind;
+    inWords_ = false;
     askedValue_ = value;
     kindDigits_ = DigitsOf(value);
+    words_.Assign(words);
+    return *Current();
+}
+
+Question Drill::AskInWords(Language language, Kind kind, int value, std::string_view written,
+                           std::string_view words) {
+    LanguageMode = ModeOf(language);
+    kind_ = kind;
+    inWords_ = true;
+    askedValue_ = value;
+    kindDigits_ = DigitsOf(value);
+    written_.Assign(written);
     words_.Assign(words);
     return *Current();
 }
@@ -77,6 +90,7 @@ Question Drill::AskKind(Language language, Kind kind, int value, std::string_vie
 Question Drill::SpellAsked(Language language, int value) {
     refusal_.Clear();
     kind_ = Kind::Numbers;
+    inWords_ = false;
     askedValue_ = value;
     SpellerInput.Assign(NumberText.View());
     SpellInLanguage(language, words_);
@@ -87,13 +101,17 @@ std::optional<Question> Drill::Current() const {
     if (LanguageMode < 0) {
         return std::nullopt;
     }
-    const std::string_view digits = kind_ == Kind::Numbers ? NumberText.View() : kindDigits_.View();
-    return Question{{LanguageOfMode(LanguageMode), digits, askedValue_, kind_}, words_.View()};
+    const bool ownDigits = kind_ != Kind::Numbers || inWords_;
+    const std::string_view digits = ownDigits ? kindDigits_.View() : NumberText.View();
+    return Question{{LanguageOfMode(LanguageMode), digits, askedValue_, kind_, inWords_},
+                    words_.View(),
+                    inWords_ ? written_.View() : std::string_view()};
 }
 
 std::optional<CheckOutcome> Drill::ScoreForgiving(std::string_view answer) {
     const std::optional<Question> question = Current();
-    if (!question) {
+    // Words are no digits: their slips are the words' own to judge.
+    if (!question || question->number.inWords) {
         return Score(answer);
     }
     const std::optional<std::string> forgiven =
@@ -114,17 +132,25 @@ CheckOutcome Drill::Score(std::string_view answer) {
         return CheckOutcome::Wrong;
     }
     const AskedNumber& asked = question->number;
-    const CheckOutcome outcome =
-        asked.kind == Kind::Numbers
-            ? CheckAnswer(answer, asked.language)
-            : CheckKindAnswer(answer, asked.language, asked.kind, asked.value, question->words);
+    const CheckOutcome outcome = Check(*question, answer);
     if (outcome == CheckOutcome::Wrong) {
         wrongLanguage_ = asked.language;
         wrongDigits_.Assign(asked.digits);
         wrongValue_ = asked.value;
         wrongKind_ = asked.kind;
+        wrongInWords_ = asked.inWords;
     }
     return outcome;
+}
+
+CheckOutcome Drill::Check(const Question& question, std::string_view answer) {
+    const AskedNumber& asked = question.number;
+    if (asked.inWords) {
+        return CheckWordsAnswer(answer, asked.language, question.written, question.words);
+    }
+    return asked.kind == Kind::Numbers
+               ? CheckAnswer(answer, asked.language)
+               : CheckKindAnswer(answer, asked.language, asked.kind, asked.value, question.words);
 }
 
 const FeedbackState& Drill::LastFeedback() const {
@@ -135,7 +161,8 @@ std::optional<AskedNumber> Drill::AnsweredWrongly() const {
     if (!wrongLanguage_) {
         return std::nullopt;
     }
-    return AskedNumber{*wrongLanguage_, wrongDigits_.View(), wrongValue_, wrongKind_};
+    return AskedNumber{*wrongLanguage_, wrongDigits_.View(), wrongValue_, wrongKind_,
+                       wrongInWords_};
 }
 
 const ScoreBook& Drill::Book() const {
@@ -159,6 +186,9 @@ void Drill::Reset() {
     wrongDigits_.Wipe();
     wrongValue_ = 0;
     wrongKind_ = Kind::Numbers;
+    wrongInWords_ = false;
+    inWords_ = false;
+    written_.Wipe();
     askedValue_ = 0;
     kind_ = Kind::Numbers;
     kindDigits_.Wipe();

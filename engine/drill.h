@@ -24,6 +24,9 @@ struct AskedNumber {
     std::string_view digits;
     int value = 0;
     Kind kind = Kind::Numbers;
+    // Answered in words: the number was shown in its written form and its
+    // words typed.
+    bool inWords = false;
 };
 
 // The question on the screen: the number and its words: the language's word
@@ -31,6 +34,8 @@ struct AskedNumber {
 struct Question {
     AskedNumber number;
     std::string_view words;
+    // Answered in words: the number as the question shows it ("472", "21.").
+    std::string_view written = {};
 };
 
 // The largest number asked in a language: the largest draw, 32767, or the
@@ -57,6 +62,13 @@ class Drill {
     // (engine/kind_answer.h), its feedback showing those words and the
     // kind's written answer. The number source is left as it was.
     Question AskKind(Language language, Kind kind, int value, std::string_view words);
+    // Asks `value` of `kind` to be answered in words: the question shows
+    // `written`, the kind's written form ("472", "21.", "1.234.567"), and
+    // any spelling of `words` (Windows-1252) the language accepts is right
+    // (engine/word_answer.h); the feedback of a wrong answer shows `words`.
+    // The number source is left as it was.
+    Question AskInWords(Language language, Kind kind, int value, std::string_view written,
+                        std::string_view words);
     // The question asked last, until the first one nothing.
     [[nodiscard]] std::optional<Question> Current() const;
 
@@ -85,10 +97,13 @@ class Drill {
 
   private:
     Question SpellAsked(Language language, int value);
+    static CheckOutcome Check(const Question& question, std::string_view answer);
 
     DrawSource source_;
     int askedValue_ = 0;
     Kind kind_ = Kind::Numbers;
+    bool inWords_ = false;
+    BoundedText<64> written_;
     // A kind's digits: up to nine, more than the number source's buffer holds.
     ValueDigits kindDigits_;
     SpellerOutput words_;
@@ -96,6 +111,7 @@ class Drill {
     ValueDigits wrongDigits_;
     int wrongValue_ = 0;
     Kind wrongKind_ = Kind::Numbers;
+    bool wrongInWords_ = false;
     // The answer box's 20 characters and the words around them.
     BoundedText<96> refusal_;
 };

@@ -27,6 +27,8 @@ enum class ChoiceType {
     Limit,    // one of kUpToLimits, stored as its number or "all"
     Rate,     // one of kSpeechRates, stored as its name
     Kind,     // one of kKindValues, stored as the kind's option name
+    AnswerIn, // one of kAnswerDirections, stored as its name
+
     Language, // one of kLanguageValues, stored as the language's locale
 };
 
@@ -73,6 +75,15 @@ constexpr std::array<Limit, kKindCount> KindValues() {
 }
 inline constexpr std::array<Limit, kKindCount> kKindValues = KindValues();
 
+// How the learner answers: the number in digits, as the program always
+// asked, or its words typed for the number shown in digits.
+inline constexpr int kAnswerInDigits = 0;
+inline constexpr int kAnswerInWords = 1;
+inline constexpr std::array<Limit, 2> kAnswerDirections = {{
+    {kAnswerInDigits, "digits", "&Digits"},
+    {kAnswerInWords, "words", "&Words"},
+}};
+
 // The languages, from the language table, and none (-1); each language's
 // value is its Language.
 constexpr std::array<Limit, kLanguageCount + 1> LanguageValues() {
@@ -95,6 +106,9 @@ constexpr std::span<const Limit> ValuesOf(ChoiceType type) {
         return kSpeechRates;
     case ChoiceType::Kind:
         return kKindValues;
+    case ChoiceType::AnswerIn:
+        return kAnswerDirections;
+
     case ChoiceType::Language:
         return kLanguageValues;
     case ChoiceType::Flag:
@@ -188,6 +202,12 @@ inline constexpr std::array kPracticeChoices = {
                               "Ask numbers, ordinal, year or big numbers, clock times (time), "
                               "24-hour times (time24) or temperature; any but numbers holds over "
                               "the stored kind (this run only)."}},
+    PracticeChoice{.stored = {"practice", "answerIn", ChoiceType::AnswerIn, "digits"},
+                   .limit = &PracticeOptions::answerIn,
+                   .menu = {0x0400, "&Answer in"},
+                   .option = {"answer-in", "HOW",
+                              "Answer in digits or in words: words holds over the stored "
+                              "choice (this run only)."}},
     PracticeChoice{.stored = {"practice", "keepProgress", ChoiceType::Flag, "false"},
                    .flag = &PracticeOptions::keepProgress,
                    .menu = {0x0170, "&Keep my progress"}},

@@ -220,6 +220,10 @@ std::string DesktopLanguageTag(int language) {
 }
 
 void SayQuestion(DesktopVoice& voice, const Question& question, Urgency urgency) {
+    if (question.number.inWords) {
+        // The reader reads the number shown; its words would be the answer.
+        return;
+    }
     if (SaidFromDigits(question.number.kind)) {
         voice.SayNumber(question.number.language, question.number.digits, urgency);
     } else {

@@ -16,6 +16,7 @@ struct PracticeOptions {
     int kind = 0;              // the Kind asked; 0, Numbers, is the original's numbers
     bool keepProgress = false; // every scored answer is stored
     bool explain = false;      // a wrong answer shows what was typed, marked, and the mistake named
+    int answerIn = 0;          // 0: in digits, as the program always asked; 1: in words
     bool forgiving = false;    // blanks, digit groups and leading zeros are no mistakes
     bool rememberLanguage = false; // the run starts with the language chosen last
 
@@ -23,6 +24,8 @@ struct PracticeOptions {
         return kind > 0 && kind < kKindCount ? static_cast<Kind>(kind) : Kind::Numbers;
     }
 
+    // The learner types the number's words for the number shown in digits.
+    [[nodiscard]] bool AnswersInWords() const { return answerIn == 1; }
     bool operator==(const PracticeOptions&) const = default;
 };
 

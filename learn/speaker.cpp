@@ -5,9 +5,18 @@
 namespace tavro::learn {
 
 void SpeakQuestion(Speaker& speaker, const Question& question) {
+    if (question.number.inWords) {
+        return;
+    }
     if (SaidFromDigits(question.number.kind)) {
         speaker.Speak(question.number.language, question.number.digits);
     } else {
+        speaker.SpeakWords(question.number.language, question.words);
+    }
+}
+
+void SpeakScoredWords(Speaker& speaker, const Question& question) {
+    if (question.number.inWords) {
         speaker.SpeakWords(question.number.language, question.words);
     }
 }

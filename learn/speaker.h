@@ -35,8 +35,12 @@ class Speaker {
     return kind == Kind::Numbers;
 }
 
-// Starts saying the question by the rule above.
+// Starts saying the question by the rule above. A number answered in words
+// is not said when it is asked (the voice would give the answer), but once
+// the answer is scored.
 void SpeakQuestion(Speaker& speaker, const Question& question);
+// Starts saying the words of a question answered in words, once scored.
+void SpeakScoredWords(Speaker& speaker, const Question& question);
 
 // Windows-1252 words as the UTF-8 that the voices are given.
 [[nodiscard]] std::string Utf8Words(std::string_view windows1252);

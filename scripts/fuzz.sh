@@ -27,7 +27,7 @@ run_target() {
   rm -rf "$scratch"
 }
 
-targets=(core kind_answer cp1252 command_line settings standard_speller answer_box reader_text)
+targets=(core kind_answer word_answer cp1252 command_line settings standard_speller answer_box reader_text)
 for ((index = 0; index < ${#targets[@]}; index += 2)); do
   for target in "${targets[@]:index:2}"; do
     run_target "$target" &

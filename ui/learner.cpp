@@ -286,6 +286,12 @@ void LearnerSession::QuestionAsked(const Question& question) {
     }
 }
 
+void LearnerSession::AnswerScored(const Question& question) {
+    if (!SpeaksForReader() && speaker_ != nullptr && Speaking()) {
+        learn::SpeakScoredWords(*speaker_, question);
+    }
+}
+
 void LearnerSession::QuestionClicked() {
     SayAgain();
 }

@@ -64,6 +64,9 @@ class LearnerSession final : public ReaderVoice {
     // A new question is on the screen: say it if speaking is on, from its
     // digits or its kind's words (learn::SaidFromDigits).
     void QuestionAsked(const Question& question);
+    // An answer to `question` was scored: a number answered in words is
+    // said now, in its words, if speaking is on.
+    void AnswerScored(const Question& question);
     // The learner clicked the question: say it again if speaking is on.
     void QuestionClicked();
 

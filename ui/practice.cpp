@@ -1,5 +1,6 @@
 #include "ui/practice.h"
 
+#include "engine/kind_answer.h"
 #include "engine/mistakes.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/menu.h"
@@ -65,13 +66,14 @@ bool PracticeSession::OnMenuCommand(tk::UINT id, tk::CWnd& dialog) {
 }
 
 // Only what the menu changes is stored; the question on the screen stays
-// until the next one is asked, but for a kind chosen anew: its question
-// takes the place of the other kind's at once (the dialog asks anew where
-// the question on the screen is not of the chosen kind).
+// until the next one is asked, but for a kind or a way of answering chosen
+// anew: its question takes the place of the other at once (the dialog asks
+// anew where the question on the screen is not of the chosen kind or way).
 void PracticeSession::Choose(const learn::PracticeChoice& choice, int value, tk::CWnd& dialog) {
     learn::SetIn(choice, options_, value);
     learn::SetIn(choice, stored_, value);
-    if (choice.limit == &learn::PracticeOptions::kind) {
+    if (choice.limit == &learn::PracticeOptions::kind ||
+        choice.limit == &learn::PracticeOptions::answerIn) {
         dialog.Invalidate(false);
     }
     const Status remembered = learn::StoreChoice(choice, stored_);
@@ -150,8 +152,11 @@ Question PracticeSession::Ask(Drill& drill, Language language) {
     if (options_.review) {
         due = queue_.Due(language, kind);
     }
-    const Question question = kind == Kind::Numbers ? AskNumber(drill, language, due)
-                                                    : AskKind(drill, language, kind, due);
+    Question question = kind == Kind::Numbers ? AskNumber(drill, language, due)
+                                              : AskKind(drill, language, kind, due);
+    if (options_.AnswersInWords()) {
+        question = InWords(drill, question);
+    }
     if (options_.review) {
         queue_.Asked(language, question.number.value, question.number.kind);
     }
@@ -195,6 +200,26 @@ void PracticeSession::Explain(const AskedNumber& number, std::string_view typed,
 
 const ExplainedAnswer* PracticeSession::Explaining() const {
     return options_.explain ? &explained_ : nullptr;
+}
+
+// The question drawn, asked again to be answered in words; a number without
+// standard words (no spell-out rules for the language) stays in digits.
+Question PracticeSession::InWords(Drill& drill, const Question& question) {
+    const AskedNumber& number = question.number;
+    std::string words;
+    if (number.kind == Kind::Numbers) {
+        if (standardSpeller_ == nullptr) {
+            standardSpeller_ = std::make_unique<learn::StandardSpeller>();
+        }
+        words = standardSpeller_->Spell(number.language, number.digits);
+    } else {
+        words = std::string(question.words);
+    }
+    if (words.empty()) {
+        return question;
+    }
+    const std::string written = WrittenAnswer(number.kind, number.language, number.value);
+    return drill.AskInWords(number.language, number.kind, number.value, written, words);
 }
 
 void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,

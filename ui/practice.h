@@ -12,6 +12,7 @@
 #include "learn/choices.h"
 #include "learn/kind_speller.h"
 #include "learn/practice_options.h"
+#include "learn/standard_speller.h"
 #include "progress/progress_store.h"
 #include "toolkit/types.h"
 #include "ui/explained_answer.h"
@@ -31,6 +32,10 @@ namespace tk {
 class CMenu;
 class CWnd;
 } // namespace tk
+
+// The longest answer the answer box takes while the learner answers in
+// words: room for the longest words of any kind.
+inline constexpr int kMostTypedWords = 250;
 
 // The Practice submenu's command beside the options' own (learn/choices.h);
 // system commands keep their low four bits clear.
@@ -66,8 +71,13 @@ class PracticeSession {
     // Asks the next question in `language`: a missed number that is due,
     // else one up to the limit, else the program's own draw. With a kind
     // other than Numbers chosen: a missed value of that kind that is due,
-    // else one drawn from the kind's range, in the kind's words.
+    // else one drawn from the kind's range, in the kind's words. Answered
+    // in words, the question shows the value's written form and the answer
+    // is scored against its words (standard spelling for the original's
+    // numbers).
     Question Ask(Drill& drill, Language language);
+    // Whether the learner types words, and so the answer box takes them.
+    [[nodiscard]] bool AnswersInWords() const { return options_.AnswersInWords(); }
     // The answer `typed` (Windows-1252) to `number` was scored.
     void Scored(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
                 tk::CWnd& dialog);
@@ -109,6 +119,7 @@ class PracticeSession {
     Question AskKind(Drill& drill, Language language, Kind kind, std::optional<int> due);
     const learn::KindSpeller& Speller();
     void Explain(const AskedNumber& number, std::string_view typed, CheckOutcome outcome);
+    Question InWords(Drill& drill, const Question& question);
     Opening TryOpenStore();
     void OpenStore(tk::CWnd& dialog);
     void UseStore(Opening opening, tk::CWnd& dialog);
@@ -124,17 +135,20 @@ class PracticeSession {
     // Made when a kind's words are first needed: a run that asks only the
     // original's numbers loads no spell-out rules.
     std::unique_ptr<learn::KindSpeller> kindSpeller_;
+    // Made when the first number is answered in words: its words in
+    // today's standard spelling.
+    std::unique_ptr<learn::StandardSpeller> standardSpeller_;
     ReviewQueue queue_;
     std::unique_ptr<progress::ProgressStore> store_;
     // An answer was not stored: the learner was told, and is told again
     // only once one is.
     bool storingFailed_ = false;
     std::chrono::steady_clock::time_point askedAt_;
-    BoundedText<24> typed_;
+    BoundedText<kMostTypedWords + 4> typed_;
     ExplainedAnswer explained_;
-    // The feedback's line (up to 64) and "   You typed " with the answer box's
-    // 20 characters.
-    mutable BoundedText<112> correctAnswerLine_;
+    // The feedback's line (up to 64) and "   You typed " with what the
+    // answer box takes.
+    mutable BoundedText<80 + kMostTypedWords> correctAnswerLine_;
     NotRememberedNotice notRemembered_;
 };
 

@@ -21,6 +21,9 @@ namespace {
 constexpr std::string_view kArrowFailure =
     "Failed to load an UP arrow bitmap on a button under the flags.\n";
 
+// Under a number whose words the learner types.
+constexpr std::string_view kInWordsHint = "Write it in words";
+
 constexpr std::string_view kQuitQuestion = "\n\n     Are you sure you want to quit?     \n\n";
 constexpr std::string_view kNoLanguageWarning =
     "You didn't select a language!\nTo start, click OK and then select a language.";
@@ -87,7 +90,7 @@ void CQuizDlg::DoDataExchange(tk::CDataExchange* exchange) {
     tk::CDialog::DoDataExchange(exchange);
     tk::DDX_Radio(exchange, IDC_LANG_ENGLISH, m_nLanguage);
     tk::DDX_Text(exchange, IDC_ANSWER, m_strAnswer);
-    tk::DDV_MaxChars(exchange, m_strAnswer, kMaxAnswerLength);
+    tk::DDV_MaxChars(exchange, m_strAnswer, AnswerLength());
 }
 
 bool CQuizDlg::OnInitDialog() {
@@ -283,6 +286,9 @@ bool CQuizDlg::ScoreAnswer() {
     if (m_practice != nullptr && question) {
         m_practice->Scored(question->number, m_strAnswer, *outcome, *this);
     }
+    if (m_learner != nullptr && question) {
+        m_learner->AnswerScored(*question);
+    }
     return true;
 }
 
@@ -350,6 +356,9 @@ void CQuizDlg::OnPaint() {
 // The original's numbers as they always were; a kind's words fitted into
 // the question's box with the hint under them.
 PaintedBlock CQuizDlg::DescribeShownQuestion(const Question& question) {
+    if (question.number.inWords) {
+        return DescribeKindQuestion(question.written, kInWordsHint, m_paintTools);
+    }
     const std::string_view words = m_shownWords.OfQuestion(question, Style());
     if (question.number.kind == Kind::Numbers) {
         return DescribeQuestion(words);
@@ -370,7 +379,8 @@ PaintedBlock CQuizDlg::DescribeShownFeedback() {
                                              ? m_practice->CorrectAnswerLine(lastFeedback)
                                              : lastFeedback.correctAnswerLine.View();
     const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
-    if (!answered || answered->kind == Kind::Numbers) {
+    const bool fitted = PaintedInWords() || (answered && answered->kind != Kind::Numbers);
+    if (!fitted) {
         return explaining != nullptr ? DescribeExplainedFeedback(lastFeedback, words, correctLine,
                                                                  *explaining, m_paintTools)
                                      : DescribeFeedback(lastFeedback, words, correctLine);
@@ -392,6 +402,20 @@ Kind CQuizDlg::PaintedKind() const {
     return answered ? answered->kind : Kind::Numbers;
 }
 
+bool CQuizDlg::PaintedInWords() const {
+    if (m_practice != nullptr && m_practice->AnswersInWords()) {
+        return true;
+    }
+    const std::optional<Question> current = m_drill.Current();
+    const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
+    return (current && current->number.inWords) || (answered && answered->inWords);
+}
+
+int CQuizDlg::AnswerLength() const {
+    return m_practice != nullptr && m_practice->AnswersInWords() ? kMostTypedWords
+                                                                 : kMaxAnswerLength;
+}
+
 WordsStyle CQuizDlg::Style() const {
     return m_learner != nullptr ? m_learner->Style() : WordsStyle{};
 }
@@ -407,8 +431,9 @@ void CQuizDlg::PaintIcon() {
 bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
     const Kind painted = PaintedKind();
     const bool explaining = m_practice != nullptr && m_practice->Explaining() != nullptr;
-    if (m_nLanguage < 0 || m_keepQuestion || !dc.Repaints(QuestionArea(painted)) ||
-        !dc.Repaints(FeedbackArea(painted, explaining))) {
+    const bool inWords = PaintedInWords();
+    if (m_nLanguage < 0 || m_keepQuestion || !dc.Repaints(QuestionArea(painted, inWords)) ||
+        !dc.Repaints(FeedbackArea(painted, inWords, explaining))) {
         return false;
     }
     if (m_practice == nullptr || !m_practice->KeepsQuestion()) {
@@ -416,7 +441,8 @@ bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
     }
     const std::optional<Question> current = m_drill.Current();
     return m_questionDue || !current || current->number.language != m_nLanguage ||
-           current->number.kind != m_practice->AskedKind();
+           current->number.kind != m_practice->AskedKind() ||
+           current->number.inWords != m_practice->AnswersInWords();
 }
 
 void CQuizDlg::AskNextQuestion() {
@@ -439,7 +465,8 @@ void CQuizDlg::RedrawQuestion() {
 }
 
 void CQuizDlg::OnLButtonDown(QPoint point) {
-    if (m_learner != nullptr && m_drill.Current() && QuestionArea(PaintedKind()).contains(point)) {
+    if (m_learner != nullptr && m_drill.Current() &&
+        QuestionArea(PaintedKind(), PaintedInWords()).contains(point)) {
         m_learner->QuestionClicked();
     }
 }
@@ -463,8 +490,16 @@ void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
     if (m_learner != nullptr && m_learner->OnMenuCommand(id & 0xFFF0, *this)) {
         return;
     }
-    if (m_practice != nullptr && m_practice->OnMenuCommand(id & 0xFFF0, *this)) {
-        return;
+    if (m_practice != nullptr) {
+        const int length = AnswerLength();
+        if (m_practice->OnMenuCommand(id & 0xFFF0, *this)) {
+            if (AnswerLength() != length) {
+                // The box takes the new limit, keeping what it holds.
+                UpdateData(true);
+                UpdateData(false);
+            }
+            return;
+        }
     }
     tk::CDialog::OnSysCommand(id, param);
 }

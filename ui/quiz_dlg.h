@@ -104,6 +104,11 @@ class CQuizDlg : public tk::CDialog {
     [[nodiscard]] PaintedBlock DescribeShownFeedback();
     // The kind whose painted areas the question and feedback take.
     [[nodiscard]] Kind PaintedKind() const;
+    // Whether a question answered in words is asked or still on the screen:
+    // its blocks are laid out as a kind's.
+    [[nodiscard]] bool PaintedInWords() const;
+    // The answer box's limit: the original's, or room for words.
+    [[nodiscard]] int AnswerLength() const;
 
     void HoldPaintedArea();
     void AppendAboutItem();
@@ -114,7 +119,7 @@ class CQuizDlg : public tk::CDialog {
 
     // The checked language button, -1 while none is checked.
     int m_nLanguage = -1;
-    // The answer box's text, Windows-1252, at most kMaxAnswerLength characters.
+    // The answer box's text, Windows-1252, at most AnswerLength() characters.
     std::string m_strAnswer;
     CFocusButton m_focusButton;
     // The picture buttons keep their pictures from the initialisation on.

@@ -404,6 +404,10 @@ PaintedBlock DescribeKindFeedback(const FeedbackState& feedback, std::string_vie
         FitInto(block, correctAnswerLine, tools, kCorrectLineFits,
                 {kDetailX, kExitLeft, kKindCorrectBottom}, kDetailColour, background, false);
     }
+    if (feedback.result == FeedbackResult::Right) {
+        FitInto(block, feedback.note.View(), tools, kWordsFeedbackFits,
+                {kDetailX, kKindRight, kKindWordsFeedbackBottom}, kDetailColour, background, false);
+    }
     if (feedback.result != FeedbackResult::None) {
         AddDetail(block, kLine3Y, feedback.scoreLine.View(), false, true);
     }
@@ -424,14 +428,14 @@ PaintedBlock DescribeExplainedFeedback(const FeedbackState& feedback,
 
 // Worked out once: every paint asks for both. A kind's blocks lie wholly
 // inside their wipes, whatever their words.
-QRect QuestionArea(Kind kind) {
+QRect QuestionArea(Kind kind, bool inWords) {
     static const QRect area = DescribeQuestion({}).Extent();
     static const QRect kindArea = KindQuestionWipes().Extent();
-    return kind == Kind::Numbers ? area : kindArea;
+    return kind == Kind::Numbers && !inWords ? area : kindArea;
 }
 
 // The block at its fullest, a wrong answer's, reaches from the headline on.
-QRect FeedbackArea(Kind kind, bool explaining) {
+QRect FeedbackArea(Kind kind, bool inWords, bool explaining) {
     static const QRect area = [] {
         FeedbackState wrong;
         wrong.result = FeedbackResult::Wrong;
@@ -439,7 +443,7 @@ QRect FeedbackArea(Kind kind, bool explaining) {
     }();
     static const QRect kindArea = KindFeedbackWipes(FeedbackResult::Wrong).Extent() | area;
     static const QRect explanationArea = ExplanationWipe().Extent();
-    const QRect shown = kind == Kind::Numbers ? area : kindArea;
+    const QRect shown = kind == Kind::Numbers && !inWords ? area : kindArea;
     return explaining ? shown | explanationArea : shown;
 }
 

@@ -100,7 +100,8 @@ PaintedBlock DescribeKindQuestion(std::string_view words, std::string_view hint,
                                   const PaintTools& tools);
 // A kind's feedback: as DescribeFeedback, with the words of a wrong answer
 // fitted into the band above the Exit button and the correct-answer line
-// into the room left of it.
+// into the room left of it; a right answer's note (feedback.note) in the
+// place of the words.
 // `explaining`, while the learner has wrong answers explained: its runs, if
 // any, are painted on a line of their own above the feedback's words, with
 // the known mistake's line after them (and the words then on one line).
@@ -115,11 +116,12 @@ PaintedBlock DescribeExplainedFeedback(const FeedbackState& feedback,
                                        const ExplainedAnswer& explaining, const PaintTools& tools);
 
 // The areas the two blocks can cover, for the original's numbers or a
-// kind's; a paint that takes a new question repaints all of both.
-QRect QuestionArea(Kind kind = Kind::Numbers);
+// kind's (a number answered in words is laid out as a kind); a paint that
+// takes a new question repaints all of both.
+QRect QuestionArea(Kind kind = Kind::Numbers, bool inWords = false);
 // While wrong answers are explained, the feedback reaches up to the
 // explanation's line.
-QRect FeedbackArea(Kind kind = Kind::Numbers, bool explaining = false);
+QRect FeedbackArea(Kind kind = Kind::Numbers, bool inWords = false, bool explaining = false);
 
 // The pictures and fonts a paint draws with.
 class PaintTools {

@@ -15,7 +15,8 @@ std::string_view ShownWords::OfQuestion(const Question& question, WordsStyle sty
 std::string_view ShownWords::OfWrongAnswer(const Drill& drill, WordsStyle style) {
     const std::string_view tableWords = drill.LastFeedback().answeredWords.View();
     const std::optional<AskedNumber> answered = drill.AnsweredWrongly();
-    if (!style.standardSpelling || !answered || answered->kind != Kind::Numbers) {
+    if (!style.standardSpelling || !answered || answered->kind != Kind::Numbers ||
+        answered->inWords) {
         return tableWords;
     }
     return StandardWords(answered_, *answered);

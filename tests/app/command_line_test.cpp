@@ -241,29 +241,32 @@ TEST_P(PracticeOnTheCommandLine, SetsExactlyThePracticeGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, PracticeOnTheCommandLine,
-    testing::Values(PracticeRow{{"--up-to", "10"}, {.upTo = 10}, ""},
-                    PracticeRow{{"--up-to=1"}, {.upTo = 1}, ""},
-                    PracticeRow{{"--up-to", "007"}, {.upTo = 7}, ""},
-                    // Beyond every language's range: the whole range.
-                    PracticeRow{{"--up-to", "99999999999999999999"}, {.upTo = 1000000}, ""},
-                    PracticeRow{{"--steady", "--review"}, {.steady = true, .review = true}, ""},
-                    PracticeRow{{"--export-progress", "out.csv"}, {}, "out.csv"},
-                    // A name not in UTF-8 is kept byte for byte, in each way
-                    // of giving it; the last one given counts.
-                    PracticeRow{{"--export-progress", "caf\xe9 \xff.csv"}, {}, "caf\xe9 \xff.csv"},
-                    PracticeRow{{"-export-progress=\xe9t\xe9.csv"}, {}, "\xe9t\xe9.csv"},
-                    PracticeRow{{"--export-progress", "a.csv", "--up-to", "5",
-                                 "--export-progress=caf\xe9.csv"},
-                                {.upTo = 5},
-                                "caf\xe9.csv"},
-                    PracticeRow{{"--up-to", "5", "--export-progress", "-"}, {.upTo = 5}, "-"},
-                    PracticeRow{{"--kind", "ordinal"}, {.kind = 1}, ""},
-                    PracticeRow{{"--kind=big", "--up-to", "5000"}, {.upTo = 5000, .kind = 3}, ""},
-                    PracticeRow{{"--kind", "year", "--kind", "numbers"}, {.kind = 0}, ""},
-                    // A kind's name in any case.
-                    PracticeRow{{"--kind", "YEAR"}, {.kind = 2}, ""},
-                    PracticeRow{{"--forgiving"}, {.forgiving = true}, ""},
-                    PracticeRow{{"--kind=Ordinal"}, {.kind = 1}, ""}));
+    testing::Values(
+        PracticeRow{{"--up-to", "10"}, {.upTo = 10}, ""},
+        PracticeRow{{"--up-to=1"}, {.upTo = 1}, ""},
+        PracticeRow{{"--up-to", "007"}, {.upTo = 7}, ""},
+        // Beyond every language's range: the whole range.
+        PracticeRow{{"--up-to", "99999999999999999999"}, {.upTo = 1000000}, ""},
+        PracticeRow{{"--steady", "--review"}, {.steady = true, .review = true}, ""},
+        PracticeRow{{"--export-progress", "out.csv"}, {}, "out.csv"},
+        // A name not in UTF-8 is kept byte for byte, in each way
+        // of giving it; the last one given counts.
+        PracticeRow{{"--export-progress", "caf\xe9 \xff.csv"}, {}, "caf\xe9 \xff.csv"},
+        PracticeRow{{"-export-progress=\xe9t\xe9.csv"}, {}, "\xe9t\xe9.csv"},
+        PracticeRow{{"--export-progress", "a.csv", "--up-to", "5", "--export-progress=caf\xe9.csv"},
+                    {.upTo = 5},
+                    "caf\xe9.csv"},
+        PracticeRow{{"--up-to", "5", "--export-progress", "-"}, {.upTo = 5}, "-"},
+        PracticeRow{{"--kind", "ordinal"}, {.kind = 1}, ""},
+        PracticeRow{{"--kind=big", "--up-to", "5000"}, {.upTo = 5000, .kind = 3}, ""},
+        PracticeRow{{"--kind", "year", "--kind", "numbers"}, {.kind = 0}, ""},
+        PracticeRow{{"--answer-in", "words"}, {.answerIn = 1}, ""},
+        PracticeRow{{"--answer-in=words", "--kind", "year"}, {.kind = 2, .answerIn = 1}, ""},
+        PracticeRow{{"--answer-in", "digits"}, {}, ""},
+        // A kind's name in any case.
+        PracticeRow{{"--kind", "YEAR"}, {.kind = 2}, ""},
+        PracticeRow{{"--kind=Ordinal"}, {.kind = 1}, ""},
+        PracticeRow{{"--forgiving"}, {.forgiving = true}, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     PracticeMistakes, CommandLineMistakes,
@@ -277,8 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--speech-rate"}, "speech-rate"},
                     MistakeRow{{"--kind", "ordinals"}, "--kind takes numbers, "},
                     MistakeRow{{"--kind", "ordinals"}, ", not 'ordinals'."},
-                    MistakeRow{{"--kind", "Years"}, "not 'Years'"},
-                    MistakeRow{{"--kind"}, "kind"}));
+                    MistakeRow{{"--kind", "Years"}, "not 'Years'"}, MistakeRow{{"--kind"}, "kind"},
+                    MistakeRow{{"--answer-in", "letters"},
+                               "--answer-in takes digits or words, not 'letters'."},
+                    MistakeRow{{"--answer-in"}, "answer-in"}));
 
 // The kinds that --kind takes are the kind table's, in --help as in its
 // mistake: a new kind's row that --help does not name fails here.

@@ -209,6 +209,18 @@ TEST(ForgivingDrill, ANewQuestionTakesTheRefusalAway) {
     EXPECT_EQ(drill.Refusal(), "");
 }
 
+// Answered in words, the answer is words: nothing is refused for not being
+// digits, and the words are scored as words.
+TEST(ForgivingDrill, WordsAreScoredAsWords) {
+    Drill drill(ScriptedDraws());
+    drill.AskInWords(kGerman, Kind::Numbers, 24, "24", "vierundzwanzig");
+    EXPECT_EQ(drill.ScoreForgiving("vierundzwanzig"), CheckOutcome::Right);
+    drill.AskInWords(kGerman, Kind::Numbers, 24, "24", "vierundzwanzig");
+    EXPECT_EQ(drill.ScoreForgiving("zwanzig"), CheckOutcome::Wrong);
+    EXPECT_EQ(drill.Refusal(), "");
+    EXPECT_EQ(drill.Book().totalAttempts, 2);
+}
+
 // Without the option nothing is forgiven: a blank is a wrong answer, as it
 // always was.
 TEST(ForgivingDrill, TheOriginalScoringForgivesNothing) {

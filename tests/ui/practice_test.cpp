@@ -51,6 +51,7 @@ const QString kStartWithLast = QStringLiteral("Start with the language chosen la
 const QString kLearnerStep = QStringLiteral("Practise as a &learner");
 const QString kKind = QStringLiteral("Kin&d of number");
 const QString kExplain = QStringLiteral("E&xplain my mistakes");
+const QString kAnswerIn = QStringLiteral("&Answer in");
 
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -190,8 +191,8 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     EXPECT_EQ(items,
-              (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kKeep, kForgive,
-                                    kStartWithLast, "-", kLearnerStep, kMyProgress}));
+              (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kAnswerIn, kKeep,
+                                    kForgive, kStartWithLast, "-", kLearnerStep, kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});

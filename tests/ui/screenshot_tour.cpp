@@ -17,6 +17,7 @@
 #include "tests/progress/stored_days.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/ui_script.h"
+#include "toolkit/cp1252.h"
 #include "ui/learner.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,6 +298,66 @@ void PlayExplained(UiScript& script) {
     ShootQuiz(script, "explained-german-swapped.png");
 }
 
+// The German letters a keyboard without them writes in their stand-ins.
+std::string WithStandIns(std::string_view words) {
+    std::string typed;
+    for (const char letter : words) {
+        switch (letter) {
+        case '\xE4':
+            typed += "ae";
+            break;
+        case '\xF6':
+            typed += "oe";
+            break;
+        case '\xFC':
+            typed += "ue";
+            break;
+        case '\xDF':
+            typed += "ss";
+            break;
+        default:
+            typed += letter;
+        }
+    }
+    return typed;
+}
+
+// Answering in words, in German: the question in digits, a right answer
+// typed with stand-ins for the letters it has (the first with a note is
+// shot), then a wrong one. After the pictures above, so that they stay as
+// they were.
+void PlayWords(UiScript& script) {
+    const QString practice = QStringLiteral("&Practice");
+    ChooseMenuPath(script, {practice, QStringLiteral("Kin&d of number"),
+                            QString::fromLatin1(FactsOf(Kind::Numbers).menuText)});
+    ChooseMenuPath(script, {practice, QStringLiteral("&Answer in"), QStringLiteral("&Words")},
+                   "practice-answer-in-menu.png");
+    script.Then("the language", ActiveQuizWindow, [] { ClickControl(IDC_LANG_GERMAN); });
+    ShootQuiz(script, "words-question.png");
+    auto noteShot = std::make_shared<bool>(false);
+    for (int answer = 0; answer < 8; ++answer) {
+        script.Then("a right answer in words", ActiveQuizWindow, [] {
+            TypeAnswer(tk::DecodeCp1252(WithStandIns(TheDrill().Current()->words))
+                           .toLower()
+                           .toStdString());
+            ClickControl(IDC_SCORE);
+        });
+        script.Then("the quiz", ActiveQuizWindow, [] {}).Wait(kSettle);
+        script.Then("the quiz", ActiveQuizWindow, [noteShot] {
+            if (!*noteShot && !TheDrill().LastFeedback().note.View().empty()) {
+                *noteShot = true;
+                Shoot(QuizDialog()->GetSafeHwnd(), "words-right-with-note.png");
+            }
+        });
+    }
+    script.Then("a wrong answer in words", ActiveQuizWindow, [] {
+        TypeAnswer("fier und dreizig");
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, "words-wrong.png");
+    ChooseMenuPath(script, {practice, QStringLiteral("&Answer in"), QStringLiteral("&Digits")});
+}
+
 // Slips forgiven: an answer that is no number asks for digits, unscored;
 // then the Help that a learner's choice brings. Last, so that the pictures
 // above stay as they were.
@@ -339,6 +401,7 @@ void PlanTheTour(UiScript& script, const QString& scratch) {
     PlayHistories(script, scratch);
     PlayKinds(script);
     PlayExplained(script);
+    PlayWords(script);
     PlayForgiving(script);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
