@@ -23,7 +23,15 @@ constexpr std::string_view kSummary = "Drills the numbers of eight languages: a 
                                       "in words,\nand you type it in digits.";
 static_assert(kLanguageCount == 8, "the summary names the number of languages: eight");
 
-enum class OptionKind { Help, Version, LearnerChoice, PracticeChoice, ExportProgress, Spell };
+enum class OptionKind {
+    Help,
+    Version,
+    LearnerStep,
+    LearnerChoice,
+    PracticeChoice,
+    ExportProgress,
+    Spell
+};
 
 struct OptionRow {
     OptionKind kind;
@@ -39,6 +47,12 @@ std::vector<OptionRow> MakeOptions() {
     std::vector<OptionRow> options = {
         {OptionKind::Help, {"h", {"help", "", "Show this help and exit."}}},
         {OptionKind::Version, {"v", {"version", "", "Show the version and exit."}}},
+        {OptionKind::LearnerStep,
+         {"",
+          {"learner", "",
+           "Practise as a learner: standard spelling, each question kept until it is scored, "
+           "missed numbers asked again, mistakes explained, slips forgiven, and the language "
+           "chosen last to start with (this run only)."}}},
     };
     for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
         if (!choice.option.name.empty()) {
@@ -155,10 +169,91 @@ QCommandLineParser& ReadInto(QCommandLineParser& parser) {
     return parser;
 }
 
+// The edits (a letter added, dropped, changed, or two neighbours swapped)
+// that make one name the other; names are short.
+std::size_t EditsBetween(std::string_view from, std::string_view to) {
+    const std::size_t columns = to.size() + 1;
+    std::vector<std::size_t> edits((from.size() + 1) * columns);
+    const auto at = [&edits, columns](std::size_t row, std::size_t column) -> std::size_t& {
+        return edits[row * columns + column];
+    };
+    for (std::size_t row = 0; row <= from.size(); ++row) {
+        for (std::size_t column = 0; column <= to.size(); ++column) {
+            if (row == 0 || column == 0) {
+                at(row, column) = row + column;
+                continue;
+            }
+            const std::size_t changed = from[row - 1] == to[column - 1] ? 0 : 1;
+            at(row, column) = std::min({at(row - 1, column) + 1, at(row, column - 1) + 1,
+                                        at(row - 1, column - 1) + changed});
+            if (row > 1 && column > 1 && from[row - 1] == to[column - 2] &&
+                from[row - 2] == to[column - 1]) {
+                at(row, column) = std::min(at(row, column), at(row - 2, column - 2) + 1);
+            }
+        }
+    }
+    return at(from.size(), to.size());
+}
+
+// The option a mistyped name most likely meant: one a few edits away (one
+// for every three letters, at least one), else the one option it begins.
+std::optional<std::string_view> MeantOption(std::string_view typed) {
+    constexpr std::size_t kLongestCompared = 40;
+    if (typed.empty() || typed.size() > kLongestCompared) {
+        return std::nullopt;
+    }
+    std::optional<std::string_view> closest;
+    std::size_t fewest = std::max<std::size_t>(1, typed.size() / 3) + 1;
+    std::vector<std::string_view> begun;
+    for (const OptionRow& option : Options()) {
+        const std::string_view name = option.entry.option.name;
+        if (const std::size_t edits = EditsBetween(typed, name); edits < fewest) {
+            fewest = edits;
+            closest = name;
+        }
+        if (typed.size() >= 3 && name.starts_with(typed)) {
+            begun.push_back(name);
+        }
+    }
+    if (!closest && begun.size() == 1) {
+        closest = begun.front();
+    }
+    return closest;
+}
+
+// The argument that gave the unknown option `name`, with its dashes, as it
+// was typed (without any value after "=").
+QString GivenAs(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.sliced(1)) {
+        if (argument == u"--") {
+            break;
+        }
+        const QString given = argument.section(u'=', 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < given.size() && dashes < 2 && given[dashes] == u'-') {
+            ++dashes;
+        }
+        if (dashes > 0 && given.sliced(dashes) == name) {
+            return given;
+        }
+    }
+    return QStringLiteral("--") + name;
+}
+
+std::string UnknownOption(const QStringList& arguments, const QString& name) {
+    std::string mistake = "unknown option '" + GivenAs(arguments, name).toStdString() + "'";
+    if (const std::optional<std::string_view> meant = MeantOption(name.toStdString())) {
+        return mistake + "; did you mean --" + std::string(*meant) + "?";
+    }
+    return mistake + ".";
+}
+
 // What is wrong with the arguments, if anything.
 std::optional<std::string> MistakeIn(const QStringList& arguments, QCommandLineParser& parser) {
     if (!parser.parse(arguments)) {
-        return parser.errorText().toStdString();
+        const QStringList unknown = parser.unknownOptionNames();
+        return unknown.isEmpty() ? parser.errorText().toStdString()
+                                 : UnknownOption(arguments, unknown.front());
     }
     // --spell takes its value after the options, and nothing else does.
     const qsizetype taken = parser.isSet(FromView(kSpellOption)) ? 1 : 0;
@@ -203,8 +298,10 @@ std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& 
         return std::nullopt;
     }
     const QString value = parser.value(FromView(choice.option.name));
+    // A value's name is taken in any case: SLOW is slow.
+    const std::string named = value.toLower().toStdString();
     if (choice.stored.type == learn::ChoiceType::Rate) {
-        const std::optional<int> rate = learn::StrictValue(choice.stored.type, value.toStdString());
+        const std::optional<int> rate = learn::StrictValue(choice.stored.type, named);
         if (!rate) {
             return "--" + std::string(choice.option.name) + " takes slow, normal or fast, not '" +
                    value.toStdString() + "'.";
@@ -213,7 +310,7 @@ std::optional<std::string> Apply(const learn::Choice<Options>& choice, Options& 
         return std::nullopt;
     }
     if (choice.stored.type == learn::ChoiceType::Kind) {
-        const std::optional<int> kind = learn::StrictValue(choice.stored.type, value.toStdString());
+        const std::optional<int> kind = learn::StrictValue(choice.stored.type, named);
         if (!kind) {
             return "--" + std::string(choice.option.name) + " takes " + KindNames() + ", not '" +
                    value.toStdString() + "'.";
@@ -389,6 +486,10 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
             return Answer(HelpText());
         case OptionKind::Version:
             return Answer(VersionText());
+        case OptionKind::LearnerStep:
+            outcome.options = learn::WithLearnerStep(outcome.options);
+            outcome.practice = learn::WithLearnerStep(outcome.practice);
+            break;
         case OptionKind::LearnerChoice:
             mistake = Apply(*option.learner, outcome.options, parser);
             break;

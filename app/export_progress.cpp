@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace tavro {
 namespace {
 
-Status Export(const std::string& csvFile) {
+Result<std::int64_t> Export(const std::string& csvFile) {
     const Result<QString> progress = ProgressPath();
     if (!progress) {
         return Failure{.message = "Your progress cannot be read: " + progress.Error().message + ".",
@@ -23,18 +25,31 @@ Status Export(const std::string& csvFile) {
     return (*module)->exportCsv(*progress, csvFile, NeverWrittenPlaces());
 }
 
+// Where the answers went, as the learner finds it again: the file's whole
+// path, its bytes as given.
+std::string WrittenTo(const std::string& csvFile) {
+    if (csvFile == "-") {
+        return "standard output";
+    }
+    std::error_code failed;
+    const std::filesystem::path whole = std::filesystem::absolute(csvFile, failed);
+    return failed ? csvFile : whole.lexically_normal().string();
+}
+
 } // namespace
 
 int ExportProgress(int argc, char** argv, const std::string& csvFile) {
     // Qt SQL finds its SQLite driver through the application object.
     const QCoreApplication application(argc, argv);
-    const Status exported = Export(csvFile);
+    const Result<std::int64_t> exported = Export(csvFile);
     if (!exported) {
         // The command's own output, as any command line tool words it; the
         // detail behind it went to the log.
         std::fprintf(stderr, "tavro: %s\n", exported.Error().message.c_str());
         return 1;
     }
+    std::fprintf(stderr, "tavro: wrote %lld %s to %s\n", static_cast<long long>(*exported),
+                 *exported == 1 ? "answer" : "answers", WrittenTo(csvFile).c_str());
     return 0;
 }
 

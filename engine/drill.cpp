@@ -1,5 +1,6 @@
 #include "engine/drill.h"
 
+#include "engine/kind_answer.h"
 #include "engine/value_digits.h"
 #include "speller/languages.h"
 
@@ -65,6 +66,7 @@ Question Drill::AskKind(Language language, Kind kind, int value, std::string_vie
         return AskNumber(language, value);
     }
     LanguageMode = ModeOf(language);
+    refusal_.Clear();
     kind_ = kind;
     inWords_ = false;
     askedValue_ = value;
@@ -86,6 +88,7 @@ Question Drill::AskInWords(Language language, Kind kind, int value, std::string_
 }
 
 Question Drill::SpellAsked(Language language, int value) {
+    refusal_.Clear();
     kind_ = Kind::Numbers;
     inWords_ = false;
     askedValue_ = value;
@@ -105,7 +108,25 @@ std::optional<Question> Drill::Current() const {
                     inWords_ ? written_.View() : std::string_view()};
 }
 
+std::optional<CheckOutcome> Drill::ScoreForgiving(std::string_view answer) {
+    const std::optional<Question> question = Current();
+    // Words are no digits: their slips are the words' own to judge.
+    if (!question || question->number.inWords) {
+        return Score(answer);
+    }
+    const std::optional<std::string> forgiven =
+        ForgivenAnswer(question->number.kind, question->number.language, answer);
+    if (!forgiven) {
+        refusal_.Assign("Not a number: \"");
+        refusal_.Append(answer);
+        refusal_.Append("\". Please type the number in digits.");
+        return std::nullopt;
+    }
+    return Score(*forgiven);
+}
+
 CheckOutcome Drill::Score(std::string_view answer) {
+    refusal_.Clear();
     const std::optional<Question> question = Current();
     if (!question) {
         return CheckOutcome::Wrong;
@@ -171,6 +192,7 @@ void Drill::Reset() {
     askedValue_ = 0;
     kind_ = Kind::Numbers;
     kindDigits_.Wipe();
+    refusal_.Wipe();
 }
 
 } // namespace tavro

@@ -75,6 +75,14 @@ class Drill {
     // Scores `answer` against the current question; before the first
     // question nothing is scored and the answer counts as wrong.
     CheckOutcome Score(std::string_view answer);
+    // Scores `answer` with its slips forgiven (engine/kind_answer.h,
+    // ForgivenAnswer): as the number it writes. An answer that writes no
+    // number is not scored (nothing): the score stays, and Refusal() asks
+    // for digits until the next answer is scored or question asked.
+    std::optional<CheckOutcome> ScoreForgiving(std::string_view answer);
+    // The line that asks for digits after an answer that was no number;
+    // empty otherwise.
+    [[nodiscard]] std::string_view Refusal() const { return refusal_.View(); }
     // The last scored answer's feedback.
     [[nodiscard]] const FeedbackState& LastFeedback() const;
     // The number whose words the feedback holds, from the first wrong
@@ -104,6 +112,8 @@ class Drill {
     int wrongValue_ = 0;
     Kind wrongKind_ = Kind::Numbers;
     bool wrongInWords_ = false;
+    // The answer box's 20 characters and the words around them.
+    BoundedText<96> refusal_;
 };
 
 } // namespace tavro

@@ -169,7 +169,88 @@ bool IsGrouped(Language language, int value, std::string_view typed) {
     return false;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits in groups of three after a first group of one to three, each
+// group after the first led by the same one of `separators`.
+bool GroupedWith(std::string_view text, std::string_view separators) {
+    const std::size_t firstEnd = text.find_first_not_of("0123456789");
+    if (firstEnd == std::string_view::npos || firstEnd == 0 || firstEnd > 3 ||
+        separators.find(text[firstEnd]) == std::string_view::npos) {
+        return false;
+    }
+    const char separator = text[firstEnd];
+    for (std::size_t at = firstEnd; at < text.size(); at += 4) {
+        if (text.size() - at < 4 || text[at] != separator || !IsDigit(text[at + 1]) ||
+            !IsDigit(text[at + 2]) || !IsDigit(text[at + 3])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text without its separators and leading zeros ("0" stays).
+std::string PlainDigits(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (IsDigit(c) && !(digits.empty() && c == '0')) {
+            digits += c;
+        }
+    }
+    return digits.empty() ? "0" : digits;
+}
+
+// The value of the digits `text` starts with, where it starts with one to
+// nine.
+std::optional<int> LeadingValue(std::string_view text) {
+    constexpr std::size_t kMostDigits = 9;
+    std::size_t count = 0;
+    int value = 0;
+    while (count < text.size() && IsDigit(text[count])) {
+        value = value * 10 + (text[count] - '0');
+        if (++count > kMostDigits) {
+            return std::nullopt;
+        }
+    }
+    return count > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> ForgivenDigits(Language language, std::string_view typed) {
+    const std::string_view answer = Trimmed(typed);
+    if (answer.empty()) {
+        return std::nullopt;
+    }
+    const bool digitsOnly = answer.find_first_not_of("0123456789") == std::string_view::npos;
+    const WrittenNumbers* written = WrittenIn(language);
+    if (!digitsOnly && (written == nullptr || !GroupedWith(answer, written->separators))) {
+        return std::nullopt;
+    }
+    return PlainDigits(answer);
+}
+
+std::optional<std::string> ForgivenAnswer(Kind kind, Language language, std::string_view typed) {
+    if (std::optional<std::string> digits = ForgivenDigits(language, typed)) {
+        return digits;
+    }
+    const KindFacts& facts = FactsOf(kind);
+    if (facts.answers == AnswerForm::TableDigits) {
+        return std::nullopt;
+    }
+    // A phrase's written forms (15:45, 3,50 €) are its own to judge.
+    if (facts.answers == AnswerForm::Phrase) {
+        return std::string(typed);
+    }
+    const std::string_view answer = Trimmed(typed);
+    const std::optional<int> value = LeadingValue(answer);
+    if (!value || !AcceptsAnswer(kind, language, *value, answer)) {
+        return std::nullopt;
+    }
+    return std::string(answer);
+}
 
 bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typed) {
     const std::string_view answer = Trimmed(typed);

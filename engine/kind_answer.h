@@ -5,6 +5,7 @@
 
 #include "engine/kinds.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,19 @@ namespace tavro {
 // Blanks around the answer are not read; anything else that is not one of
 // those forms is wrong.
 [[nodiscard]] bool AcceptsAnswer(Kind kind, Language language, int value, std::string_view typed);
+
+// The number `typed` writes where slips are forgiven: blanks around it, the
+// language's digit groups (1.234 in German, 1 234 in French, 1,234 in
+// English) and leading zeros; the digits without them ("072" is "72"), or
+// nothing where the text is not digits so written.
+[[nodiscard]] std::optional<std::string> ForgivenDigits(Language language, std::string_view typed);
+
+// `typed` as it is scored where slips are forgiven: the number it writes
+// (ForgivenDigits), or, for a kind written with marks (21st, 21.), the text
+// where it is the kind's written form of the number it starts with. Nothing
+// where it is no number at all ("12a"): such an answer is not scored.
+[[nodiscard]] std::optional<std::string> ForgivenAnswer(Kind kind, Language language,
+                                                        std::string_view typed);
 
 // The answer as the feedback shows it: the kind's written form in the
 // language ("21st", "21.", "1.234.567"; a year's or a number's digits).

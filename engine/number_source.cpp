@@ -54,7 +54,7 @@ int DigitCapOf(int languageMode) {
 void NumberSource::Next(int languageMode, NumberDigits& out) {
     // The generator is seeded on every call, so two refills within the same
     // second draw the same nine values.
-    source_.seed(static_cast<std::uint32_t>(source_.clock()));
+    source_.seed(SeedOfSecond(source_.clock()));
     if (batchReadIndex_ == kBatchSize) {
         for (int& draw : batch_) {
             draw = source_.draw();

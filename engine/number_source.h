@@ -34,6 +34,23 @@ inline constexpr int kLargestDraw = 32767;
 // 15-bit linear congruential generator of its own.
 DrawSource ClockSeededDrawSource();
 
+// The first output of SplitMix64 from `state`: every bit of the state
+// reaches every bit of the result.
+constexpr std::uint64_t SplitMix64(std::uint64_t state) {
+    std::uint64_t z = state + 0x9e3779b97f4a7c15U;
+    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9U;
+    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebU;
+    return z ^ (z >> 31U);
+}
+
+// The seed of the draws of a second of the clock. The seconds are mixed
+// first: the generator's first draw after the raw seconds climbs with the
+// clock by three or four a second, so a start's first question would be
+// much the one of the start before.
+constexpr std::uint32_t SeedOfSecond(std::time_t seconds) {
+    return static_cast<std::uint32_t>(SplitMix64(static_cast<std::uint64_t>(seconds)));
+}
+
 class NumberSource {
   public:
     explicit NumberSource(DrawSource source);

@@ -11,6 +11,7 @@
 #include "engine/result.h"
 #include "learn/learner_options.h"
 #include "learn/practice_options.h"
+#include "speller/languages.h"
 
 #include <array>
 #include <optional>
@@ -27,6 +28,8 @@ enum class ChoiceType {
     Rate,     // one of kSpeechRates, stored as its name
     Kind,     // one of kKindValues, stored as the kind's option name
     AnswerIn, // one of kAnswerDirections, stored as its name
+
+    Language, // one of kLanguageValues, stored as the language's locale
 };
 
 // Where and how a choice is kept in the settings file.
@@ -81,6 +84,20 @@ inline constexpr std::array<Limit, 2> kAnswerDirections = {{
     {kAnswerInWords, "words", "&Words"},
 }};
 
+// The languages, from the language table, and none (-1); each language's
+// value is its Language.
+constexpr std::array<Limit, kLanguageCount + 1> LanguageValues() {
+    std::array<Limit, kLanguageCount + 1> values{};
+    values[0] = {-1, "none", "None"};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const LanguageFacts& facts = kLanguages[static_cast<std::size_t>(language)];
+        values[static_cast<std::size_t>(language) + 1] = {language, facts.spellOutLocale,
+                                                          facts.name};
+    }
+    return values;
+}
+inline constexpr std::array<Limit, kLanguageCount + 1> kLanguageValues = LanguageValues();
+
 // The values a choice of a type other than Flag takes, each an item of its
 // submenu.
 constexpr std::span<const Limit> ValuesOf(ChoiceType type) {
@@ -91,6 +108,9 @@ constexpr std::span<const Limit> ValuesOf(ChoiceType type) {
         return kKindValues;
     case ChoiceType::AnswerIn:
         return kAnswerDirections;
+
+    case ChoiceType::Language:
+        return kLanguageValues;
     case ChoiceType::Flag:
     case ChoiceType::Limit:
         break;
@@ -191,7 +211,58 @@ inline constexpr std::array kPracticeChoices = {
     PracticeChoice{.stored = {"practice", "keepProgress", ChoiceType::Flag, "false"},
                    .flag = &PracticeOptions::keepProgress,
                    .menu = {0x0170, "&Keep my progress"}},
+    PracticeChoice{.stored = {"practice", "forgiving", ChoiceType::Flag, "false"},
+                   .flag = &PracticeOptions::forgiving,
+                   .menu = {0x01B0, "&Forgive blanks and separators"},
+                   .option = {"forgiving", "",
+                              "Forgive blanks around the answer, digit groups and leading zeros; "
+                              "an answer that is not a number is not scored (this run only)."}},
+    PracticeChoice{.stored = {"practice", "rememberLanguage", ChoiceType::Flag, "false"},
+                   .flag = &PracticeOptions::rememberLanguage,
+                   .menu = {0x01A0, "Start with the language chosen la&st"}},
 };
+
+// Not a choice but what one keeps: the language chosen last, stored only
+// while the choice to start with it is on.
+inline constexpr StoredAt kLastLanguage = {"practice", "lastLanguage", ChoiceType::Language,
+                                           "none"};
+
+// The learner's one step: the choices "Practise as a learner" and --learner
+// turn on together. Each stays its own choice afterwards.
+inline constexpr std::array kLearnerStepLearnerFields = {&LearnerOptions::standardSpelling};
+inline constexpr std::array kLearnerStepPracticeFields = {
+    &PracticeOptions::steady, &PracticeOptions::review, &PracticeOptions::explain,
+    &PracticeOptions::forgiving, &PracticeOptions::rememberLanguage};
+
+// The options with the learner's step taken over them.
+constexpr LearnerOptions WithLearnerStep(LearnerOptions options) {
+    for (bool LearnerOptions::*field : kLearnerStepLearnerFields) {
+        options.*field = true;
+    }
+    return options;
+}
+constexpr PracticeOptions WithLearnerStep(PracticeOptions options) {
+    for (bool PracticeOptions::*field : kLearnerStepPracticeFields) {
+        options.*field = true;
+    }
+    return options;
+}
+
+// Whether any of the learner's step's choices is on.
+constexpr bool AnyLearnerStepChoice(const LearnerOptions& learner,
+                                    const PracticeOptions& practice) {
+    for (bool LearnerOptions::*field : kLearnerStepLearnerFields) {
+        if (learner.*field) {
+            return true;
+        }
+    }
+    for (bool PracticeOptions::*field : kLearnerStepPracticeFields) {
+        if (practice.*field) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Not a choice but a note about one: whether the notice that no sound
 // output opened was shown for the stored choice to speak.

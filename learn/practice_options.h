@@ -17,6 +17,8 @@ struct PracticeOptions {
     bool keepProgress = false; // every scored answer is stored
     bool explain = false;      // a wrong answer shows what was typed, marked, and the mistake named
     int answerIn = 0;          // 0: in digits, as the program always asked; 1: in words
+    bool forgiving = false;    // blanks, digit groups and leading zeros are no mistakes
+    bool rememberLanguage = false; // the run starts with the language chosen last
 
     [[nodiscard]] Kind AskedKind() const {
         return kind > 0 && kind < kKindCount ? static_cast<Kind>(kind) : Kind::Numbers;

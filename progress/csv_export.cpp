@@ -206,8 +206,8 @@ Failure PartlyExported(const QString& databasePath, const QString& csvPath,
             .detail = {}};
 }
 
-Status ExportCsv(const QString& databasePath, const std::string& csvPath,
-                 const NeverWritten& never) {
+Result<std::int64_t> ExportCsv(const QString& databasePath, const std::string& csvPath,
+                               const NeverWritten& never) {
     // The target is checked before the progress is read, so that a refused
     // one leaves every file as it was; nor is the file read ever written
     // over, whoever gave the places.
@@ -234,18 +234,30 @@ Status ExportCsv(const QString& databasePath, const std::string& csvPath,
         count = *written;
         return {};
     });
-    if (exported && count.damaged) {
+    if (!exported) {
+        return exported.Error();
+    }
+    if (count.damaged) {
         return PartlyExported(databasePath, QFile::decodeName(QByteArray::fromStdString(csvPath)),
                               count);
     }
-    return exported;
+    return count.kept;
 }
 
 } // namespace
 
+Result<std::int64_t> ExportCountedCsv(const QString& databasePath, const std::string& csvPath,
+                                      const NeverWritten& never) {
+    return Logged(ExportCsv(databasePath, csvPath, never));
+}
+
 Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath,
                          const NeverWritten& never) {
-    return Logged(ExportCsv(databasePath, csvPath, never));
+    const Result<std::int64_t> exported = ExportCountedCsv(databasePath, csvPath, never);
+    if (!exported) {
+        return exported.Error();
+    }
+    return {};
 }
 
 Status ExportProgressCsv(const QString& databasePath, const QString& csvPath) {

@@ -9,7 +9,7 @@ extern "C" const tavro::progress::ProgressModule* tavro_progress_module() {
     static const tavro::progress::ProgressModule module = {
         .open = &tavro::progress::OpenProgressStore,
         .showWindow = &tavro_progress_window,
-        .exportCsv = &tavro::progress::ExportProgressCsv,
+        .exportCsv = &tavro::progress::ExportCountedCsv,
     };
     return &module;
 }

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,9 @@ struct ProgressModule {
     // program knows and the module does not.
     // A failure where the window's module cannot be loaded.
     Status (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never);
-    Status (*exportCsv)(const QString& databasePath, const std::string& csvPath,
-                        const NeverWritten& never);
+    // The number of answers written, or why none were.
+    Result<std::int64_t> (*exportCsv)(const QString& databasePath, const std::string& csvPath,
+                                      const NeverWritten& never);
 };
 
 // The name the program looks the module's table up by.

@@ -60,7 +60,7 @@ extern "C" const tavro::progress::ProgressModule* tavro_progress_module() {
     static const tavro::progress::ProgressModule module = {
         .open = &tavro::progress::OpenProgressStore,
         .showWindow = &tavro::progress::ShowWindowFromItsModule,
-        .exportCsv = &tavro::progress::ExportProgressCsv,
+        .exportCsv = &tavro::progress::ExportCountedCsv,
     };
     return &module;
 }

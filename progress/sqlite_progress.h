@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ Result<ReadableCopy> CopyOfReadable(SqlConnection& damaged);
 // written and the failure says how many were lost.
 Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath,
                          const NeverWritten& never);
+// The same, with the number of answers written.
+Result<std::int64_t> ExportCountedCsv(const QString& databasePath, const std::string& csvPath,
+                                      const NeverWritten& never);
 // The same to a name given as text, guarding only the file read.
 Status ExportProgressCsv(const QString& databasePath, const QString& csvPath);
 

@@ -140,6 +140,17 @@ void LearnerSession::Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialo
     notRemembered_.Tell(remembered, dialog);
 }
 
+void LearnerSession::TakeLearnerStep(tk::CWnd& dialog) {
+    options_ = learn::WithLearnerStep(options_);
+    const Status remembered =
+        learn::StoreLearnerOptions(learn::WithLearnerStep(learn::StoredLearnerOptions()));
+    ShowMenuState(dialog);
+    if (redrawQuestion_) {
+        redrawQuestion_();
+    }
+    notRemembered_.Tell(remembered, dialog);
+}
+
 // The speed holds for both voices from the next number on; only the speed
 // is stored, onto what is stored now.
 void LearnerSession::ChooseRate(int rate, tk::CWnd& dialog) {

@@ -56,6 +56,10 @@ class LearnerSession final : public ReaderVoice {
     void Start(tk::CWnd& dialog, const Drill& drill, std::function<void()> redrawQuestion);
     // A window-menu command of the options; returns whether it was one.
     bool OnMenuCommand(tk::UINT id, tk::CWnd& dialog);
+    // Turns on the learner choices of the learner's step and stores them;
+    // the question is redrawn in the new style.
+    void TakeLearnerStep(tk::CWnd& dialog);
+    [[nodiscard]] const learn::LearnerOptions& Options() const { return options_; }
 
     // A new question is on the screen: say it if speaking is on, from its
     // digits or its kind's words (learn::SaidFromDigits).

@@ -7,8 +7,8 @@
 //
 // The top level: Minimize and Close (the toolkit's), About, each learner
 // choice's item with "Say it again" after speaking, and the Practice
-// submenu. The Practice submenu: each practice choice's item and My
-// progress. Each limit's or rate's submenu: its values.
+// submenu. The Practice submenu: each practice choice's item, Practise as
+// a learner and My progress. Each limit's or rate's submenu: its values.
 #pragma once
 
 #include "learn/choices.h"
@@ -24,6 +24,9 @@ namespace tavro {
 inline constexpr std::string_view kSayAgainItem = "Say it a&gain\tCtrl+R";
 inline constexpr std::string_view kPracticeMenu = "&Practice";
 inline constexpr std::string_view kMyProgressItem = "My p&rogress\x85"; // \x85: an ellipsis
+// Before My progress in the Practice submenu: turns on the choices of the learner's step
+// (learn/choices.h) together.
+inline constexpr std::string_view kLearnerStepItem = "Practise as a &learner";
 
 namespace menu_check {
 
@@ -102,6 +105,7 @@ template <class LearnerChoices> consteval MenuLevel TopLevel(const LearnerChoice
 template <class PracticeChoices> consteval MenuLevel PracticeLevel(const PracticeChoices& choices) {
     MenuLevel level;
     AddChoiceItems(level, choices);
+    level.Add(kLearnerStepItem);
     level.Add(kMyProgressItem);
     return level;
 }

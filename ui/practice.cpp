@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::string_view kCaption = "Tavro";
 
-static_assert(!learn::IsChoiceCommand(IDM_MY_PROGRESS));
+static_assert(!learn::IsChoiceCommand(IDM_MY_PROGRESS) &&
+              !learn::IsChoiceCommand(IDM_LEARNER_STEP));
 
 } // namespace
 
@@ -36,6 +37,7 @@ void PracticeSession::Start(tk::CWnd& dialog) {
             AppendChoiceItem(practice, choice.menu, choice.stored.type);
         }
         practice.AppendMenu(tk::MF_SEPARATOR);
+        practice.AppendMenu(tk::MF_STRING, IDM_LEARNER_STEP, kLearnerStepItem);
         practice.AppendMenu(tk::MF_STRING, IDM_MY_PROGRESS, kMyProgressItem);
     }
     if (options_.keepProgress) {
@@ -287,6 +289,38 @@ std::string_view PracticeSession::CorrectAnswerLine(const FeedbackState& feedbac
     correctAnswerLine_.Append("   You typed ");
     correctAnswerLine_.Append(typed_.View());
     return correctAnswerLine_.View();
+}
+
+// Each choice is stored as its own item stores it; where they cannot be
+// stored the learner is told once.
+void PracticeSession::TakeLearnerStep(tk::CWnd& dialog) {
+    options_ = learn::WithLearnerStep(options_);
+    stored_ = learn::WithLearnerStep(stored_);
+    Status remembered;
+    for (const learn::PracticeChoice& choice : learn::kPracticeChoices) {
+        if (Status stored = learn::StoreChoice(choice, stored_); !stored && remembered) {
+            remembered = stored;
+        }
+    }
+    ShowChecks(dialog);
+    notRemembered_.Tell(remembered, dialog);
+}
+
+std::optional<Language> PracticeSession::StartingLanguage() const {
+    if (!options_.rememberLanguage) {
+        return std::nullopt;
+    }
+    const int language = learn::ReadStored(learn::kLastLanguage);
+    if (FactsOf(language) == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<Language>(language);
+}
+
+void PracticeSession::LanguageChosen(int language, tk::CWnd& dialog) {
+    if (options_.rememberLanguage && FactsOf(language) != nullptr) {
+        notRemembered_.Tell(learn::StoreValue(learn::kLastLanguage, language), dialog);
+    }
 }
 
 void PracticeSession::ShowChecks(tk::CWnd& dialog) const {

@@ -40,6 +40,8 @@ inline constexpr int kMostTypedWords = 250;
 // The Practice submenu's command beside the options' own (learn/choices.h);
 // system commands keep their low four bits clear.
 inline constexpr tk::UINT IDM_MY_PROGRESS = 0x0180;
+// The learner's step: the dialog hands it to both sessions.
+inline constexpr tk::UINT IDM_LEARNER_STEP = 0x0190;
 
 // What the practice needs from outside the dialog: the progress file, and
 // the window that shows it. The application gives the real ones.
@@ -79,6 +81,17 @@ class PracticeSession {
     // The answer `typed` (Windows-1252) to `number` was scored.
     void Scored(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
                 tk::CWnd& dialog);
+
+    // Turns on the practice choices of the learner's step and stores them.
+    void TakeLearnerStep(tk::CWnd& dialog);
+    // The language to start with: the one chosen last, where that choice is
+    // on and one was stored.
+    [[nodiscard]] std::optional<Language> StartingLanguage() const;
+    // The learner chose `language`; kept for the next start where that
+    // choice is on.
+    void LanguageChosen(int language, tk::CWnd& dialog);
+    // Whether slips are forgiven (engine/kind_answer.h, ForgivenAnswer).
+    [[nodiscard]] bool ForgivesSlips() const { return options_.forgiving; }
 
     // Whether repaints keep the question and Enter scores.
     [[nodiscard]] bool KeepsQuestion() const { return options_.steady; }

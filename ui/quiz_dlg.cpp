@@ -1,5 +1,6 @@
 #include "ui/quiz_dlg.h"
 
+#include "learn/choices.h"
 #include "res/resource.h"
 #include "toolkit/accessible.h"
 #include "toolkit/app.h"
@@ -7,6 +8,7 @@
 #include "toolkit/dc.h"
 #include "toolkit/menu.h"
 #include "ui/about_dlg.h"
+#include "ui/learner_help.h"
 #include "ui/quiz_layout.h"
 #include "ui/spoken_score.h"
 
@@ -105,6 +107,9 @@ bool CQuizDlg::OnInitDialog() {
     }
     if (m_practice != nullptr) {
         m_practice->Start(*this);
+        if (const std::optional<Language> language = m_practice->StartingLanguage()) {
+            StartWithLanguage(*language);
+        }
     }
     m_readerTexts.Expose(*this);
     m_readerTexts.SpeakThrough(m_learner);
@@ -191,7 +196,18 @@ bool CQuizDlg::OnCommand(int id, int notification) {
     return tk::CDialog::OnCommand(id, notification);
 }
 
+// As if its button had been clicked: the first paint asks in it.
+void CQuizDlg::StartWithLanguage(int language) {
+    m_nLanguage = language;
+    UpdateData(false);
+    m_questionDue = true;
+}
+
 void CQuizDlg::OnLanguageChosen() {
+    if (m_practice != nullptr && m_practice->Options().rememberLanguage) {
+        UpdateData(true);
+        m_practice->LanguageChosen(m_nLanguage, *this);
+    }
     m_questionDue = true;
     GetDlgItem(IDC_ANSWER)->SetFocus();
     Invalidate(false);
@@ -204,7 +220,13 @@ void CQuizDlg::OnExit() {
     }
 }
 
+// While any of the learner's choices is on, Help says where they are.
 void CQuizDlg::OnGeneralHelp() {
+    if (m_learner != nullptr && m_practice != nullptr &&
+        learn::AnyLearnerStepChoice(m_learner->Options(), m_practice->Options())) {
+        MessageBox(LearnerHelpText(), "General Help", tk::MB_OK);
+        return;
+    }
     BoundedText<2000> help;
     for (const std::string_view piece : kHelpPieces) {
         help.Append(piece);
@@ -217,8 +239,10 @@ void CQuizDlg::OnScore() {
         MessageBox(kNoLanguageWarning, "Instructions", tk::MB_ICONEXCLAMATION | tk::MB_OK);
     } else {
         UpdateData(true);
-        ScoreAnswer();
-        m_strAnswer.clear();
+        // An answer that was not scored stays in the box, to be mended.
+        if (ScoreAnswer()) {
+            m_strAnswer.clear();
+        }
     }
     Invalidate(false);
     // The focus comes back before the box is emptied: a screen reader then
@@ -248,15 +272,32 @@ void CQuizDlg::OnFocusButtonClicked() {
     }
 }
 
-void CQuizDlg::ScoreAnswer() {
+bool CQuizDlg::ScoreAnswer() {
     const std::optional<Question> question = m_drill.Current();
-    const CheckOutcome outcome = m_drill.Score(m_strAnswer);
+    const std::optional<CheckOutcome> outcome = m_practice != nullptr && m_practice->ForgivesSlips()
+                                                    ? m_drill.ScoreForgiving(m_strAnswer)
+                                                    : m_drill.Score(m_strAnswer);
+    if (!outcome) {
+        // The question stays; the repaint shows the line that asks for digits.
+        m_keepQuestion = true;
+        return false;
+    }
     m_questionDue = true;
     if (m_practice != nullptr && question) {
-        m_practice->Scored(question->number, m_strAnswer, outcome, *this);
+        m_practice->Scored(question->number, m_strAnswer, *outcome, *this);
     }
     if (m_learner != nullptr && question) {
         m_learner->AnswerScored(*question);
+    }
+    return true;
+}
+
+void CQuizDlg::TakeLearnerStep() {
+    if (m_practice != nullptr) {
+        m_practice->TakeLearnerStep(*this);
+    }
+    if (m_learner != nullptr) {
+        m_learner->TakeLearnerStep(*this);
     }
 }
 
@@ -328,12 +369,16 @@ PaintedBlock CQuizDlg::DescribeShownQuestion(const Question& question) {
 // The block of the answer last scored wrongly is laid out for its kind.
 PaintedBlock CQuizDlg::DescribeShownFeedback() {
     const FeedbackState& lastFeedback = m_drill.LastFeedback();
+    const ExplainedAnswer* explaining = m_practice != nullptr ? m_practice->Explaining() : nullptr;
+    if (!m_drill.Refusal().empty()) {
+        return DescribeRefusal(lastFeedback, m_drill.Refusal(), PaintedKind(),
+                               explaining != nullptr);
+    }
     const std::string_view words = m_shownWords.OfWrongAnswer(m_drill, Style());
     const std::string_view correctLine = m_practice != nullptr
                                              ? m_practice->CorrectAnswerLine(lastFeedback)
                                              : lastFeedback.correctAnswerLine.View();
     const std::optional<AskedNumber> answered = m_drill.AnsweredWrongly();
-    const ExplainedAnswer* explaining = m_practice != nullptr ? m_practice->Explaining() : nullptr;
     const bool fitted = PaintedInWords() || (answered && answered->kind != Kind::Numbers);
     if (!fitted) {
         return explaining != nullptr ? DescribeExplainedFeedback(lastFeedback, words, correctLine,
@@ -436,6 +481,10 @@ void CQuizDlg::OnSysCommand(tk::UINT id, long param) {
     if ((id & 0xFFF0) == IDM_ABOUT) {
         CAboutDlg about;
         about.DoModal();
+        return;
+    }
+    if ((id & 0xFFF0) == IDM_LEARNER_STEP) {
+        TakeLearnerStep();
         return;
     }
     if (m_learner != nullptr && m_learner->OnMenuCommand(id & 0xFFF0, *this)) {

@@ -80,7 +80,11 @@ class CQuizDlg : public tk::CDialog {
     void OnGeneralHelp();
     void OnScore();
     // Scores the answer box's text against the question on the screen.
-    void ScoreAnswer();
+    // Returns whether the answer was scored: one that is no number, where
+    // slips are forgiven, is not.
+    bool ScoreAnswer();
+    void TakeLearnerStep();
+    void StartWithLanguage(int language);
     void OnAnswerChanged();
     void OnFocusButtonClicked();
 

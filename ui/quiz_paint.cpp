@@ -358,6 +358,21 @@ PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view an
     return block;
 }
 
+PaintedBlock DescribeRefusal(const FeedbackState& feedback, std::string_view refusal, Kind kind,
+                             bool explaining) {
+    PaintedBlock block = kind == Kind::Numbers ? DescribeFeedback(FeedbackState{}, {})
+                                               : KindFeedbackWipes(FeedbackResult::None);
+    if (explaining) {
+        block = Joined(ExplanationWipe(), block);
+    }
+    block.Add(
+        {refusal, FontRole::Detail, {kHeadlineX, kLine1Y}, kWrongColour, FeedbackBackground()});
+    if (feedback.result != FeedbackResult::None) {
+        AddDetail(block, kLine3Y, feedback.scoreLine.View(), false, true);
+    }
+    return block;
+}
+
 PaintedBlock DescribeKindQuestion(std::string_view words, std::string_view hint,
                                   const PaintTools& tools) {
     PaintedBlock block = KindQuestionWipes();

@@ -82,6 +82,13 @@ PaintedBlock DescribeQuestion(std::string_view words);
 PaintedBlock DescribeFeedback(const FeedbackState& feedback, std::string_view answeredWords,
                               std::optional<std::string_view> correctAnswerLine = std::nullopt);
 
+// An answer that was not scored: the feedback block's lines wiped (a
+// kind's too, where `kind` is not Numbers), the line that asks for digits
+// in the headline's place, and the score so far; with the explanation's
+// band wiped too where mistakes are explained.
+PaintedBlock DescribeRefusal(const FeedbackState& feedback, std::string_view refusal,
+                             Kind kind = Kind::Numbers, bool explaining = false);
+
 class PaintTools;
 
 // A kind's question (any kind but Numbers): the runs of blanks that wipe

@@ -77,14 +77,35 @@ TEST_P(CommandLineMistakes, AreRefusedWithTheUsageAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownOptionsAndArguments, CommandLineMistakes,
-    testing::Values(MistakeRow{{"--bogus"}, "'bogus'"}, MistakeRow{{"-x"}, "'x'"},
-                    MistakeRow{{"-hv"}, "'hv'"}, MistakeRow{{"--versions"}, "'versions'"},
+    testing::Values(MistakeRow{{"--bogus"}, "unknown option '--bogus'.\n"},
+                    MistakeRow{{"-x"}, "unknown option '-x'.\n"},
+                    MistakeRow{{"-hv"}, "unknown option '-hv'.\n"},
                     MistakeRow{{"--version=2"}, "version"},
                     MistakeRow{{"numbers.txt"}, "unexpected argument 'numbers.txt'"},
                     // A mistake is refused even beside --help.
-                    MistakeRow{{"--help", "--bogus"}, "'bogus'"},
+                    MistakeRow{{"--help", "--bogus"}, "'--bogus'"},
                     // Qt's own options are not taken from the command line.
-                    MistakeRow{{"-platform", "offscreen"}, "'platform'"}));
+                    MistakeRow{{"-platform", "offscreen"}, "unknown option '-platform'.\n"}));
+
+// A mistyped option is quoted as typed and the option it comes close to is
+// named: a letter dropped, added, changed or two swapped, or the beginning
+// of one option's name.
+INSTANTIATE_TEST_SUITE_P(
+    MistypedOptions, CommandLineMistakes,
+    testing::Values(
+        MistakeRow{{"--spek"}, "unknown option '--spek'; did you mean --speak?\n"},
+        MistakeRow{{"-speek"}, "unknown option '-speek'; did you mean --speak?\n"},
+        MistakeRow{{"--versions"}, "unknown option '--versions'; did you mean --version?\n"},
+        MistakeRow{{"--reveiw"}, "unknown option '--reveiw'; did you mean --review?\n"},
+        MistakeRow{{"--stedy=1"}, "unknown option '--stedy'; did you mean --steady?\n"},
+        MistakeRow{{"--up-too", "5"}, "unknown option '--up-too'; did you mean --up-to?\n"},
+        MistakeRow{{"--standard"},
+                   "unknown option '--standard'; did you mean --standard-spelling?\n"},
+        MistakeRow{{"--export-progres", "a.csv"},
+                   "unknown option '--export-progres'; did you mean --export-progress?\n"},
+        // Too far from every option, or the beginning of more than one.
+        MistakeRow{{"--listen-only"}, "unknown option '--listen-only'.\n"},
+        MistakeRow{{"--spe"}, "unknown option '--spe'.\n"}));
 
 // Megabytes of arguments come back as a line each, not whole: cut at a
 // character's start, with the bytes left out counted.
@@ -147,8 +168,34 @@ INSTANTIATE_TEST_SUITE_P(
                     LearnerRow{{"--speech-rate", "slow"}, {.speechRate = -1}},
                     LearnerRow{{"--speech-rate=fast"}, {.speechRate = 1}},
                     LearnerRow{{"--speech-rate", "normal"}, {}},
+                    // A speed's name in any case.
+                    LearnerRow{{"--speech-rate", "SLOW"}, {.speechRate = -1}},
+                    LearnerRow{{"--speech-rate=Fast"}, {.speechRate = 1}},
                     LearnerRow{{"--listen", "--standard-spelling", "--speak"},
                                {.speak = true, .standardSpelling = true, .listenOnly = true}}));
+
+// --learner turns on, for the run, each choice of the learner's step:
+// standard spelling, the question kept, missed numbers again, mistakes
+// explained, slips forgiven and the language chosen last; nothing else.
+TEST(CommandLine, TheLearnerOptionTurnsOnTheLearnersChoices) {
+    const CommandLineOutcome outcome = Parse({"--learner"});
+    EXPECT_EQ(outcome.action, Action::Run) << outcome.standardError;
+    EXPECT_EQ(outcome.options, StartOptions{.standardSpelling = true});
+    EXPECT_EQ(outcome.practice, (learn::PracticeOptions{.steady = true,
+                                                        .review = true,
+                                                        .explain = true,
+                                                        .forgiving = true,
+                                                        .rememberLanguage = true}));
+    // Beside the others given.
+    const CommandLineOutcome withSpeech = Parse({"--speak", "--learner", "--up-to", "100"});
+    EXPECT_EQ(withSpeech.options, (StartOptions{.speak = true, .standardSpelling = true}));
+    EXPECT_EQ(withSpeech.practice, (learn::PracticeOptions{.upTo = 100,
+                                                           .steady = true,
+                                                           .review = true,
+                                                           .explain = true,
+                                                           .forgiving = true,
+                                                           .rememberLanguage = true}));
+}
 
 TEST(CommandLine, WithNoArgumentsTheProgramRuns) {
     const CommandLineOutcome outcome = Parse({});
@@ -215,7 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         PracticeRow{{"--kind", "year", "--kind", "numbers"}, {.kind = 0}, ""},
         PracticeRow{{"--answer-in", "words"}, {.answerIn = 1}, ""},
         PracticeRow{{"--answer-in=words", "--kind", "year"}, {.kind = 2, .answerIn = 1}, ""},
-        PracticeRow{{"--answer-in", "digits"}, {}, ""}));
+        PracticeRow{{"--answer-in", "digits"}, {}, ""},
+        // A kind's name in any case.
+        PracticeRow{{"--kind", "YEAR"}, {.kind = 2}, ""},
+        PracticeRow{{"--kind=Ordinal"}, {.kind = 1}, ""},
+        PracticeRow{{"--forgiving"}, {.forgiving = true}, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     PracticeMistakes, CommandLineMistakes,
@@ -226,11 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MistakeRow{{"--export-progress="}, "--export-progress takes"},
                     MistakeRow{{"--speech-rate", "quick"},
                                "--speech-rate takes slow, normal or fast, not 'quick'"},
-                    MistakeRow{{"--speech-rate", "Slow"}, "not 'Slow'"},
                     MistakeRow{{"--speech-rate"}, "speech-rate"},
                     MistakeRow{{"--kind", "ordinals"}, "--kind takes numbers, "},
                     MistakeRow{{"--kind", "ordinals"}, ", not 'ordinals'."},
-                    MistakeRow{{"--kind", "Year"}, "not 'Year'"}, MistakeRow{{"--kind"}, "kind"},
+                    MistakeRow{{"--kind", "Years"}, "not 'Years'"}, MistakeRow{{"--kind"}, "kind"},
                     MistakeRow{{"--answer-in", "letters"},
                                "--answer-in takes digits or words, not 'letters'."},
                     MistakeRow{{"--answer-in"}, "answer-in"}));

@@ -64,6 +64,19 @@ cd - >/dev/null
 [ "$status" -eq 0 ] || fail "- : status $status: $(cat "$scratch/err")"
 cmp -s "$scratch/stdout" "$scratch/progress.csv" || fail "- wrote: $(head -3 "$scratch/stdout")"
 [ ! -e "$scratch/-" ] || fail "a file named - was written"
+grep -qx "tavro: wrote 25 answers to standard output" "$scratch/err" ||
+    fail "- said: $(cat "$scratch/err")"
+
+# An export says on standard error where it wrote, the whole path of a
+# name given from the current folder, and how many answers.
+cd "$scratch"
+export_into ./named.csv
+cd - >/dev/null
+[ "$status" -eq 0 ] || fail "named.csv: status $status: $(cat "$scratch/err")"
+cmp -s "$scratch/named.csv" "$scratch/progress.csv" || fail "named.csv: $(head -3 "$scratch/named.csv")"
+[ "$(cat "$scratch/err")" = "tavro: wrote 25 answers to $scratch/named.csv" ] ||
+    fail "named.csv said: $(cat "$scratch/err")"
+[ ! -s "$scratch/stdout" ] || fail "named.csv wrote to standard output: $(head -3 "$scratch/stdout")"
 
 # A named pipe is written into, and stays a pipe.
 mkfifo -m 0600 "$scratch/pipe"

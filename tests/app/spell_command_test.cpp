@@ -226,7 +226,7 @@ TEST(SpellCommand, RefusesEachMistakeInOneLineWithStatusTwo) {
         {{"--spell", "en", std::string(100'000, '7')},
          "not '" + std::string(80, '7') + "[... 99920 more bytes left out]'."},
         {{"--spell", std::string(100'000, 'e'), "21"}, "[... 99920 more bytes left out]'."},
-        {{"--spell", "en", "--bogus", "21"}, "'bogus'"},
+        {{"--spell", "en", "--bogus", "21"}, "unknown option '--bogus'."},
         {{"--spell", "de", "--kind", "date", "2024-02-30"}, "such as 01-01, not '2024-02-30'."},
         {{"--spell", "de", "--kind", "date", "2023-02-29"}, "not '2023-02-29'."},
         {{"--spell", "de", "--kind", "date", "21.03.2024"}, "not '21.03.2024'."},

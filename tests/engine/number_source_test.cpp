@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -72,7 +74,70 @@ TEST(NumberSource, BatchIsRefilledOnCallsOneTenAndNineteen) {
     EXPECT_EQ(refillCalls, (std::vector<int>{1, 10, 19}));
     // Seeded from the clock on every call, not only on refills.
     ASSERT_EQ(script.seeds.size(), 27u);
-    EXPECT_EQ(script.seeds.front(), 1000u);
+}
+
+// The clock's seconds are mixed before they seed: second 0 seeds with the low
+// half of SplitMix64's first output from state 0, 0xE220A8397B1DCDAF
+// (S. Vigna, splitmix64.c, https://prng.di.unimi.it/splitmix64.c), every call.
+TEST(NumberSource, SeedsWithTheSecondsMixed) {
+    ScriptedDraws script;
+    script.now = 0;
+    NumberSource source(script.Source());
+    for (int call = 0; call < 10; ++call) {
+        Next(source);
+    }
+    EXPECT_EQ(script.seeds, std::vector<std::uint32_t>(10, 0x7B1DCDAFU));
+}
+
+// SplitMix64's published outputs (S. Vigna, splitmix64.c): from state 0 the
+// first three, each the first output from the state before it plus the
+// golden gamma 0x9E3779B97F4A7C15; from state 1234567 the first.
+TEST(NumberSource, SplitMix64GivesItsPublishedOutputs) {
+    constexpr std::uint64_t kGamma = 0x9E3779B97F4A7C15U;
+    EXPECT_EQ(SplitMix64(0), 0xE220A8397B1DCDAFU);
+    EXPECT_EQ(SplitMix64(kGamma), 0x6E789E6AA1B965F4U);
+    EXPECT_EQ(SplitMix64(2 * kGamma), 0x06C45D188009454FU);
+    EXPECT_EQ(SplitMix64(1234567), 6457827717110365317U);
+    EXPECT_EQ(SplitMix64(1234567 + kGamma), 3203168211198807973U);
+}
+
+// The generator is the Microsoft C runtime's rand(): after srand(1) it gives
+// 41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962 (the sequence
+// that runtime is known by, reproduced by every port of it).
+TEST(NumberSource, ClockSeededGeneratorDrawsTheCRuntimeSequenceForASeed) {
+    const DrawSource source = ClockSeededDrawSource();
+    source.seed(1);
+    std::vector<int> draws;
+    for (int draw = 0; draw < 9; ++draw) {
+        draws.push_back(source.draw());
+    }
+    EXPECT_EQ(draws, (std::vector<int>{41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962}));
+}
+
+// Starts a second apart ask unrelated first questions. Seeded with the raw
+// seconds the first draw climbs by three or four a second, so the first
+// number (a draw divided by 3) moves by about one. Mixed, the distance of
+// two independent numbers of 0..10922 has its median near 0.29 x 10922.
+TEST(NumberSource, FirstQuestionsOfConsecutiveSecondsAreNotClose) {
+    constexpr int kStarts = 2000;
+    std::vector<int> firsts;
+    for (int start = 0; start < kStarts; ++start) {
+        DrawSource source = ClockSeededDrawSource();
+        const std::time_t second = 1'700'000'000 + start;
+        source.clock = [second] { return second; };
+        NumberSource fresh(source);
+        firsts.push_back(std::stoi(Next(fresh)));
+    }
+    std::vector<int> distances;
+    int close = 0;
+    for (std::size_t start = 1; start < firsts.size(); ++start) {
+        distances.push_back(std::abs(firsts[start] - firsts[start - 1]));
+        close += distances.back() < 100 ? 1 : 0;
+    }
+    std::nth_element(distances.begin(), distances.begin() + distances.size() / 2, distances.end());
+    EXPECT_GT(distances[distances.size() / 2], 2000);
+    // Two independent numbers lie within 100 of each other about once in 55.
+    EXPECT_LT(close, kStarts / 20);
 }
 
 TEST(NumberSource, ReversesTheFifthValueOfEachRound) {

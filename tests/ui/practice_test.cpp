@@ -46,6 +46,9 @@ const QString kSteady = QStringLiteral("Keep the &question until it is scored");
 const QString kReview = QStringLiteral("Ask my &mistakes again");
 const QString kKeep = QStringLiteral("&Keep my progress");
 const QString kMyProgress = QStringLiteral("My p&rogress\u2026");
+const QString kForgive = QStringLiteral("&Forgive blanks and separators");
+const QString kStartWithLast = QStringLiteral("Start with the language chosen la&st");
+const QString kLearnerStep = QStringLiteral("Practise as a &learner");
 const QString kKind = QStringLiteral("Kin&d of number");
 const QString kExplain = QStringLiteral("E&xplain my mistakes");
 const QString kAnswerIn = QStringLiteral("&Answer in");
@@ -187,8 +190,9 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
         ThenAnswer(CurrentNumber, &asked);
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kAnswerIn,
-                                           kKeep, "-", kMyProgress}));
+    EXPECT_EQ(items,
+              (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kAnswerIn, kKeep,
+                                    kForgive, kStartWithLast, "-", kLearnerStep, kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});

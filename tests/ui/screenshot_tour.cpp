@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
@@ -357,6 +358,28 @@ void PlayWords(UiScript& script) {
     ChooseMenuPath(script, {practice, QStringLiteral("&Answer in"), QStringLiteral("&Digits")});
 }
 
+// Slips forgiven: an answer that is no number asks for digits, unscored;
+// then the Help that a learner's choice brings. Last, so that the pictures
+// above stay as they were.
+void PlayForgiving(UiScript& script) {
+    const QString practice = QStringLiteral("&Practice");
+    ChooseMenuPath(script,
+                   {practice, QStringLiteral("Kin&d of number"), QStringLiteral("&Numbers")});
+    ChooseMenuPath(script, {practice, QStringLiteral("&Forgive blanks and separators")});
+    script.Then("the language", ActiveQuizWindow, [] { ClickControl(IDC_LANG_ENGLISH); });
+    script.Then("no number", ActiveQuizWindow, [] {
+        TypeAnswer("12a");
+        ClickControl(IDC_SCORE);
+    });
+    ShootQuiz(script, "forgiving-not-a-number.png");
+    script.Then("the help", ActiveQuizWindow, [] { ClickControl(IDC_GENERAL_HELP); });
+    script.Then("the help", ActiveMessageBox, [] {}).Wait(kSettle);
+    script.Then("the help", ActiveMessageBox, [] {
+        Shoot(ActiveMessageBox(), "learner-help.png");
+        ActiveMessageBox()->accept();
+    });
+}
+
 void PlanTheTour(UiScript& script, const QString& scratch) {
     script.Then("the quiz at start", ActiveQuizWindow, [] {}).Wait(kSettle);
     script.Then("the quiz at start", ActiveQuizWindow,
@@ -379,6 +402,7 @@ void PlanTheTour(UiScript& script, const QString& scratch) {
     PlayKinds(script);
     PlayExplained(script);
     PlayWords(script);
+    PlayForgiving(script);
     script.Then("the end", ActiveQuizWindow,
                 [] { PressKey(QApplication::focusWidget(), Qt::Key_Escape); });
 }
@@ -404,10 +428,13 @@ int main(int argc, char** argv) {
     tavro::CQuizApp quiz;
     quiz.SetProgressModule(tavro_progress_module());
     quiz.SetSpeakerFactory([] { return std::make_unique<tavro::test::SilentSpeaker>(); });
-    // A clock that stands still: every tour asks the same numbers, so that
-    // two tours' pictures can be compared byte for byte.
+    // A generator seeded alike at every draw: every tour asks the same
+    // numbers, so that two tours' pictures can be compared byte for byte.
+    // The seed is fixed rather than the clock, so that the pictures stay
+    // those of the tours made before the clock's seconds were mixed.
     tavro::DrawSource draws = tavro::ClockSeededDrawSource();
-    draws.clock = [] { return std::time_t{1'000'000'000}; };
+    draws.clock = [] { return std::time_t{0}; };
+    draws.seed = [seed = draws.seed](std::uint32_t) { seed(1'000'000'000); };
     quiz.SetNumberSources(std::move(draws), 1);
     tavro::test::UiScript script;
     const QTemporaryDir histories;
