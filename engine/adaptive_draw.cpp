@@ -102,6 +102,7 @@ DrawnValue AdaptiveDraw::Next(Language language, Kind kind, int upTo, const Patt
     struct Standing {
         std::string_view id;
         double recall;
+        std::int64_t lastMs;
     };
     std::vector<Standing> due;
     std::vector<Standing> known;
@@ -113,7 +114,7 @@ DrawnValue AdaptiveDraw::Next(Language language, Kind kind, int upTo, const Patt
             continue;
         }
         const double recall = memory.Retrievability(*state, nowMs);
-        (recall < kDueBelow ? due : known).push_back({id, recall});
+        (recall < kDueBelow ? due : known).push_back({id, recall, state->lastMs});
     }
     const auto leastRecalled = [](const Standing& a, const Standing& b) {
         return a.recall < b.recall;
@@ -132,7 +133,12 @@ DrawnValue AdaptiveDraw::Next(Language language, Kind kind, int upTo, const Patt
         aim = Pick(fresh, generator_);
         standing = PatternStanding::New;
     } else {
-        aim = std::min_element(known.begin(), known.end(), leastRecalled)->id;
+        // Asking again what was just asked would add little to its memory
+        // (an answer of the same day): the longest unpractised instead.
+        aim =
+            std::min_element(known.begin(), known.end(), [](const Standing& a, const Standing& b) {
+                return a.lastMs < b.lastMs;
+            })->id;
     }
     return {ValueFor(index, aim, language, kind, upTo), aim, standing};
 }

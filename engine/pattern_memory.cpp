@@ -63,13 +63,44 @@ std::optional<long long> TypedValue(std::string_view typed) {
     return anyDigit ? std::optional<long long>(value) : std::nullopt;
 }
 
+// The days-from-civil count (H. Hinnant's algorithm, proleptic Gregorian).
+std::optional<std::int64_t> DayNumber(std::string_view isoDay) {
+    if (isoDay.size() != 10 || isoDay[4] != '-' || isoDay[7] != '-') {
+        return std::nullopt;
+    }
+    const auto number = [&isoDay](std::size_t at, std::size_t length) -> std::optional<int> {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i) {
+            if (isoDay[i] < '0' || isoDay[i] > '9') {
+                return std::nullopt;
+            }
+            value = value * 10 + (isoDay[i] - '0');
+        }
+        return value;
+    };
+    const auto year = number(0, 4);
+    const auto month = number(5, 2);
+    const auto dayOfMonth = number(8, 2);
+    if (!year || !month || !dayOfMonth || *month < 1 || *month > 12 || *dayOfMonth < 1 ||
+        *dayOfMonth > 31) {
+        return std::nullopt;
+    }
+    const std::int64_t y = *year - (*month <= 2 ? 1 : 0);
+    const std::int64_t era = y / 400;
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t dayOfYear =
+        (153 * (*month + (*month > 2 ? -3 : 9)) + 2) / 5 + *dayOfMonth - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
 std::vector<PatternKey> PatternMemory::Apply(const ScoredAnswer& answer) {
     std::vector<PatternKey> changed;
     for (const auto& [id, rating] : PatternRatings(answer)) {
         const PatternKey key{answer.language, answer.kind, id};
         auto found = states_.find(key);
         if (found == states_.end()) {
-            states_.emplace(key, PatternState{model_.First(rating), answer.atMs, 1});
+            states_.emplace(key, PatternState{model_.First(rating), answer.atMs, answer.day, 1});
         } else {
             PatternState& state = found->second;
             // Whole days, as FSRS counts them: under one is the same day.

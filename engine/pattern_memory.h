@@ -34,7 +34,8 @@ struct PatternKey {
 
 struct PatternState {
     fsrs::Memory memory;
-    std::int64_t lastMs = 0; // UTC milliseconds of the last answer that rated it
+    std::int64_t lastMs = 0;  // UTC milliseconds of the last answer that rated it
+    std::int64_t lastDay = 0; // its calendar day (DayNumber)
     int reviews = 0;
 };
 
@@ -47,7 +48,15 @@ struct ScoredAnswer {
     std::optional<long long> answered; // the value typed, where it was a number
     double seconds = 0;                // from the question shown to the answer scored
     std::int64_t atMs = 0;
+    // The learner's calendar day (DayNumber): FSRS counts the days between
+    // answers as calendar days, so that yesterday evening and this morning
+    // are a day apart, and two answers of one day are of the same day.
+    std::int64_t day = 0;
 };
+
+// Days since 1970-01-01 of a calendar day written "2026-12-16"; nothing for
+// text of another form.
+[[nodiscard]] std::optional<std::int64_t> DayNumber(std::string_view isoDay);
 
 // A right answer is quick (Easy) within a second and a half and half a
 // second a digit; a slower one is Good.

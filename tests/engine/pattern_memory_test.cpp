@@ -80,7 +80,8 @@ TEST(PatternMemory, AnswersMoveAPatternAsTheReferenceHistory) {
     for (const Step& step : steps) {
         const std::int64_t at = kStart + step.atDay * kDay + 60'000;
         memory.Apply({tavro::kGerman, Kind::Numbers, 1, step.right,
-                      step.right ? std::optional<long long>(1) : std::nullopt, 10.0, at});
+                      step.right ? std::optional<long long>(1) : std::nullopt, 10.0, at,
+                      20'000 + step.atDay});
     }
     ASSERT_EQ(memory.States().size(), 1U);
     const tavro::PatternState* state = memory.Find({tavro::kGerman, Kind::Numbers, "de.units"});
@@ -92,9 +93,21 @@ TEST(PatternMemory, AnswersMoveAPatternAsTheReferenceHistory) {
     EXPECT_EQ(memory.Find({tavro::kGerman, Kind::Ordinal, "de.units"}), nullptr);
 }
 
+// Dates and their day numbers from the POSIX epoch, as `date -u -d DAY +%s`
+// divided by 86400 gives them.
+TEST(DayNumber, CountsCalendarDaysFrom1970) {
+    EXPECT_EQ(tavro::DayNumber("1970-01-01"), 0);
+    EXPECT_EQ(tavro::DayNumber("2000-03-01"), 11017);
+    EXPECT_EQ(tavro::DayNumber("2024-02-29"), 19782);
+    EXPECT_EQ(tavro::DayNumber("2026-12-16"), 20803);
+    EXPECT_EQ(tavro::DayNumber("2026-12-1"), std::nullopt);
+    EXPECT_EQ(tavro::DayNumber("2026-13-01"), std::nullopt);
+    EXPECT_EQ(tavro::DayNumber("20x6-12-16"), std::nullopt);
+}
+
 TEST(PatternMemory, RestoresOnlyIdsItsLanguageHas) {
     tavro::PatternMemory memory;
-    const tavro::PatternState state{{3.0, 5.0}, kStart, 2};
+    const tavro::PatternState state{{3.0, 5.0}, kStart, 0, 2};
     memory.Restore(tavro::kFrench, Kind::Numbers, "fr.soixante-dix", state);
     memory.Restore(tavro::kFrench, Kind::Numbers, "de.units", state);
     memory.Restore(tavro::kFrench, Kind::Numbers, "fr.gone", state);
@@ -108,11 +121,11 @@ class Draw : public ::testing::Test {
   protected:
     void KnowAll(std::int64_t at) {
         for (std::string_view id : draw_.IndexOf(tavro::kGerman, Kind::Numbers, 0).patterns) {
-            memory_.Restore(tavro::kGerman, Kind::Numbers, id, {{100.0, 5.0}, at, 3});
+            memory_.Restore(tavro::kGerman, Kind::Numbers, id, {{100.0, 5.0}, at, 0, 3});
         }
     }
     void MakeDue(std::string_view id, double stability, std::int64_t lastAt) {
-        memory_.Restore(tavro::kGerman, Kind::Numbers, id, {{stability, 5.0}, lastAt, 3});
+        memory_.Restore(tavro::kGerman, Kind::Numbers, id, {{stability, 5.0}, lastAt, 0, 3});
     }
     static bool Exercises(long long value, std::string_view id) {
         const auto ids = tavro::PatternsOf(tavro::kGerman, Kind::Numbers, value);
