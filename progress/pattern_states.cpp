@@ -260,15 +260,15 @@ Result<DerivedPatterns> BroughtUpToDate(SqlConnection& connection, const Rebuild
     const Result<QVariant> check = connection.Value(QStringLiteral("PRAGMA quick_check(1)"));
     const bool writes = check && check->toString() == QStringLiteral("ok");
     if (writes && !(*rules && (*rules)->version == kPatternRulesVersion)) {
-        if (Status cleared = InTransaction(connection,
-                                           [&connection]() -> Status {
-                                               if (Status gone = connection.Run(QStringLiteral(
-                                                       "DELETE FROM pattern_states"));
-                                                   !gone) {
-                                                   return gone;
-                                               }
-                                               return SetThrough(connection, 0);
-                                           });
+        if (Status cleared = InTransaction(
+                connection,
+                [&connection]() -> Status {
+                    if (Status gone = connection.Run(QStringLiteral("DELETE FROM pattern_states"));
+                        !gone) {
+                        return gone;
+                    }
+                    return SetThrough(connection, 0);
+                });
             !cleared) {
             return cleared.Error();
         }

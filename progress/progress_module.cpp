@@ -16,8 +16,8 @@ namespace {
 // are done before a dialog could be seen.
 constexpr std::int64_t kShownRebuildFrom = 20'000;
 
-tavro::Result<std::unique_ptr<tavro::progress::ProgressStore>> OpenShowingRebuild(
-    const QString& path) {
+tavro::Result<std::unique_ptr<tavro::progress::ProgressStore>>
+OpenShowingRebuild(const QString& path) {
     std::unique_ptr<QProgressDialog> shown;
     const auto progress = [&shown](std::int64_t applied, std::int64_t total) {
         if (total < kShownRebuildFrom || qobject_cast<QApplication*>(qApp) == nullptr) {

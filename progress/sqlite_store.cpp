@@ -315,7 +315,7 @@ class SqliteProgressStore : public ProgressStore {
     std::unique_ptr<SqlConnection> connection_; // none once the file was found damaged
     bool followPlace_ = false; // the file was taken away: the next answer opens the one there
     QString path_;
-    QueueMap written_; // the queue as this window last stored or read it
+    QueueMap written_;         // the queue as this window last stored or read it
     DerivedPatterns patterns_; // as this window last stored or read them
     std::string notice_;
     Failure repairFailure_;
