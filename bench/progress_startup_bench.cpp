@@ -43,6 +43,11 @@ class LearnerHome {
         if (answers > 0) {
             Fill(progress, answers);
         }
+        // The patterns' memory is derived once, at the first opening after
+        // the answers came; the starts measured read it.
+        if (!tavro::progress::OpenProgressStore(progress)) {
+            std::abort();
+        }
     }
 
     // Whether a program started from here opened the file: it leaves the
