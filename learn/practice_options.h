@@ -15,6 +15,7 @@ struct PracticeOptions {
     bool review = false;       // missed numbers come back
     int kind = 0;              // the Kind asked; 0, Numbers, is the original's numbers
     bool keepProgress = false; // every scored answer is stored
+    bool adaptive = false;     // the patterns due drawn first ("Practise my weak spots")
 
     [[nodiscard]] Kind AskedKind() const {
         return kind > 0 && kind < kKindCount ? static_cast<Kind>(kind) : Kind::Numbers;
