@@ -23,7 +23,15 @@ constexpr std::string_view kSummary = "Drills the numbers of eight languages: a 
                                       "in words,\nand you type it in digits.";
 static_assert(kLanguageCount == 8, "the summary names the number of languages: eight");
 
-enum class OptionKind { Help, Version, LearnerChoice, PracticeChoice, ExportProgress, Spell };
+enum class OptionKind {
+    Help,
+    Version,
+    LearnerChoice,
+    PracticeChoice,
+    ExportProgress,
+    ExportPatterns,
+    Spell
+};
 
 struct OptionRow {
     OptionKind kind;
@@ -53,6 +61,11 @@ std::vector<OptionRow> MakeOptions() {
     options.push_back(
         {OptionKind::ExportProgress,
          {"", {"export-progress", "FILE", "Write the kept progress to a CSV file and exit."}}});
+    options.push_back({OptionKind::ExportPatterns,
+                       {"",
+                        {"patterns", "",
+                         "With --export-progress, also write the patterns' memory to a second "
+                         "CSV file, FILE's name with -patterns before its extension."}}});
     options.push_back({OptionKind::Spell,
                        {"",
                         {kSpellOption, "LANG",
@@ -346,6 +359,9 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
                 return Refuse("--export-progress takes the name of the file to write.");
             }
             break;
+        case OptionKind::ExportPatterns:
+            outcome.exportPatterns = true;
+            break;
         case OptionKind::Spell:
             outcome.spell = SpellRequest{parser.value(name).toStdString(),
                                          parser.positionalArguments().value(0).toStdString()};
@@ -354,6 +370,9 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
         if (mistake) {
             return spelling ? RefuseInOneLine(*mistake) : Refuse(*mistake);
         }
+    }
+    if (outcome.exportPatterns && outcome.exportProgress.empty()) {
+        return Refuse("--patterns is given with --export-progress FILE.");
     }
     return outcome;
 }

@@ -9,7 +9,7 @@
 namespace tavro {
 namespace {
 
-Status Export(const std::string& csvFile) {
+Status Export(const std::string& csvFile, bool patterns) {
     const Result<QString> progress = ProgressPath();
     if (!progress) {
         return Failure{.message = "Your progress cannot be read: " + progress.Error().message + ".",
@@ -20,15 +20,28 @@ Status Export(const std::string& csvFile) {
         return module.Error();
     }
     // The name as it was given, byte for byte, whatever the locale makes of it.
-    return (*module)->exportCsv(*progress, csvFile, NeverWrittenPlaces());
+    if (Status answers = (*module)->exportCsv(*progress, csvFile, NeverWrittenPlaces());
+        !answers || !patterns) {
+        return answers;
+    }
+    return (*module)->exportPatternsCsv(*progress, PatternsFileOf(csvFile), NeverWrittenPlaces());
 }
 
 } // namespace
 
-int ExportProgress(int argc, char** argv, const std::string& csvFile) {
+std::string PatternsFileOf(const std::string& csvFile) {
+    const std::size_t lastName =
+        csvFile.rfind('/') == std::string::npos ? 0 : csvFile.rfind('/') + 1;
+    const std::size_t dot = csvFile.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > lastName;
+    const std::size_t at = hasExtension ? dot : csvFile.size();
+    return csvFile.substr(0, at) + "-patterns" + csvFile.substr(at);
+}
+
+int ExportProgress(int argc, char** argv, const std::string& csvFile, bool patterns) {
     // Qt SQL finds its SQLite driver through the application object.
     const QCoreApplication application(argc, argv);
-    const Status exported = Export(csvFile);
+    const Status exported = Export(csvFile, patterns);
     if (!exported) {
         // The command's own output, as any command line tool words it; the
         // detail behind it went to the log.

@@ -1,5 +1,8 @@
+#include "engine/adaptive_draw.h"
 #include "engine/answer_check.h"
+#include "engine/patterns.h"
 #include "progress/export_file.h"
+#include "progress/pattern_states.h"
 #include "progress/progress_log.h"
 #include "progress/salvage.h"
 #include "progress/sqlite_connection.h"
@@ -127,7 +130,66 @@ Status ExportCsv(const QString& databasePath, const std::string& csvPath,
     return exported;
 }
 
+// The patterns' memory, one line a pattern, under its header line.
+void WritePatterns(const PatternMemory& memory, std::int64_t nowMs, QIODevice& csv) {
+    csv.write("language,kind,pattern,name,stability_days,difficulty,recall_now,due,"
+              "last_answered,reviews\n");
+    for (const auto& [key, state] : memory.States()) {
+        const std::optional<PatternRef> pattern = PatternById(key.id);
+        const double recall = memory.Retrievability(state, nowMs);
+        const QStringList cells = {
+            QString::fromUtf8(LanguageName(key.language)),
+            KindOfCode(StoredCodeOf(key.kind)),
+            QString::fromLatin1(key.id.data(), static_cast<qsizetype>(key.id.size())),
+            CsvCell(pattern ? QString::fromLatin1(pattern->name.data(),
+                                                  static_cast<qsizetype>(pattern->name.size()))
+                            : QString()),
+            QString::number(state.memory.stability, 'f', 4),
+            QString::number(state.memory.difficulty, 'f', 4),
+            QString::number(recall, 'f', 4),
+            recall < kDueBelow ? QStringLiteral("due") : QStringLiteral("known"),
+            QDateTime::fromMSecsSinceEpoch(state.lastMs, Qt::UTC).toString(Qt::ISODateWithMs),
+            QString::number(state.reviews),
+        };
+        csv.write((cells.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
+    }
+}
+
+Status ExportPatterns(const QString& databasePath, const std::string& csvPath,
+                      const NeverWritten& never, std::int64_t nowMs) {
+    NeverWritten guarded = never;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        guarded.files.push_back(QFile::encodeName(databasePath).toStdString() + suffix);
+    }
+    Result<ExportTarget> target = FindExportTarget(csvPath, guarded);
+    if (!target) {
+        return target.Error();
+    }
+    const Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
+    if (!connection) {
+        return connection.Error();
+    }
+    const Result<DerivedPatterns> derived = DerivedForReading(**connection);
+    if (!derived) {
+        return CannotRead(databasePath, derived.Error().detail);
+    }
+    return WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
+        WritePatterns(derived->memory, nowMs, csv);
+        return {};
+    });
+}
+
 } // namespace
+
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never, std::int64_t nowMs) {
+    return Logged(ExportPatterns(databasePath, csvPath, never, nowMs));
+}
+
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never) {
+    return ExportPatternsCsv(databasePath, csvPath, never, QDateTime::currentMSecsSinceEpoch());
+}
 
 Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath,
                          const NeverWritten& never) {

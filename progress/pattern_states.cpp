@@ -198,6 +198,25 @@ Status CaughtUpInTransaction(SqlConnection& connection, DerivedPatterns& derived
     return WriteStates(connection, derived.memory, applied->changed, derived.throughAnswer);
 }
 
+Result<DerivedPatterns> DerivedForReading(SqlConnection& connection) {
+    const Result<std::optional<Rules>> rules = StoredRules(connection);
+    if (!rules) {
+        return rules.Error();
+    }
+    DerivedPatterns derived;
+    if (*rules && (*rules)->version == kPatternRulesVersion) {
+        derived.throughAnswer = (*rules)->throughAnswer;
+        if (Status read = ReadStates(connection, derived.memory); !read) {
+            return read.Error();
+        }
+    }
+    Result<Applied> applied = ApplyAnswersAfter(connection, derived, 0);
+    if (!applied) {
+        return applied.Error();
+    }
+    return derived;
+}
+
 Status WriteStates(SqlConnection& connection, const PatternMemory& memory,
                    const std::vector<PatternKey>& changed, std::int64_t throughAnswer) {
     QSqlQuery put(connection.Db());

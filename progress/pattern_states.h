@@ -31,6 +31,11 @@ struct DerivedPatterns {
 Result<DerivedPatterns> BroughtUpToDate(SqlConnection& connection, const RebuildProgress& progress,
                                         std::int64_t step = 50'000);
 
+// The memory as the file's answers give it, for a reader: the states kept,
+// with the answers after them applied, or all of them where the states are
+// of other rules; nothing is written.
+Result<DerivedPatterns> DerivedForReading(SqlConnection& connection);
+
 // Inside the caller's transaction, after it stored answers: where another
 // window moved the states since `derived` was read, reads them again; then
 // applies every answer after the last one they went through, and writes

@@ -43,6 +43,7 @@ extern "C" const tavro::progress::ProgressModule* tavro_progress_module() {
         .open = &OpenShowingRebuild,
         .showWindow = &tavro::progress::ShowProgressWindow,
         .exportCsv = &tavro::progress::ExportProgressCsv,
+        .exportPatternsCsv = &tavro::progress::ExportPatternsCsv,
     };
     return &module;
 }

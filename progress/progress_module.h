@@ -24,6 +24,9 @@ struct ProgressModule {
     void (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never);
     Status (*exportCsv)(const QString& databasePath, const std::string& csvPath,
                         const NeverWritten& never);
+    // The patterns' memory, derived from every answer, one line a pattern.
+    Status (*exportPatternsCsv)(const QString& databasePath, const std::string& csvPath,
+                                const NeverWritten& never);
 };
 
 // The name the program looks the module's table up by.

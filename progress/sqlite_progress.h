@@ -51,4 +51,13 @@ Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath
 // The same to a name given as text, guarding only the file read.
 Status ExportProgressCsv(const QString& databasePath, const QString& csvPath);
 
+// Writes the patterns' memory, derived from every stored answer (without
+// writing the file read), to a CSV file: one line a language, kind and
+// pattern, with its recall at `nowMs` and whether it is due, under a
+// header line; as ExportProgressCsv places and guards it.
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never);
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never, std::int64_t nowMs);
+
 } // namespace tavro::progress
