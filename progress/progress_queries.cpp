@@ -1,5 +1,4 @@
 #include "progress/progress_queries.h"
-#include "progress/pattern_states.h"
 
 #include "progress/progress_log.h"
 #include "progress/sqlite_connection.h"
@@ -181,18 +180,6 @@ Result<Glance> ProgressReader::GlanceAt(Language language, Kind kind, QDate toda
 
 Result<std::vector<MissedNumber>> ProgressReader::MostMissed(Language language, Kind kind) {
     return Retried([&] { return ReadMostMissed(language, kind); });
-}
-
-Result<PatternMemory> ProgressReader::Patterns() {
-    return Retried([&] { return ReadPatterns(); });
-}
-
-Result<PatternMemory> ProgressReader::ReadPatterns() {
-    Result<DerivedPatterns> derived = DerivedForReading(*connection_);
-    if (!derived) {
-        return derived.Error();
-    }
-    return std::move(derived->memory);
 }
 
 Result<std::vector<Language>> ProgressReader::ReadLanguages() {

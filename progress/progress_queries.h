@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/kinds.h"
-#include "engine/pattern_memory.h"
 #include "engine/result.h"
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
@@ -96,8 +95,6 @@ class ProgressReader {
     Result<Glance> GlanceAt(Language language, Kind kind, QDate today);
     // At most ten, most missed first.
     Result<std::vector<MissedNumber>> MostMissed(Language language, Kind kind);
-    // The patterns' memory every answer gives, without writing the file.
-    Result<PatternMemory> Patterns();
     // How SQLite means to run each of the reader's statements, for the
     // tests that keep them on the indexes.
     Result<std::vector<QString>> QueryPlans();
@@ -114,7 +111,6 @@ class ProgressReader {
     Result<RangeFigures> ReadRange(Language language, Kind kind, Span span, QDate today);
     Result<Glance> ReadGlance(Language language, Kind kind, QDate today);
     Result<std::vector<MissedNumber>> ReadMostMissed(Language language, Kind kind);
-    Result<PatternMemory> ReadPatterns();
     // From `from` to today, with the days filed ahead of today (in a zone
     // further east) counted as today.
     Result<std::vector<PeriodFigures>> Days(Language language, Kind kind, QDate from, QDate today);

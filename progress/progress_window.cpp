@@ -1,9 +1,7 @@
 #include "progress/progress_window.h"
 
-#include "engine/adaptive_draw.h"
 #include "engine/answer_check.h"
 #include "engine/kind_answer.h"
-#include "engine/patterns.h"
 #include "progress/progress_queries.h"
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
@@ -13,7 +11,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -25,7 +22,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -560,77 +556,12 @@ QString GlanceOf(const Reader& reader, Language language, Kind kind, QDate today
     return figures ? GlanceText(*figures) : QString::fromStdString(figures.Error().message);
 }
 
-// A pattern's name as the window shows it.
-QString PatternName(std::string_view id) {
-    const std::optional<PatternRef> pattern = PatternById(id);
-    return pattern ? QString::fromLatin1(pattern->name.data(),
-                                         static_cast<qsizetype>(pattern->name.size()))
-                   : QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size()));
-}
-
-struct PatternStanding {
-    std::string_view id;
-    double recall = 0;
-};
-
-// A language's and kind's patterns, the least remembered first.
-std::vector<PatternStanding> StandingsOf(const PatternMemory& memory, Language language, Kind kind,
-                                         std::int64_t nowMs) {
-    std::vector<PatternStanding> standings;
-    for (const auto& [key, state] : memory.States()) {
-        if (key.language == language && key.kind == kind) {
-            standings.push_back({key.id, memory.Retrievability(state, nowMs)});
-        }
-    }
-    std::sort(
-        standings.begin(), standings.end(),
-        [](const PatternStanding& a, const PatternStanding& b) { return a.recall < b.recall; });
-    return standings;
-}
-
-// "Practise next: units before tens, dreißig." (the three least
-// remembered of those due), or that none is due.
-QString PractiseNextText(const std::vector<PatternStanding>& standings) {
-    QStringList due;
-    for (const PatternStanding& standing : standings) {
-        if (standing.recall < kDueBelow && due.size() < 3) {
-            due.append(PatternName(standing.id));
-        }
-    }
-    if (standings.empty()) {
-        return QStringLiteral("No patterns practised yet.");
-    }
-    return due.isEmpty() ? QStringLiteral("Practise next: none is due.")
-                         : QStringLiteral("Practise next: %1.").arg(due.join(QStringLiteral(", ")));
-}
-
-// A bar a pattern, the least remembered first; each row reads "units before
-// tens: 62 % remembered", due or not.
-void FillPatterns(QTableWidget* table, const std::vector<PatternStanding>& standings) {
-    table->setRowCount(static_cast<int>(standings.size()));
-    for (int row = 0; row < static_cast<int>(standings.size()); ++row) {
-        const PatternStanding& standing = standings[static_cast<std::size_t>(row)];
-        const int percent = static_cast<int>(std::lround(standing.recall * 100));
-        const QString name = PatternName(standing.id);
-        Put(table, row, 0, name);
-        auto* bar = new QProgressBar;
-        bar->setRange(0, 100);
-        bar->setValue(percent);
-        bar->setFormat(QStringLiteral("%p % remembered"));
-        bar->setAccessibleName(QStringLiteral("%1: %2 % remembered").arg(name).arg(percent));
-        table->setCellWidget(row, 1, bar);
-        Put(table, row, 1, QStringLiteral("%1 % remembered").arg(percent));
-        Put(table, row, 2, standing.recall < kDueBelow ? QStringLiteral("due") : QString());
-    }
-}
-
 // Tab goes through a page's controls in the order they are seen, whenever
 // they were made: the glance line, the span, the kind, the periods' table,
-// the missed numbers, the patterns; then on to the window's buttons.
+// the missed numbers; then on to the window's buttons.
 void OrderTabs(QWidget* page) {
     QWidget* before = nullptr;
-    for (const char* name :
-         {"glance", "span", "kind", "days", "missed", "practise-next", "patterns"}) {
+    for (const char* name : {"glance", "span", "kind", "days", "missed"}) {
         QWidget* next = page->findChild<QWidget*>(QString::fromLatin1(name));
         if (next == nullptr) {
             continue;
@@ -688,23 +619,6 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
         tables->addWidget(Problem(missed.Error()), 1);
     }
     layout->addLayout(tables);
-    // The patterns of the kind shown, from the memory every answer gives.
-    const Result<PatternMemory> patterns = reader->Patterns();
-    const auto memory = std::make_shared<PatternMemory>(patterns ? *patterns : PatternMemory{});
-    const std::int64_t nowMs = QDateTime::currentMSecsSinceEpoch();
-    QLabel* practiseNext = ReadableLine(QStringLiteral("practise-next"));
-    QTableWidget* patternTable = Table(
-        QStringLiteral("patterns"), QStringLiteral("Patterns, the least remembered first"),
-        {QStringLiteral("Pattern"), QStringLiteral("Remembered today"), QStringLiteral("Due")}, 0);
-    const auto showPatterns = [=](Kind kind) {
-        const std::vector<PatternStanding> standings = StandingsOf(*memory, language, kind, nowMs);
-        practiseNext->setText(patterns ? PractiseNextText(standings)
-                                       : QString::fromStdString(patterns.Error().message));
-        FillPatterns(patternTable, standings);
-    };
-    showPatterns(shown->kind);
-    layout->addWidget(practiseNext);
-    layout->addWidget(patternTable);
     QObject::connect(spans, &QComboBox::currentIndexChanged, charts,
                      [page, charts, periods, reader, language, today, spans, shown](int index) {
                          shown->span = static_cast<Span>(spans->itemData(index).toInt());
@@ -722,7 +636,6 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
                 FillMissed(missedTable, language, shown->kind,
                            now ? *now : std::vector<MissedNumber>{});
             }
-            showPatterns(shown->kind);
             OrderTabs(page);
         });
     }
