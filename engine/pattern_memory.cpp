@@ -103,11 +103,12 @@ std::vector<PatternKey> PatternMemory::Apply(const ScoredAnswer& answer) {
             states_.emplace(key, PatternState{model_.First(rating), answer.atMs, answer.day, 1});
         } else {
             PatternState& state = found->second;
-            // Whole days, as FSRS counts them: under one is the same day.
-            const auto days = static_cast<double>(
-                std::max<std::int64_t>(answer.atMs - state.lastMs, 0) / kMsPerDay);
+            // Calendar days, as FSRS counts them: none is the same day.
+            const auto days =
+                static_cast<double>(std::max<std::int64_t>(answer.day - state.lastDay, 0));
             state.memory = model_.Next(state.memory, days, rating);
             state.lastMs = answer.atMs;
+            state.lastDay = answer.day;
             ++state.reviews;
         }
         changed.push_back(key);

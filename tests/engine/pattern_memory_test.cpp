@@ -105,6 +105,33 @@ TEST(DayNumber, CountsCalendarDaysFrom1970) {
     EXPECT_EQ(tavro::DayNumber("20x6-12-16"), std::nullopt);
 }
 
+// FSRS counts the days between answers as calendar days: 23:00 and 07:00
+// the next morning are a day apart, and give the reference's state for
+// Again and Again one day later (fsrs-optimizer, tests/model_test.py,
+// test_forward: stability 0.10088589, difficulty 8.806304); 07:00 and
+// 23:00 of one day are the same day.
+TEST(PatternMemory, CountsCalendarDaysNotHours) {
+    constexpr std::int64_t kHour = 3'600'000;
+    const std::int64_t evening = kStart + 23 * kHour;
+    tavro::PatternMemory memory;
+    memory.Apply({tavro::kGerman, Kind::Numbers, 1, false, std::nullopt, 10.0, evening, 20'000});
+    memory.Apply(
+        {tavro::kGerman, Kind::Numbers, 1, false, std::nullopt, 10.0, evening + 8 * kHour, 20'001});
+    const tavro::PatternState* state = memory.Find({tavro::kGerman, Kind::Numbers, "de.units"});
+    ASSERT_NE(state, nullptr);
+    EXPECT_NEAR(state->memory.stability, 0.10088589, 1e-4);
+    EXPECT_NEAR(state->memory.difficulty, 8.806304, 1e-4);
+    EXPECT_EQ(state->lastDay, 20'001);
+
+    tavro::PatternMemory sameDay;
+    sameDay.Apply({tavro::kGerman, Kind::Numbers, 1, false, std::nullopt, 10.0, kStart, 20'000});
+    sameDay.Apply(
+        {tavro::kGerman, Kind::Numbers, 1, false, std::nullopt, 10.0, kStart + 16 * kHour, 20'000});
+    const tavro::fsrs::Model model;
+    EXPECT_NEAR(sameDay.Find({tavro::kGerman, Kind::Numbers, "de.units"})->memory.stability,
+                model.SameDayStability(model.First(Rating::Again).stability, Rating::Again), 1e-12);
+}
+
 TEST(PatternMemory, RestoresOnlyIdsItsLanguageHas) {
     tavro::PatternMemory memory;
     const tavro::PatternState state{{3.0, 5.0}, kStart, 0, 2};
