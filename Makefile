@@ -4,7 +4,8 @@
 #                    soak and every fuzz target briefly
 #   make run         install what is missing, build the program alone, start it
 #   make bench       build and run the benchmarks (Release); start-up is also counted
-#                    in instructions under valgrind; then the speech latency on a null sink
+#                    in instructions under valgrind; the simulated learner at random and
+#                    in "Practise my weak spots"; then the speech latency on a null sink
 #   make screenshot  start the program under Xvfb and save PNGs to screenshots/
 #   make package     build the Debian package dist/tavro_<version>_<arch>.deb, check it with lintian
 #   make package-test  install that package on a clean minbase Debian 12 root (debootstrap, root
@@ -87,6 +88,7 @@ bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRO_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target tavro_bench
 	./build-bench/bench/tavro_bench
+	./build-bench/bench/tavro_adaptive_simulation
 	@if [ -x build-bench/bench/tavro_speech_latency ]; then \
 	  tests/learn/sound_server.sh 10 ./build-bench/bench/tavro_speech_latency; fi
 

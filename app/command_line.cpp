@@ -30,6 +30,7 @@ enum class OptionKind {
     LearnerChoice,
     PracticeChoice,
     ExportProgress,
+    ExportPatterns,
     Spell
 };
 
@@ -67,6 +68,11 @@ std::vector<OptionRow> MakeOptions() {
     options.push_back(
         {OptionKind::ExportProgress,
          {"", {"export-progress", "FILE", "Write the kept progress to a CSV file and exit."}}});
+    options.push_back({OptionKind::ExportPatterns,
+                       {"",
+                        {"patterns", "",
+                         "With --export-progress, also write the patterns' memory to a second "
+                         "CSV file, FILE's name with -patterns before its extension."}}});
     options.push_back({OptionKind::Spell,
                        {"",
                         {kSpellOption, "LANG",
@@ -503,6 +509,9 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
                 return Refuse("--export-progress takes the name of the file to write.");
             }
             break;
+        case OptionKind::ExportPatterns:
+            outcome.exportPatterns = true;
+            break;
         case OptionKind::Spell:
             outcome.spell = SpellRequest{parser.value(name).toStdString(),
                                          parser.positionalArguments().value(0).toStdString()};
@@ -511,6 +520,9 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const* argv) {
         if (mistake) {
             return spelling ? RefuseInOneLine(*mistake) : Refuse(*mistake);
         }
+    }
+    if (outcome.exportPatterns && outcome.exportProgress.empty()) {
+        return Refuse("--patterns is given with --export-progress FILE.");
     }
     return outcome;
 }

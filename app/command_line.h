@@ -41,6 +41,8 @@ struct CommandLineOutcome {
     learn::PracticeOptions practice;
     // --export-progress: the CSV file to write instead of starting the window.
     std::string exportProgress;
+    // --patterns: with it, the patterns' memory to a second file.
+    bool exportPatterns = false;
     // --spell: the words to print instead of starting the window, of the
     // practice's kind.
     std::optional<SpellRequest> spell;

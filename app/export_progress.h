@@ -8,6 +8,12 @@ namespace tavro {
 
 // Writes the file; returns the exit status (0, or 1 with the reason on
 // standard error).
-int ExportProgress(int argc, char** argv, const std::string& csvFile);
+// With `patterns`, the patterns' memory goes to a second file beside it
+// (PatternsFileOf).
+int ExportProgress(int argc, char** argv, const std::string& csvFile, bool patterns = false);
+
+// The patterns' file of an export to `csvFile`: "-patterns" before the
+// extension of its last name ("progress.csv": "progress-patterns.csv").
+std::string PatternsFileOf(const std::string& csvFile);
 
 } // namespace tavro

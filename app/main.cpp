@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         return spelled.exitStatus;
     }
     if (!commandLine.exportProgress.empty()) {
-        return tavro::ExportProgress(argc, argv, commandLine.exportProgress);
+        return tavro::ExportProgress(argc, argv, commandLine.exportProgress,
+                                     commandLine.exportPatterns);
     }
     // The toolkit's entry runs the one application object there is.
     tavro::CQuizApp quiz;

@@ -4,10 +4,16 @@
 #include "learn/settings_file.h"
 #include "progress/progress_log.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 
 namespace tavro {
 
@@ -37,6 +43,35 @@ progress::NeverWritten NeverWrittenPlaces() {
         add(QFile::decodeName(QByteArray::fromStdString(settings)), {""});
     }
     return never;
+}
+
+namespace {
+
+// A rebuild of more answers than this shows its progress: fewer are done
+// before a box could be seen.
+constexpr std::int64_t kShownRebuildFrom = 20'000;
+
+} // namespace
+
+progress::RebuildProgress RebuildShownInABox() {
+    auto shown = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    return [shown](std::int64_t applied, std::int64_t total) {
+        if (total < kShownRebuildFrom || qobject_cast<QApplication*>(qApp) == nullptr) {
+            return;
+        }
+        if (*shown == nullptr) {
+            *shown = std::make_unique<QProgressDialog>(
+                QStringLiteral("Bringing your progress up to date..."), QString(), 0, 1000);
+            (*shown)->setWindowTitle(QStringLiteral("Tavro"));
+            (*shown)->setMinimumDuration(0);
+            (*shown)->setWindowModality(Qt::ApplicationModal);
+        }
+        (*shown)->setValue(static_cast<int>(applied * 1000 / std::max<std::int64_t>(total, 1)));
+        QCoreApplication::processEvents();
+        if (applied >= total) {
+            shown->reset();
+        }
+    };
 }
 
 Result<const progress::ProgressModule*> LoadProgressModule() {

@@ -21,6 +21,10 @@ Result<QString> ProgressPath();
 // settings file, and the folders of both.
 progress::NeverWritten NeverWrittenPlaces();
 
+// What the learner sees of a long rebuild of the patterns' memory: a box
+// with its progress, shown once there is much to do and closed when done.
+progress::RebuildProgress RebuildShownInABox();
+
 // The module's table, loaded once; never unloaded.
 Result<const progress::ProgressModule*> LoadProgressModule();
 

@@ -58,7 +58,7 @@ PracticeParts CQuizApp::ProgressParts() const {
             if (!loaded) {
                 return loaded.Error();
             }
-            return (*loaded)->open(*path);
+            return (*loaded)->open(*path, RebuildShownInABox());
         },
         .progressExists =
             [] {

@@ -40,6 +40,11 @@ class LearnerHome {
         }
         const QString progress = home_.filePath(QStringLiteral("data/tavro/progress.sqlite"));
         tavro::bench::MakeAnswers(progress, answers, "2026-06-01", 200);
+        // The patterns' memory is derived once, at the first opening after
+        // the answers came; the starts measured read it.
+        if (!tavro::progress::OpenProgressStore(progress)) {
+            std::abort();
+        }
     }
 
     // Whether a program started from here opened the file: it leaves the

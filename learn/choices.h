@@ -195,6 +195,12 @@ inline constexpr std::array kPracticeChoices = {
                    .option = {"explain", "",
                               "After a wrong answer, show what was typed with the wrong part "
                               "marked, and name a known mistake (this run only)."}},
+    PracticeChoice{.stored = {"practice", "adaptive", ChoiceType::Flag, "false"},
+                   .flag = &PracticeOptions::adaptive,
+                   .menu = {0x01D0, "Practise my &weak spots"},
+                   .option = {"adaptive", "",
+                              "Ask first the patterns you are forgetting, in other numbers "
+                              "(this run only)."}},
     PracticeChoice{.stored = {"practice", "kind", ChoiceType::Kind, "numbers"},
                    .limit = &PracticeOptions::kind,
                    .menu = {0x0300, "Kin&d of number"},

@@ -19,6 +19,7 @@ struct PracticeOptions {
     int answerIn = 0;          // 0: in digits, as the program always asked; 1: in words
     bool forgiving = false;    // blanks, digit groups and leading zeros are no mistakes
     bool rememberLanguage = false; // the run starts with the language chosen last
+    bool adaptive = false;         // the patterns due drawn first ("Practise my weak spots")
 
     [[nodiscard]] Kind AskedKind() const {
         return kind > 0 && kind < kKindCount ? static_cast<Kind>(kind) : Kind::Numbers;

@@ -1,6 +1,9 @@
+#include "engine/adaptive_draw.h"
 #include "engine/answer_check.h"
 #include "engine/kind_answer.h"
+#include "engine/patterns.h"
 #include "progress/export_file.h"
+#include "progress/pattern_states.h"
 #include "progress/progress_log.h"
 #include "progress/salvage.h"
 #include "progress/sqlite_connection.h"
@@ -244,11 +247,84 @@ Result<std::int64_t> ExportCsv(const QString& databasePath, const std::string& c
     return count.kept;
 }
 
+// A figure to four decimals, as the patterns' file writes its states.
+void AppendFourDecimals(std::string& line, double figure) {
+    line += QString::number(figure, 'f', 4).toStdString();
+}
+
+// The patterns' memory, one line a pattern, under its header line.
+void WritePatterns(const PatternMemory& memory, std::int64_t nowMs, QIODevice& csv) {
+    csv.write("language,kind,pattern,name,stability_days,difficulty,recall_now,due,"
+              "last_answered,reviews\n");
+    std::string line;
+    for (const auto& [key, state] : memory.States()) {
+        const std::optional<PatternRef> pattern = PatternById(key.id);
+        const double recall = memory.Retrievability(state, nowMs);
+        line.clear();
+        line += LanguageName(key.language);
+        line += ',';
+        line += KindOfCode(StoredCodeOf(key.kind));
+        line += ',';
+        line += key.id;
+        line += ',';
+        AppendCsvCell(line, pattern
+                                ? QString::fromLatin1(pattern->name.data(),
+                                                      static_cast<qsizetype>(pattern->name.size()))
+                                : QString());
+        line += ',';
+        AppendFourDecimals(line, state.memory.stability);
+        line += ',';
+        AppendFourDecimals(line, state.memory.difficulty);
+        line += ',';
+        AppendFourDecimals(line, recall);
+        line += recall < kDueBelow ? ",due," : ",known,";
+        AppendAnsweredAt(line, state.lastMs);
+        line += ',';
+        AppendNumber(line, state.reviews);
+        line += '\n';
+        csv.write(line.data(), static_cast<qint64>(line.size()));
+    }
+}
+
+Status ExportPatterns(const QString& databasePath, const std::string& csvPath,
+                      const NeverWritten& never, std::int64_t nowMs) {
+    NeverWritten guarded = never;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        guarded.files.push_back(QFile::encodeName(databasePath).toStdString() + suffix);
+    }
+    Result<ExportTarget> target = FindExportTarget(csvPath, guarded);
+    if (!target) {
+        return target.Error();
+    }
+    const Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
+    if (!connection) {
+        return connection.Error();
+    }
+    const Result<DerivedPatterns> derived = DerivedForReading(**connection);
+    if (!derived) {
+        return CannotRead(databasePath, derived.Error().detail);
+    }
+    return WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
+        WritePatterns(derived->memory, nowMs, csv);
+        return {};
+    });
+}
+
 } // namespace
 
 Result<std::int64_t> ExportCountedCsv(const QString& databasePath, const std::string& csvPath,
                                       const NeverWritten& never) {
     return Logged(ExportCsv(databasePath, csvPath, never));
+}
+
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never, std::int64_t nowMs) {
+    return Logged(ExportPatterns(databasePath, csvPath, never, nowMs));
+}
+
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never) {
+    return ExportPatternsCsv(databasePath, csvPath, never, QDateTime::currentMSecsSinceEpoch());
 }
 
 Status ExportProgressCsv(const QString& databasePath, const std::string& csvPath,

@@ -8,6 +8,7 @@
 
 #include "engine/result.h"
 #include "progress/export_file.h"
+#include "progress/pattern_states.h"
 #include "progress/progress_store.h"
 
 #include <QString>
@@ -21,7 +22,11 @@ class QWidget;
 namespace tavro::progress {
 
 struct ProgressModule {
-    Result<std::unique_ptr<ProgressStore>> (*open)(const QString& path);
+    // `rebuilt` hears how far a rebuild of the patterns' memory has come,
+    // where the file needs one (the program shows it; this module has no
+    // window of its own).
+    Result<std::unique_ptr<ProgressStore>> (*open)(const QString& path,
+                                                   const RebuildProgress& rebuilt);
     // `never`: where an export must never write (export_file.h), which the
     // program knows and the module does not.
     // A failure where the window's module cannot be loaded.
@@ -29,6 +34,9 @@ struct ProgressModule {
     // The number of answers written, or why none were.
     Result<std::int64_t> (*exportCsv)(const QString& databasePath, const std::string& csvPath,
                                       const NeverWritten& never);
+    // The patterns' memory, derived from every answer, one line a pattern.
+    Status (*exportPatternsCsv)(const QString& databasePath, const std::string& csvPath,
+                                const NeverWritten& never);
 };
 
 // The name the program looks the module's table up by.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/kinds.h"
+#include "engine/pattern_memory.h"
 #include "engine/result.h"
 #include "engine/review_queue.h"
 #include "speller/speller.h"
@@ -43,6 +44,9 @@ class ProgressStore {
     // What the learner is to be told once though nothing failed (a damaged
     // file repaired, and how many answers it kept), or nothing.
     virtual std::string TakeNotice() { return {}; }
+    // The patterns' memory derived from every stored answer, the last one
+    // stored included; nothing where the store keeps none.
+    [[nodiscard]] virtual const PatternMemory* Patterns() const { return nullptr; }
 };
 
 } // namespace tavro::progress

@@ -53,14 +53,20 @@ Status ShowWindowFromItsModule(QWidget* parent, const QString& databasePath,
     return (*show)(parent, databasePath, never);
 }
 
+Result<std::unique_ptr<ProgressStore>> OpenStore(const QString& path,
+                                                 const RebuildProgress& rebuilt) {
+    return OpenProgressStore(path, rebuilt);
+}
+
 } // namespace
 } // namespace tavro::progress
 
 extern "C" const tavro::progress::ProgressModule* tavro_progress_module() {
     static const tavro::progress::ProgressModule module = {
-        .open = &tavro::progress::OpenProgressStore,
+        .open = &tavro::progress::OpenStore,
         .showWindow = &tavro::progress::ShowWindowFromItsModule,
         .exportCsv = &tavro::progress::ExportCountedCsv,
+        .exportPatternsCsv = &tavro::progress::ExportPatternsCsv,
     };
     return &module;
 }

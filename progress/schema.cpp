@@ -20,8 +20,8 @@ struct Migration {
     std::vector<const char*> statements;
 };
 
-const std::array<Migration, 2>& Migrations() {
-    static const std::array<Migration, 2> migrations = {{
+const std::array<Migration, 3>& Migrations() {
+    static const std::array<Migration, 3> migrations = {{
         {1,
          {"CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, language INTEGER NOT NULL,"
           " number INTEGER NOT NULL, typed TEXT NOT NULL, right INTEGER NOT NULL,"
@@ -49,6 +49,17 @@ const std::array<Migration, 2>& Migrations() {
           " right_in_a_row) SELECT language, 0, number, questions_to_wait, right_in_a_row"
           " FROM review_queue ORDER BY rowid",
           "DROP TABLE review_queue", "ALTER TABLE review_queue_by_kind RENAME TO review_queue"}},
+        // The patterns' memory, derived from the answers (pattern_states.h):
+        // each pattern's state per language and kind by its stored id, and
+        // the rules' version and last answer they were derived through. A
+        // file brought up has none yet; its first opening derives them.
+        {3,
+         {"CREATE TABLE pattern_states(language INTEGER NOT NULL, kind INTEGER NOT NULL,"
+          " pattern TEXT NOT NULL, stability REAL NOT NULL, difficulty REAL NOT NULL,"
+          " last_ms INTEGER NOT NULL, last_day INTEGER NOT NULL, reviews INTEGER NOT NULL,"
+          " PRIMARY KEY(language, kind, pattern))",
+          "CREATE TABLE pattern_rules(id INTEGER PRIMARY KEY CHECK (id = 1),"
+          " version INTEGER NOT NULL, through_answer INTEGER NOT NULL)"}},
     }};
     return migrations;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/result.h"
 #include "progress/export_file.h"
+#include "progress/pattern_states.h"
 #include "progress/progress_store.h"
 #include "progress/salvage.h"
 
@@ -20,12 +21,16 @@
 namespace tavro::progress {
 
 // The schema version this program writes (PRAGMA user_version).
-// Version 2 keeps each answer's and queue item's kind of number.
-inline constexpr int kSchemaVersion = 2;
+// Version 2 keeps each answer's and queue item's kind of number, version 3
+// the patterns' memory derived from the answers.
+inline constexpr int kSchemaVersion = 3;
 
 // Opens the file, creating it and its folder where there is none, and
-// brings an older schema up to this program's.
-Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path);
+// brings an older schema up to this program's; then brings the patterns'
+// memory up to date with the answers, saying how far it has come to
+// `progress` (pattern_states.h).
+Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path,
+                                                         const RebuildProgress& progress = {});
 
 // Every readable row of a damaged file in a private copy, with the
 // program's schema and indexes, to read in its place; and how many answers
@@ -49,5 +54,14 @@ Result<std::int64_t> ExportCountedCsv(const QString& databasePath, const std::st
                                       const NeverWritten& never);
 // The same to a name given as text, guarding only the file read.
 Status ExportProgressCsv(const QString& databasePath, const QString& csvPath);
+
+// Writes the patterns' memory, derived from every stored answer (without
+// writing the file read), to a CSV file: one line a language, kind and
+// pattern, with its recall at `nowMs` and whether it is due, under a
+// header line; as ExportProgressCsv places and guards it.
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never);
+Status ExportPatternsCsv(const QString& databasePath, const std::string& csvPath,
+                         const NeverWritten& never, std::int64_t nowMs);
 
 } // namespace tavro::progress

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -60,16 +61,37 @@ class SqliteProgressStore : public ProgressStore {
                            .detail = {}};
         }
         QueueMap now = MapOf(queue);
-        Status stored = Stored(answer, now);
+        DerivedPatterns patterns = patterns_;
+        Status stored = Stored(answer, now, patterns);
         if (!stored && TroubleIn(stored.Error()) == Trouble::Damaged &&
             RepairAfter(stored.Error())) {
-            stored = Stored(answer, now);
+            patterns = patterns_;
+            stored = Stored(answer, now, patterns);
         }
         if (!stored) {
             return NotStored(stored.Error());
         }
         written_ = std::move(now);
+        patterns_ = std::move(patterns);
         return {};
+    }
+
+    [[nodiscard]] const PatternMemory* Patterns() const override { return &patterns_.memory; }
+
+    // The patterns' memory read, or rebuilt from the answers where it must
+    // be. A rebuild that fails is logged and leaves every answer kept: the
+    // next start goes on with it from the last step committed.
+    void DerivePatterns(const RebuildProgress& progress) {
+        if (connection_ == nullptr) {
+            return;
+        }
+        Result<DerivedPatterns> derived = BroughtUpToDate(*connection_, progress);
+        if (!derived) {
+            qCInfo(ProgressLog) << "The patterns could not be brought up to date:"
+                                << derived.Error().detail.c_str();
+            return;
+        }
+        patterns_ = std::move(*derived);
     }
 
     std::string TakeNotice() override { return std::exchange(notice_, {}); }
@@ -104,11 +126,11 @@ class SqliteProgressStore : public ProgressStore {
 
   private:
     // One transaction; a failure rolled back.
-    Status Stored(const AnswerRecord& answer, const QueueMap& queue) {
+    Status Stored(const AnswerRecord& answer, const QueueMap& queue, DerivedPatterns& patterns) {
         if (Status begun = connection_->Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
             return begun;
         }
-        if (Status written = WriteBoth(answer, queue); !written) {
+        if (Status written = WriteBoth(answer, queue, patterns); !written) {
             return connection_->RolledBack(written.Error());
         }
         return {};
@@ -198,12 +220,17 @@ class SqliteProgressStore : public ProgressStore {
 
     // The answer, the queue's changes and the commit: the commit is the one
     // moment both are kept.
-    Status WriteBoth(const AnswerRecord& answer, const QueueMap& queue) {
+    // The patterns' memory goes with them: derived from the answers, the
+    // new one included, in the same transaction.
+    Status WriteBoth(const AnswerRecord& answer, const QueueMap& queue, DerivedPatterns& patterns) {
         if (Status inserted = InsertAnswer(answer); !inserted) {
             return inserted;
         }
         if (Status changed = ChangeQueue(queue); !changed) {
             return changed;
+        }
+        if (Status derived = CaughtUpInTransaction(*connection_, patterns); !derived) {
+            return derived;
         }
         return connection_->Run(QStringLiteral("COMMIT"));
     }
@@ -288,12 +315,14 @@ class SqliteProgressStore : public ProgressStore {
     std::unique_ptr<SqlConnection> connection_; // none once the file was found damaged
     bool followPlace_ = false; // the file was taken away: the next answer opens the one there
     QString path_;
-    QueueMap written_; // the queue as this window last stored or read it
+    QueueMap written_;         // the queue as this window last stored or read it
+    DerivedPatterns patterns_; // as this window last stored or read them
     std::string notice_;
     Failure repairFailure_;
 };
 
-Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
+Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path,
+                                                   const RebuildProgress& progress) {
     if (Status mine = MakePrivate(path); !mine) {
         return CannotKeep(QString::fromStdString(mine.Error().message));
     }
@@ -308,6 +337,7 @@ Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
             auto store = std::make_unique<SqliteProgressStore>(std::move(opened->connection), path,
                                                                std::move(opened->queue));
             store->Told(opened->told);
+            store->DerivePatterns(progress);
             return std::unique_ptr<ProgressStore>(std::move(store));
         }
         if (TroubleIn(opened.Error()) != Trouble::Busy || waited.elapsed() >= 2000) {
@@ -319,8 +349,9 @@ Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path) {
 
 } // namespace
 
-Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path) {
-    return Logged(OpenToWrite(path));
+Result<std::unique_ptr<ProgressStore>> OpenProgressStore(const QString& path,
+                                                         const RebuildProgress& progress) {
+    return Logged(OpenToWrite(path, progress));
 }
 
 } // namespace tavro::progress

@@ -25,7 +25,8 @@ static_assert(!learn::IsChoiceCommand(IDM_MY_PROGRESS) &&
 PracticeSession::PracticeSession(learn::PracticeOptions stored, learn::PracticeOptions commandLine,
                                  PracticeParts parts, std::uint64_t seed)
     : stored_(stored), options_(learn::CombinedPractice(stored, commandLine)),
-      parts_(std::move(parts)), draw_(seed), askedAt_(std::chrono::steady_clock::now()) {}
+      parts_(std::move(parts)), draw_(seed), weakSpots_(seed ^ 0x9E3779B97F4A7C15ULL),
+      askedAt_(std::chrono::steady_clock::now()) {}
 
 PracticeSession::~PracticeSession() = default;
 
@@ -152,6 +153,9 @@ Question PracticeSession::Ask(Drill& drill, Language language) {
     if (options_.review) {
         due = queue_.Due(language, kind);
     }
+    if (options_.adaptive) {
+        due = WeakSpot(language, kind, due);
+    }
     Question question = kind == Kind::Numbers ? AskNumber(drill, language, due)
                                               : AskKind(drill, language, kind, due);
     if (options_.AnswersInWords()) {
@@ -161,6 +165,20 @@ Question PracticeSession::Ask(Drill& drill, Language language) {
         queue_.Asked(language, question.number.value, question.number.kind);
     }
     return question;
+}
+
+const PatternMemory& PracticeSession::Patterns() const {
+    const PatternMemory* kept = store_ != nullptr ? store_->Patterns() : nullptr;
+    return kept != nullptr ? *kept : runPatterns_;
+}
+
+std::optional<int> PracticeSession::WeakSpot(Language language, Kind kind, std::optional<int> due) {
+    if (due) {
+        return due;
+    }
+    const DrawnValue drawn = weakSpots_.Next(language, kind, options_.upTo, Patterns(),
+                                             QDateTime::currentMSecsSinceEpoch());
+    return static_cast<int>(drawn.value);
 }
 
 // The due number, else one up to the limit, else the program's own draw.
@@ -238,9 +256,32 @@ void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
     if (options_.review) {
         queue_.Scored(number.language, number.value, outcome == CheckOutcome::Right, number.kind);
     }
-    if (store_ != nullptr) {
-        StoreAnswer(number, typed, outcome, dialog);
+    if (store_ == nullptr && !options_.adaptive) {
+        return;
     }
+    const Answered answered = AnsweredNow(askedAt_);
+    if (store_ != nullptr) {
+        StoreAnswer(number, typed, outcome, answered, dialog);
+    } else {
+        runPatterns_.Apply({.language = number.language,
+                            .kind = number.kind,
+                            .asked = number.value,
+                            .right = outcome == CheckOutcome::Right,
+                            .answered = TypedValue(typed),
+                            .seconds = answered.seconds,
+                            .atMs = answered.atMs,
+                            .day = DayNumber(answered.localDay).value_or(0)});
+    }
+}
+
+// One moment: its calendar day is the one of the zone the answer is given
+// in, which the figures place by (progress/progress_queries.h).
+PracticeSession::Answered
+PracticeSession::AnsweredNow(std::chrono::steady_clock::time_point askedAt) {
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - askedAt;
+    const QDateTime answeredAt = QDateTime::currentDateTime();
+    return {taken.count(), answeredAt.toMSecsSinceEpoch(),
+            answeredAt.date().toString(Qt::ISODate).toStdString()};
 }
 
 // One transaction per answer. Where one fails (a full disk, another
@@ -248,19 +289,16 @@ void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
 // tries again with the queue as it then stands; the learner is told when
 // answers are stored again.
 void PracticeSession::StoreAnswer(const AskedNumber& number, std::string_view typed,
-                                  CheckOutcome outcome, tk::CWnd& dialog) {
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - askedAt_;
-    // One moment: its calendar day is the one of the zone the answer is
-    // given in, which the figures place by (progress/progress_queries.h).
-    const QDateTime answeredAt = QDateTime::currentDateTime();
+                                  CheckOutcome outcome, const Answered& answered,
+                                  tk::CWnd& dialog) {
     const progress::AnswerRecord record{
         .language = number.language,
         .number = number.value,
         .typed = tk::DecodeCp1252(typed).toStdString(),
         .right = outcome == CheckOutcome::Right,
-        .answeredAtMs = answeredAt.toMSecsSinceEpoch(),
-        .localDay = answeredAt.date().toString(Qt::ISODate).toStdString(),
-        .seconds = taken.count(),
+        .answeredAtMs = answered.atMs,
+        .localDay = answered.localDay,
+        .seconds = answered.seconds,
         .upTo = options_.upTo,
         .steady = options_.steady,
         .review = options_.review,

@@ -5,7 +5,9 @@
 // did without them: the program's own number source, and no file.
 #pragma once
 
+#include "engine/adaptive_draw.h"
 #include "engine/drill.h"
+#include "engine/pattern_memory.h"
 #include "engine/result.h"
 #include "engine/review_queue.h"
 #include "engine/up_to_draw.h"
@@ -105,6 +107,9 @@ class PracticeSession {
     // The kind of number the next question is asked as.
     [[nodiscard]] Kind AskedKind() const { return options_.AskedKind(); }
     [[nodiscard]] const ReviewQueue& Queue() const { return queue_; }
+    // The patterns' memory the weak spots are drawn from: the kept progress's,
+    // or without it this run's own.
+    [[nodiscard]] const PatternMemory& Patterns() const;
 
   private:
     // The progress store opened, with the queue it holds, or why not.
@@ -120,18 +125,30 @@ class PracticeSession {
     const learn::KindSpeller& Speller();
     void Explain(const AskedNumber& number, std::string_view typed, CheckOutcome outcome);
     Question InWords(Drill& drill, const Question& question);
+    // A value drawn to exercise a weak spot, unless a missed one is due.
+    std::optional<int> WeakSpot(Language language, Kind kind, std::optional<int> due);
     Opening TryOpenStore();
     void OpenStore(tk::CWnd& dialog);
     void UseStore(Opening opening, tk::CWnd& dialog);
     void SayNotice(tk::CWnd& dialog);
+    // One scored answer, as stored and as the patterns' memory takes it.
+    struct Answered {
+        double seconds = 0;
+        std::int64_t atMs = 0;
+        std::string localDay;
+    };
+    static Answered AnsweredNow(std::chrono::steady_clock::time_point askedAt);
     void StoreAnswer(const AskedNumber& number, std::string_view typed, CheckOutcome outcome,
-                     tk::CWnd& dialog);
+                     const Answered& answered, tk::CWnd& dialog);
     void ShowChecks(tk::CWnd& dialog) const;
 
     learn::PracticeOptions stored_;
     learn::PracticeOptions options_;
     PracticeParts parts_;
     UpToDraw draw_;
+    AdaptiveDraw weakSpots_;
+    // Without kept progress, the memory of this run's answers.
+    PatternMemory runPatterns_;
     // Made when a kind's words are first needed: a run that asks only the
     // original's numbers loads no spell-out rules.
     std::unique_ptr<learn::KindSpeller> kindSpeller_;

@@ -1,5 +1,7 @@
 // tavro_progress_writer FILE open: opens the progress file and prints
 // "opened" or the problem.
+// tavro_progress_writer FILE rebuild: the same, printing "applied N of M"
+// after each step of bringing the patterns' memory up to date.
 // tavro_progress_writer FILE write: stores answers one after the other and
 // prints the number of each once its transaction has committed, until killed.
 // tavro_progress_writer FILE write N: stores N answers and ends.
@@ -31,6 +33,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const bool sql = argc >= 3 && std::strcmp(argv[2], "sql") == 0;
     if (argc != 3 && argc != 4 && !sql) {
-        std::fputs("usage: tavro_progress_writer FILE open|write "
+        std::fputs("usage: tavro_progress_writer FILE open|rebuild|write "
                    "[N]|hold|hold-writes|export[-without-tmpfile] CSV | sql "
                    "STATEMENT...\n",
                    stderr);
@@ -156,7 +159,14 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[2], "hold") == 0 || std::strcmp(argv[2], "hold-writes") == 0) {
         return Hold(path, std::strcmp(argv[2], "hold") == 0);
     }
-    auto opened = tavro::progress::OpenProgressStore(path);
+    const auto printed = [](std::int64_t applied, std::int64_t total) {
+        std::printf("applied %lld of %lld\n", static_cast<long long>(applied),
+                    static_cast<long long>(total));
+        std::fflush(stdout);
+    };
+    auto opened = tavro::progress::OpenProgressStore(
+        path, std::strcmp(argv[2], "rebuild") == 0 ? tavro::progress::RebuildProgress(printed)
+                                                   : tavro::progress::RebuildProgress());
     if (!opened) {
         std::printf("%s\n", opened.Error().message.c_str());
         return 1;

@@ -4,6 +4,7 @@
 // SQLite file under a temporary data folder.
 #include "app/quiz_app.h"
 #include "engine/answer_check.h"
+#include "engine/patterns.h"
 #include "progress/progress_module.h"
 #include "progress/sqlite_progress.h"
 #include "res/resource.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +55,7 @@ const QString kLearnerStep = QStringLiteral("Practise as a &learner");
 const QString kKind = QStringLiteral("Kin&d of number");
 const QString kExplain = QStringLiteral("E&xplain my mistakes");
 const QString kAnswerIn = QStringLiteral("&Answer in");
+const QString kWeakSpots = QStringLiteral("Practise my &weak spots");
 
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -190,9 +194,9 @@ TEST_F(Practice, TheSubmenuChoosesNumbersUpToTenAndStoresOnlyThat) {
         ThenAnswer(CurrentNumber, &asked);
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
-    EXPECT_EQ(items,
-              (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kKind, kAnswerIn, kKeep,
-                                    kForgive, kStartWithLast, "-", kLearnerStep, kMyProgress}));
+    EXPECT_EQ(items, (std::vector<QString>{kUpTo, kSteady, kReview, kExplain, kWeakSpots, kKind,
+                                           kAnswerIn, kKeep, kForgive, kStartWithLast, "-",
+                                           kLearnerStep, kMyProgress}));
     EXPECT_FALSE(myProgressEnabled);
     EXPECT_EQ(limits, (std::vector<QString>{"10", "100", "1,000", "10,000", "&All"}));
     EXPECT_EQ(checked, std::vector<QString>{"&All"});
@@ -707,6 +711,103 @@ TEST_F(Practice, AFullDiskIsSaidOnceAndStoringResumesOnceThereIsRoom) {
     // two the full disk refused.
     EXPECT_EQ(stored.size(), 3U);
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("true"));
+}
+
+// The states a file keeps for German numbers: every pattern known from
+// yesterday, but for "dreißig", met twenty days ago and far from
+// remembered (pattern_states.h).
+void PutGermanStates(const QString& path, std::int64_t nowMs) {
+    { ASSERT_TRUE(progress::OpenProgressStore(path)); }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "states");
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    for (const PatternRow& row : PatternsOfLanguage(kGerman).rows) {
+        const bool weak = row.id == "de.dreissig";
+        QSqlQuery put(db);
+        put.prepare(QStringLiteral("INSERT INTO pattern_states VALUES (?, 0, ?, ?, 5, ?, 0, 3)"));
+        put.addBindValue(static_cast<int>(kGerman));
+        put.addBindValue(QString::fromLatin1(row.id.data(), static_cast<int>(row.id.size())));
+        put.addBindValue(weak ? 1.0 : 100.0);
+        put.addBindValue(static_cast<qint64>(nowMs - (weak ? 20 : 1) * kMsPerDay));
+        ASSERT_TRUE(put.exec());
+    }
+    ASSERT_TRUE(QSqlQuery(db).exec(
+        QStringLiteral("INSERT INTO pattern_rules VALUES (1, %1, 0)").arg(kPatternRulesVersion)));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("states");
+}
+
+bool ExercisesDreissig(const std::string& asked) {
+    const auto ids = PatternsOf(kGerman, Kind::Numbers, std::stoll(asked));
+    return std::find(ids.begin(), ids.end(), "de.dreissig") != ids.end();
+}
+
+// Practise my weak spots over kept progress: the pattern due comes within
+// the first questions, and the answers move the states the file keeps.
+TEST_F(Practice, WeakSpotsAskTheDuePatternAndTheFileKeepsItsNewState) {
+    PutGermanStates(ProgressPath(), QDateTime::currentMSecsSinceEpoch());
+    Store(QStringLiteral("practice/keepProgress"), QStringLiteral("true"));
+    Store(QStringLiteral("practice/adaptive"), QStringLiteral("true"));
+    application.SetNumberSources(ClockSeededDrawSource(), 7);
+    std::vector<std::string> asked;
+    ThenChoose(kGerman);
+    for (int question = 0; question < 5; ++question) {
+        ThenAnswer(CurrentNumber, &asked);
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 5U);
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), ExercisesDreissig))
+        << asked[0] << " " << asked[1] << " " << asked[2];
+    const auto timesAsked = std::count_if(asked.begin(), asked.end(), ExercisesDreissig);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "read");
+    db.setDatabaseName(ProgressPath());
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "SELECT reviews, stability FROM pattern_states WHERE pattern = 'de.dreissig'")));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), 3 + timesAsked);
+        EXPECT_GT(query.value(1).toDouble(), 1.0);
+        QSqlQuery through(db);
+        ASSERT_TRUE(through.exec(QStringLiteral("SELECT through_answer FROM pattern_rules")));
+        ASSERT_TRUE(through.next());
+        EXPECT_EQ(through.value(0).toInt(), 5);
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("read");
+    EXPECT_EQ(Stored(QStringLiteral("practice/adaptive")), QStringLiteral("true"));
+}
+
+// Inside weak spots a missed number still comes back after three others;
+// and without Keep my progress nothing is written.
+TEST_F(Practice, WeakSpotsKeepAskingMistakesAgainAndWriteNoFileOfTheirOwn) {
+    application.SetPracticeOptions({.review = true, .adaptive = true});
+    std::vector<std::string> asked;
+    ThenChoose(kFrench);
+    ThenAnswer(WrongAnswer, &asked);
+    for (int question = 0; question < 4; ++question) {
+        ThenAnswer(CurrentNumber, &asked);
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 5U);
+    EXPECT_EQ(asked[4], asked[0]);
+    EXPECT_TRUE(Empty(data));
+    EXPECT_TRUE(Empty(settings));
+}
+
+// The menu item turns weak spots on, stores that one key, and the next
+// question is drawn by them.
+TEST_F(Practice, WeakSpotsFromTheMenuAreStored) {
+    ThenChoose(kItalian);
+    ThenChooseItem({kPractice, kWeakSpots});
+    ThenAnswer(CurrentNumber);
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(Stored(QStringLiteral("practice/adaptive")), QStringLiteral("true"));
+    EXPECT_EQ(Stored(QStringLiteral("practice/review")), QString());
+    EXPECT_TRUE(Empty(data));
 }
 
 } // namespace
