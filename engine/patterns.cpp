@@ -37,6 +37,11 @@ bool YearInHundreds(const KindPatternRows& kinds, long long value) {
 } // namespace
 
 std::vector<std::string_view> PatternsOf(Language language, Kind kind, long long value) {
+    // A kind said as a phrase (a clock time, a date) is no one number read
+    // group by group; its patterns are not in the tables yet.
+    if (FactsOf(kind).phrase != nullptr) {
+        return {};
+    }
     const LanguagePatterns& patterns = PatternsOfLanguage(language);
     const bool inHundreds = kind == Kind::Year && YearInHundreds(patterns.kinds, value);
     const std::vector<DigitGroup> groups = GroupsOf(value, inHundreds);

@@ -65,7 +65,7 @@ struct PatternRef {
 [[nodiscard]] std::optional<PatternRef> PatternById(std::string_view id);
 
 // The ids of the patterns saying `value` as `kind` exercises in `language`,
-// in the table's order, each once.
+// in the table's order, each once; none for a kind said as a phrase.
 [[nodiscard]] std::vector<std::string_view> PatternsOf(Language language, Kind kind,
                                                        long long value);
 

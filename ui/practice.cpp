@@ -172,8 +172,9 @@ const PatternMemory& PracticeSession::Patterns() const {
     return kept != nullptr ? *kept : runPatterns_;
 }
 
+// A kind said as a phrase has no patterns to draw by: its own draw.
 std::optional<int> PracticeSession::WeakSpot(Language language, Kind kind, std::optional<int> due) {
-    if (due) {
+    if (due || FactsOf(kind).phrase != nullptr) {
         return due;
     }
     const DrawnValue drawn = weakSpots_.Next(language, kind, options_.upTo, Patterns(),

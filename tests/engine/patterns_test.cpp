@@ -239,6 +239,23 @@ INSTANTIATE_TEST_SUITE_P(
             tavro::kEnglish, 47, 48, {"en.units", "en.tens", "en.forty", "en.tens-then-units"}},
         MissCase{tavro::kGerman, 17, std::nullopt, {"de.teens", "de.sech-sieb"}}));
 
+// A clock time's or a date's stored value is minutes or yyyymmdd, no number
+// said group by group: no pattern of the numbers' tables is hers, and a
+// wrong answer rates none.
+TEST(PatternTables, KindsSaidAsPhrasesHaveNoNumbersPatterns) {
+    for (int kind = 0; kind < tavro::kKindCount; ++kind) {
+        if (tavro::FactsOf(static_cast<Kind>(kind)).phrase == nullptr) {
+            continue;
+        }
+        for (int language = 0; language < tavro::kLanguageCount; ++language) {
+            const auto in = static_cast<Language>(language);
+            EXPECT_TRUE(tavro::PatternsOf(in, static_cast<Kind>(kind), 945).empty()) << kind;
+            EXPECT_TRUE(tavro::PatternsMissed(in, static_cast<Kind>(kind), 945, 954).empty())
+                << kind;
+        }
+    }
+}
+
 TEST(TensAndUnits, SwappedOnlyWhenBothDigitsAreSaidAndNothingElseDiffers) {
     struct Pair {
         long long asked;
