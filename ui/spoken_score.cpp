@@ -17,7 +17,8 @@ QString SpokenPercent(int part, int whole) {
     if (said.endsWith(QLatin1Char('.'))) {
         said.chop(1);
     }
-    return said;
+    // The desktop's speech service reads "66.67" as "66 dot 67".
+    return said.replace(QLatin1Char('.'), QStringLiteral(" point "));
 }
 
 QString SpokenScore(const ScoreBook& book) {

@@ -10,8 +10,8 @@
 namespace tavro {
 
 // A percentage as said: whole where it is whole ("60"), else with the
-// decimals that are not zero ("66.67", "12.5"); from the same two decimals
-// as the painted one.
+// decimals that are not zero, the point in words ("66 point 67", "12 point
+// 5"); from the same two decimals as the painted one.
 QString SpokenPercent(int part, int whole);
 
 // The score line: "0 right out of 1; overall 0 percent".
