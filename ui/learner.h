@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavro {
 
@@ -72,8 +73,14 @@ class LearnerSession final : public ReaderVoice {
     [[nodiscard]] bool SpeaksForReader() override;
     void SayWords(const QString& words, const QString& languageTag, bool first) override;
     void SayQuestion(bool first) override;
+    void SayVerdict() override;
 
   private:
+    // A key pressed in the dialog: it cuts a verdict short; F2 has the
+    // score said with its full figures.
+    void KeyPressed(int key);
+    // The reader's speech settings, handed to the voice when they change.
+    void FollowReader();
     void Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog);
     void ChooseRate(int rate, tk::CWnd& dialog);
     bool OpenDesktopVoiceOnce();
@@ -97,6 +104,8 @@ class LearnerSession final : public ReaderVoice {
     NotRememberedNotice notRemembered_;
     const Drill* drill_ = nullptr;
     std::function<void()> redrawQuestion_;
+    tk::CWnd* dialog_ = nullptr;
+    std::optional<learn::ReaderSpeech> readerSpeech_;
 };
 
 } // namespace tavro

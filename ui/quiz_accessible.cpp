@@ -7,6 +7,7 @@
 #include "ui/spoken_score.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
@@ -67,26 +68,39 @@ void NameArrows(const tk::CWnd& dialog) {
 // What the window says when it appears: the directions, with the keys that
 // choose a language, since the language buttons have no tab stop. While a
 // screen reader listens, Enter in the answer box scores.
-QString HowToBegin(const tk::CWnd& dialog, bool enterScores) {
+QString HowToBegin(const tk::CWnd& dialog) {
     QStringList keys;
     for (int language = 0; language < kLanguageCount; ++language) {
         const QString caption = LanguageCaption(dialog, language);
         keys.append(tk::MnemonicKey(caption) + QLatin1Char(' ') + LanguageName(dialog, language));
     }
-    const QString scoreKeys = enterScores ? QStringLiteral("or press Enter in the answer box")
-                                          : QStringLiteral("or press Tab, then Enter");
-    return QStringLiteral("Directions: %1: %2. %3. %4, %5.")
-        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore,
-             scoreKeys);
+    return QStringLiteral("Directions: %1: %2. %3. %4, or press Tab, then Enter.")
+        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore);
+}
+
+// The same while a reader listens, in plain words that it reads without a
+// sign spelt out, as short as they can be: Alt and a letter choose a
+// language, Enter in the answer box scores, a key has the full score said.
+QString HowToBeginListening(const tk::CWnd& dialog) {
+    QStringList keys;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const QString key = tk::MnemonicKey(LanguageCaption(dialog, language));
+        keys.append(key.mid(key.lastIndexOf(QLatin1Char('+')) + 1) + QLatin1Char(' ') +
+                    LanguageName(dialog, language));
+    }
+    return QStringLiteral("Choose a language with Alt and %1. Type the number, then Enter. "
+                          "%2 says the whole score.")
+        .arg(keys.join(QStringLiteral(", ")),
+             QKeySequence(kFullScoreKey).toString(QKeySequence::PortableText));
 }
 
 // Said when the window first appears, not each time it is activated again;
 // the Directions button keeps the directions for a reader's review.
 void DescribeHowToBegin(const tk::CWnd& dialog) {
-    tk::DescribeUntilLeft(dialog.GetSafeHwnd(), [listening = HowToBegin(dialog, true),
-                                                 alone = HowToBegin(dialog, false)] {
-        return tk::ScreenReaderRuns() ? listening : alone;
-    });
+    tk::DescribeUntilLeft(dialog.GetSafeHwnd(),
+                          [listening = HowToBeginListening(dialog), alone = HowToBegin(dialog)] {
+                              return tk::ScreenReaderRuns() ? listening : alone;
+                          });
 }
 
 void NamePictureButtons(const tk::CWnd& dialog) {
@@ -125,35 +139,6 @@ QString Sentences(const QString& lines) {
 
 // The program's own words as its voice says them.
 const QString kProgramLanguage = QStringLiteral("en-US");
-
-struct SpokenPart {
-    QString words;
-    QString language;
-};
-
-// The text's lines as sentences, those in one language together: the
-// number's words in theirs, the rest in the program's.
-std::vector<SpokenPart> SpokenParts(const tk::PaintedText& text) {
-    std::vector<SpokenPart> parts;
-    const QStringList lines = text.Text().split(QLatin1Char('\n'));
-    int offset = 0;
-    for (const QString& line : lines) {
-        int start = 0;
-        int end = 0;
-        QString language = text.LanguageAt(offset, &start, &end);
-        if (language.isEmpty() || language == QStringLiteral("en")) {
-            language = kProgramLanguage;
-        }
-        const QString words = Sentences(line);
-        if (!parts.empty() && parts.back().language == language) {
-            parts.back().words += QLatin1Char(' ') + words;
-        } else if (!words.isEmpty()) {
-            parts.push_back({words, language});
-        }
-        offset += static_cast<int>(line.size()) + 1;
-    }
-    return parts;
-}
 
 // What a reader is given instead of the painted signs: the score in words.
 QString SpokenInstead(const PaintedLine& line, const ScoreBook* book) {
@@ -262,9 +247,7 @@ bool QuizReaderTexts::VoiceSpeaks() const {
 void QuizReaderTexts::SayThroughVoice(bool feedbackChanged) {
     const bool verdict = feedbackChanged && !feedback_->Text().isEmpty();
     if (verdict) {
-        for (const SpokenPart& part : SpokenParts(*feedback_)) {
-            voice_->SayWords(part.words, part.language, true);
-        }
+        voice_->SayVerdict();
     }
     if (questionToSay_) {
         if (!namedLanguage_.isEmpty()) {

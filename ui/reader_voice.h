@@ -6,6 +6,10 @@
 
 namespace tavro {
 
+// While the program's voice speaks for a screen reader, this key has the
+// score said with its full figures.
+inline constexpr int kFullScoreKey = Qt::Key_F2;
+
 class ReaderVoice {
   public:
     virtual ~ReaderVoice() = default;
@@ -20,6 +24,11 @@ class ReaderVoice {
     virtual void SayWords(const QString& words, const QString& languageTag, bool first) = 0;
     // Says the number on the screen in its language's voice.
     virtual void SayQuestion(bool first) = 0;
+    // Says the verdict on the answer just scored, before whatever the
+    // reader says, in its shortest clear form: "Right. 3 of 4.", or "Sorry.",
+    // the right number in its language's voice and "3 of 5."; the learner's
+    // next key cuts it short.
+    virtual void SayVerdict() = 0;
 };
 
 } // namespace tavro

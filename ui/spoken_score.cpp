@@ -28,6 +28,10 @@ QString SpokenScore(const ScoreBook& book) {
         .arg(SpokenPercent(book.totalRight, book.totalAttempts));
 }
 
+QString ShortScore(const ScoreBook& book) {
+    return QStringLiteral("%1 of %2").arg(book.totalRight).arg(book.totalAttempts);
+}
+
 QString SpokenSummary(const ScoreBook& book) {
     QStringList said{QStringLiteral("Detailed summary of scores:")};
     for (int language = 0; language < kLanguageCount; ++language) {

@@ -17,6 +17,9 @@ QString SpokenPercent(int part, int whole);
 // The score line: "0 right out of 1; overall 0 percent".
 QString SpokenScore(const ScoreBook& book);
 
+// The score in its shortest form, as said after each verdict: "3 of 5".
+QString ShortScore(const ScoreBook& book);
+
 // The summary of scores at the end, a sentence per language asked and the
 // total: "Detailed summary of scores: German: 3 right, 2 wrong, 60 percent.
 // Overall: 3 right out of 5; 60 percent."

@@ -373,15 +373,19 @@ QString TemplateMnemonic(int id) {
     return {};
 }
 
-// The window's description says how to begin; each language button gives
-// its mnemonic as the key of its action.
+// The window's description says how to begin, in plain words without a
+// sign that a reader would spell out ("colon", "left paren", "plus",
+// "quote"); each language button gives its mnemonic as the key of its
+// action.
 TEST_F(Accessibility, TheWindowSaysWhichKeysChooseALanguage) {
     script.Then("the quiz", ActiveQuizWindow, [] {
         const QString keys = QStringLiteral(
-            "Alt+E English, Alt+D Deutsch, Alt+A Español, Alt+F Français, Alt+I Italiano, "
-            "Alt+V Svenska, Alt+U Dutch, Alt+P Português");
-        EXPECT_TRUE(AccessibleDialog()->text(QAccessible::Description).contains(keys))
-            << AccessibleDialog()->text(QAccessible::Description).toStdString();
+            "Alt and E English, D Deutsch, A Español, F Français, I Italiano, V Svenska, "
+            "U Dutch, P Português.");
+        const QString said = AccessibleDialog()->text(QAccessible::Description);
+        EXPECT_TRUE(said.contains(keys)) << said.toStdString();
+        static const QRegularExpression signs(QStringLiteral("[():+\"]"));
+        EXPECT_FALSE(said.contains(signs)) << said.toStdString();
         for (int language = 0; language < kLanguageCount; ++language) {
             const QString letter = TemplateMnemonic(LanguageButtonOf(language));
             ASSERT_FALSE(letter.isEmpty()) << language;
@@ -662,7 +666,7 @@ TEST_F(ScreenReader, EnterInTheAnswerBoxScoresAsTheHintSays) {
     script.Then("the question", ActiveQuizWindow, [] {
         EXPECT_TRUE(AccessibleDialog()
                         ->text(QAccessible::Description)
-                        .endsWith(QStringLiteral(", or press Enter in the answer box.")))
+                        .contains(QStringLiteral("Type the number, then Enter.")))
             << AccessibleDialog()->text(QAccessible::Description).toStdString();
         TypeAnswer(CurrentNumber());
         PressKey(Control(IDC_ANSWER), Qt::Key_Return);
@@ -684,7 +688,7 @@ TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
         EXPECT_TRUE(
             AccessibleDialog()
                 ->text(QAccessible::Description)
-                .startsWith(QStringLiteral("Directions: (1)  Select a language: Alt+E English")));
+                .startsWith(QStringLiteral("Choose a language with Alt and E English")));
         ClickControl(IDC_GENERAL_HELP);
     });
     script.Then("the help", ActiveMessageBox,
