@@ -685,10 +685,9 @@ TEST_F(ScreenReader, EnterInTheAnswerBoxScoresAsTheHintSays) {
 // without them. The Directions button keeps them.
 TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
     script.Then("the quiz", ActiveQuizWindow, [] {
-        EXPECT_TRUE(
-            AccessibleDialog()
-                ->text(QAccessible::Description)
-                .startsWith(QStringLiteral("Choose a language with Alt and E English")));
+        EXPECT_TRUE(AccessibleDialog()
+                        ->text(QAccessible::Description)
+                        .startsWith(QStringLiteral("Choose a language with Alt and E English")));
         ClickControl(IDC_GENERAL_HELP);
     });
     script.Then("the help", ActiveMessageBox,

@@ -44,7 +44,6 @@ void PrintTo(const Heard& heard, std::ostream* out) {
          << (heard.interruptible ? " interruptible" : "") << "}";
 }
 
-
 Heard HeardAs(std::string words, std::string language, learn::Urgency urgency) {
     return {std::move(words), std::move(language), urgency != learn::Urgency::Queued,
             urgency == learn::Urgency::Interruptible};
@@ -52,7 +51,7 @@ Heard HeardAs(std::string words, std::string language, learn::Urgency urgency) {
 
 struct VoiceLog {
     std::vector<Heard> heard;
-    std::vector<int> rates;       // the desktop voice's
+    std::vector<int> rates; // the desktop voice's
     std::vector<learn::ReaderSpeech> followed;
     std::vector<int> directRates; // the program's own sound output's
     int stops = 0;
