@@ -207,8 +207,8 @@ bool LearnerSession::OpenDesktopVoiceOnce() {
     return desktopVoice_ != nullptr;
 }
 
-// Read afresh before each verdict: the learner may have changed the
-// reader's settings meanwhile.
+// Read afresh before each thing said: the learner may have changed the
+// reader's settings meanwhile (a small file, read only while a reader runs).
 void LearnerSession::FollowReader() {
     const learn::ReaderSpeech now = learn::ReaderSpeechNow();
     if (desktopVoice_ != nullptr && readerSpeech_ != now) {
@@ -260,6 +260,7 @@ void LearnerSession::KeyPressed(int key) {
 
 void LearnerSession::SayWords(const QString& words, const QString& languageTag, bool first) {
     if (desktopVoice_ != nullptr) {
+        FollowReader();
         desktopVoice_->SayText(words.toStdString(), languageTag.toStdString(),
                                first ? learn::Urgency::First : learn::Urgency::Queued);
     }
@@ -269,6 +270,7 @@ void LearnerSession::SayQuestion(bool first) {
     if (desktopVoice_ == nullptr || drill_ == nullptr) {
         return;
     }
+    FollowReader();
     if (const std::optional<Question> question = drill_->Current()) {
         learn::SayQuestion(*desktopVoice_, *question,
                            first ? learn::Urgency::First : learn::Urgency::Queued);

@@ -22,7 +22,7 @@ QString SpokenPercent(int part, int whole) {
 }
 
 QString SpokenScore(const ScoreBook& book) {
-    return QStringLiteral("%1 right out of %2; overall %3 percent")
+    return QStringLiteral("%1 right out of %2, overall %3 percent")
         .arg(book.totalRight)
         .arg(book.totalAttempts)
         .arg(SpokenPercent(book.totalRight, book.totalAttempts));
@@ -46,7 +46,7 @@ QString SpokenSummary(const ScoreBook& book) {
                         .arg(SpokenPercent(book.right[language], attempts)));
     }
     if (book.totalAttempts > 0) {
-        said.append(QStringLiteral("Overall: %1 right out of %2; %3 percent.")
+        said.append(QStringLiteral("Overall: %1 right out of %2, %3 percent.")
                         .arg(book.totalRight)
                         .arg(book.totalAttempts)
                         .arg(SpokenPercent(book.totalRight, book.totalAttempts)));

@@ -94,7 +94,7 @@ def enter_in_the_answer_box_scores(session):
     entered = time.time()
     key(session, "Return")
     speech.wait_for("the praise in words",
-                    lambda said: said.text == "Right! 1 right out of 1; overall 100 percent.",
+                    lambda said: said.text == "Right! 1 right out of 1, overall 100 percent.",
                     after=entered)
     speech.wait_for("the next German question",
                     lambda said: said.language == "de" and digits_only(said.text),
@@ -122,7 +122,7 @@ def summary_in_words(session, game):
     session.log.wait_for(
         "the summary in words",
         r"^Detailed summary of scores: German: 1 right, 0 wrong, 100 percent\. "
-        r"Overall: 1 right out of 1; 100 percent\.$")
+        r"Overall: 1 right out of 1, 100 percent\.$")
     key(session, "Return")
     status = game.wait(timeout=WAIT_SECONDS)
     assert status == 0, f"exit status {status}"

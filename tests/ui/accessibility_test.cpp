@@ -332,7 +332,7 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
         QAccessibleInterface* feedback = PaintedText(QStringLiteral("Feedback"));
         ASSERT_NE(feedback, nullptr);
         EXPECT_EQ(NameOf(feedback),
-                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent"));
+                  QStringLiteral("Right!\n1 right out of 1, overall 100 percent"));
         const QImage screen = Screen();
         EXPECT_TRUE(
             feedback->rect().contains(OnScreen(Where(screen, QColor(0, 90, 0), FeedbackBand()))));
@@ -348,7 +348,7 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
         const QString expected = QStringLiteral("Sorry.\n") + Read(Spelled(kGerman, *asked)) +
                                  QStringLiteral("\nThe correct answer was ") +
                                  QString::fromStdString(*asked) +
-                                 QStringLiteral("\n1 right out of 2; overall 50 percent");
+                                 QStringLiteral("\n1 right out of 2, overall 50 percent");
         EXPECT_EQ(NameOf(feedback), expected);
         const QImage screen = Screen();
         EXPECT_TRUE(feedback->rect().contains(
@@ -497,12 +497,12 @@ TEST_F(Accessibility, EachQuestionAndVerdictIsSaid) {
         EXPECT_EQ(Announced(), QStringLiteral("Sorry. ") + Read(Spelled(kGerman, *asked)) +
                                    QStringLiteral(". The correct answer was ") +
                                    QString::fromStdString(*asked) +
-                                   QStringLiteral(". 0 right out of 1; overall 0 percent. ") +
+                                   QStringLiteral(". 0 right out of 1, overall 0 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenAnswer([] { return CurrentNumber(); });
     script.Then("the feedback", ActiveQuizWindow, [] {
-        EXPECT_EQ(Announced(), QStringLiteral("Right! 1 right out of 2; overall 50 percent. ") +
+        EXPECT_EQ(Announced(), QStringLiteral("Right! 1 right out of 2, overall 50 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenChoose(kGerman);
@@ -644,8 +644,8 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
         "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [heardName, heardSaid] {
             EXPECT_TRUE(heardName(QStringLiteral("Feedback"),
-                                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent")));
-            EXPECT_TRUE(heardSaid(QStringLiteral("Right! 1 right out of 1; overall 100 percent. ") +
+                                  QStringLiteral("Right!\n1 right out of 1, overall 100 percent")));
+            EXPECT_TRUE(heardSaid(QStringLiteral("Right! 1 right out of 1, overall 100 percent. ") +
                                   Read(Spelled(kEnglish, CurrentNumber())) + QLatin1Char('.')));
             EXPECT_TRUE(
                 heardName(QStringLiteral("Question"), Read(Spelled(kEnglish, CurrentNumber()))));
@@ -728,7 +728,7 @@ TEST_F(Accessibility, TheSummaryIsReadInWords) {
         });
     EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
     EXPECT_EQ(*read, QStringLiteral("Detailed summary of scores: German: 1 right, 1 wrong, 50 "
-                                    "percent. Overall: 1 right out of 2; 50 percent."));
+                                    "percent. Overall: 1 right out of 2, 50 percent."));
     EXPECT_TRUE(shown->contains(QStringLiteral("   1 :   1  German 50.00%")))
         << shown->toStdString();
     EXPECT_TRUE(shown->contains(QStringLiteral("[1 : 2]  (Overall: 50.00%)")))

@@ -248,7 +248,7 @@ TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
             EXPECT_TRUE(log.heard.empty());
             PressKey(Control(IDC_ANSWER), Qt::Key_F2);
             EXPECT_EQ(log.interrupts, before + 2);
-            EXPECT_EQ(log.heard, (std::vector<Heard>{{"1 right out of 1; overall 100 percent.",
+            EXPECT_EQ(log.heard, (std::vector<Heard>{{"1 right out of 1, overall 100 percent.",
                                                       "en-US", true, true}}));
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);

@@ -33,15 +33,15 @@ TEST_P(SpokenScoreLine, SaysTheScoreInWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, SpokenScoreLine,
-    testing::Values(ScoreRow{0, 1, "0 right out of 1; overall 0 percent"},
-                    ScoreRow{1, 2, "1 right out of 2; overall 50 percent"},
-                    ScoreRow{3, 3, "3 right out of 3; overall 100 percent"},
-                    ScoreRow{2, 3, "2 right out of 3; overall 66 point 67 percent"},
-                    ScoreRow{1, 8, "1 right out of 8; overall 12 point 5 percent"},
-                    ScoreRow{1, 10, "1 right out of 10; overall 10 percent"},
-                    ScoreRow{1, 200, "1 right out of 200; overall 0 point 5 percent"},
+    testing::Values(ScoreRow{0, 1, "0 right out of 1, overall 0 percent"},
+                    ScoreRow{1, 2, "1 right out of 2, overall 50 percent"},
+                    ScoreRow{3, 3, "3 right out of 3, overall 100 percent"},
+                    ScoreRow{2, 3, "2 right out of 3, overall 66 point 67 percent"},
+                    ScoreRow{1, 8, "1 right out of 8, overall 12 point 5 percent"},
+                    ScoreRow{1, 10, "1 right out of 10, overall 10 percent"},
+                    ScoreRow{1, 200, "1 right out of 200, overall 0 point 5 percent"},
                     // Painted as 0.00%: said as the nought it shows.
-                    ScoreRow{1, 30000, "1 right out of 30000; overall 0 percent"}));
+                    ScoreRow{1, 30000, "1 right out of 30000, overall 0 percent"}));
 
 // The painted percentage of the summary's overall line, "66.67" of
 // "(Overall: 66.67%)".
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SummaryRow{"OneLanguage",
                                {{kGerman, 3, 2}},
                                "Detailed summary of scores: German: 3 right, 2 wrong, 60 percent. "
-                               "Overall: 3 right out of 5; 60 percent."},
+                               "Overall: 3 right out of 5, 60 percent."},
                     // In the table's order, whatever the order of playing; a language
                     // never asked is left out.
                     SummaryRow{
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Detailed summary of scores: English: 2 right, 0 wrong, 100 percent. "
                         "French: 1 right, 2 wrong, 33 point 33 percent. "
                         "Portuguese: 0 right, 1 wrong, 0 percent. "
-                        "Overall: 3 right out of 6; 50 percent."},
+                        "Overall: 3 right out of 6, 50 percent."},
                     SummaryRow{"NothingAnswered", {}, "Detailed summary of scores:"}),
     [](const testing::TestParamInfo<SummaryRow>& info) { return std::string(info.param.name); });
 
