@@ -5,7 +5,6 @@
 #include "learn/settings_file.h"
 #include "res/resource.h"
 #include "toolkit/accessible.h"
-#include "toolkit/key_watch.h"
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
 #include "ui/choice_menu.h"
@@ -45,13 +44,6 @@ std::string EnglishTag() {
     return learn::DesktopLanguageTag(kEnglish);
 }
 
-// Keys that only change another key: pressed on their way to one, they cut
-// nothing short.
-bool IsModifier(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
-           key == Qt::Key_Super_R;
-}
 
 // The speed that stands for the voice's own: beside a reader, the reader's.
 std::size_t OwnSpeedIndex() {
@@ -76,7 +68,6 @@ void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
     drill_ = &drill;
     dialog_ = &dialog;
     redrawQuestion_ = std::move(redrawQuestion);
-    tk::WatchKeys(dialog.GetSafeHwnd(), [this](int key) { KeyPressed(key); });
     // A reader that listens from the start finds the menu's speeds its own.
     if (tk::ScreenReaderRuns()) {
         static_cast<void>(SpeaksForReader());
@@ -247,14 +238,16 @@ void LearnerSession::SayVerdict() {
     desktopVoice_->SayText(score, english, kVerdict);
 }
 
-void LearnerSession::KeyPressed(int key) {
-    if (IsModifier(key) || desktopVoice_ == nullptr || !SpeaksForReader()) {
-        return;
+void LearnerSession::SayNote(const QString& words) {
+    if (desktopVoice_ != nullptr) {
+        FollowReader();
+        desktopVoice_->SayText(words.toStdString(), EnglishTag(), learn::Urgency::Interruptible);
     }
-    desktopVoice_->Interrupt();
-    if (key == kFullScoreKey && drill_ != nullptr) {
-        desktopVoice_->SayText(SpokenScore(drill_->Book()).toStdString() + ".", EnglishTag(),
-                               learn::Urgency::Interruptible);
+}
+
+void LearnerSession::CutShort() {
+    if (desktopVoice_ != nullptr) {
+        desktopVoice_->Interrupt();
     }
 }
 

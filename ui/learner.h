@@ -74,11 +74,10 @@ class LearnerSession final : public ReaderVoice {
     void SayWords(const QString& words, const QString& languageTag, bool first) override;
     void SayQuestion(bool first) override;
     void SayVerdict() override;
+    void SayNote(const QString& words) override;
+    void CutShort() override;
 
   private:
-    // A key pressed in the dialog: it cuts a verdict short; F2 has the
-    // score said with its full figures.
-    void KeyPressed(int key);
     // The reader's speech settings, handed to the voice when they change.
     void FollowReader();
     void Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog);

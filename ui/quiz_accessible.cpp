@@ -3,6 +3,7 @@
 #include "learn/language_tags.h"
 #include "res/resource.h"
 #include "toolkit/accessible.h"
+#include "toolkit/key_watch.h"
 #include "toolkit/wnd.h"
 #include "ui/spoken_score.h"
 
@@ -78,27 +79,36 @@ QString HowToBegin(const tk::CWnd& dialog) {
         .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore);
 }
 
-// The same while a reader listens, in plain words that it reads without a
-// sign spelt out, as short as they can be: Alt and a letter choose a
-// language, Enter in the answer box scores, a key has the full score said.
-QString HowToBeginListening(const tk::CWnd& dialog) {
+QString KeyName(int key) {
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+// The keys that choose each language, in plain words that a reader says
+// without a sign spelt out: "Alt and E English, D Deutsch, ...".
+QString LanguageKeys(const tk::CWnd& dialog) {
     QStringList keys;
     for (int language = 0; language < kLanguageCount; ++language) {
         const QString key = tk::MnemonicKey(LanguageCaption(dialog, language));
         keys.append(key.mid(key.lastIndexOf(QLatin1Char('+')) + 1) + QLatin1Char(' ') +
                     LanguageName(dialog, language));
     }
-    return QStringLiteral("Choose a language with Alt and %1. Type the number, then Enter. "
-                          "%2 says the whole score.")
-        .arg(keys.join(QStringLiteral(", ")),
-             QKeySequence(kFullScoreKey).toString(QKeySequence::PortableText));
+    return QStringLiteral("Alt and %1.").arg(keys.join(QStringLiteral(", ")));
+}
+
+// The same while a reader listens, as short as it can be: each word of it
+// is heard before the first question can be asked. The keys of every
+// language are a key away.
+QString HowToBeginListening() {
+    return QStringLiteral("Alt and a letter choose a language, %1 lists them. Enter scores, %2 "
+                          "says the score.")
+        .arg(KeyName(kLanguageKeysKey), KeyName(kFullScoreKey));
 }
 
 // Said when the window first appears, not each time it is activated again;
 // the Directions button keeps the directions for a reader's review.
 void DescribeHowToBegin(const tk::CWnd& dialog) {
     tk::DescribeUntilLeft(dialog.GetSafeHwnd(),
-                          [listening = HowToBeginListening(dialog), alone = HowToBegin(dialog)] {
+                          [listening = HowToBeginListening(), alone = HowToBegin(dialog)] {
                               return tk::ScreenReaderRuns() ? listening : alone;
                           });
 }
@@ -193,6 +203,42 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
     announcer_ = new tk::Announcer(window);
     for (int language = 0; language < kLanguageCount; ++language) {
         languageNames_[language] = LanguageName(dialog, language);
+    }
+    languageKeys_ = LanguageKeys(dialog);
+    tk::WatchKeys(window, [this](int key) { KeyPressed(key); });
+}
+
+namespace {
+
+// Keys that only change another key: pressed on their way to one, they cut
+// nothing short.
+bool IsModifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
+           key == Qt::Key_Super_R;
+}
+
+} // namespace
+
+void QuizReaderTexts::KeyPressed(int key) {
+    if (IsModifier(key) || !tk::ScreenReaderRuns()) {
+        return;
+    }
+    if (VoiceSpeaks()) {
+        voice_->CutShort();
+    }
+    if (key == kLanguageKeysKey) {
+        SayNote(languageKeys_);
+    } else if (key == kFullScoreKey && book_ != nullptr) {
+        SayNote(SpokenScore(*book_) + QLatin1Char('.'));
+    }
+}
+
+void QuizReaderTexts::SayNote(const QString& words) {
+    if (VoiceSpeaks()) {
+        voice_->SayNote(words);
+    } else if (announcer_ != nullptr) {
+        announcer_->Announce(words);
     }
 }
 

@@ -44,6 +44,12 @@ class QuizReaderTexts {
     void FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools, int language = -1);
 
   private:
+    // A key pressed in the dialog while a reader runs: any key but a
+    // modifier cuts the voice's verdict short; F1 and F2 have the language
+    // keys and the full score said.
+    void KeyPressed(int key);
+    // Said by the voice before the reader, or announced.
+    void SayNote(const QString& words);
     [[nodiscard]] bool VoiceSpeaks() const;
     void SayThroughVoice(bool feedbackChanged);
 
@@ -57,6 +63,8 @@ class QuizReaderTexts {
     std::optional<QString> questionToSay_;
     // The language buttons' names, and the language of the question said last.
     std::array<QString, kLanguageCount> languageNames_;
+    // The keys that choose a language, as F1 says them.
+    QString languageKeys_;
     int saidLanguage_ = -1;
     // The language named before the question to say ("Deutsch selected."),
     // if it was chosen anew.

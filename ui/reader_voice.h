@@ -6,8 +6,9 @@
 
 namespace tavro {
 
-// While the program's voice speaks for a screen reader, this key has the
-// score said with its full figures.
+// While a screen reader runs, these keys have the keys that choose a
+// language said, and the score with its full figures.
+inline constexpr int kLanguageKeysKey = Qt::Key_F1;
 inline constexpr int kFullScoreKey = Qt::Key_F2;
 
 class ReaderVoice {
@@ -29,6 +30,12 @@ class ReaderVoice {
     // the right number in its language's voice and "3 of 5."; the learner's
     // next key cuts it short.
     virtual void SayVerdict() = 0;
+    // Says the program's own words before whatever the reader says; the
+    // next key cuts them short, as a verdict.
+    virtual void SayNote(const QString& words) = 0;
+    // Cuts short the verdict or note that still sounds or waits, and says
+    // what was to follow it at once.
+    virtual void CutShort() = 0;
 };
 
 } // namespace tavro

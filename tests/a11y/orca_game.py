@@ -445,6 +445,11 @@ def verdict_heard(session, entered, verdict):
     speech = session.speech
     said = speech.wait_for("the verdict", lambda said: re.search(verdict, said.text),
                            after=entered)
+    # What was sent before Enter (the echo of the last digit typed) may
+    # still sound after it; nothing sent after it sounds before the verdict.
+    early = [heard for heard in speech.heard()
+             if heard.sent >= entered and heard.begin < said.begin]
+    assert not early, f"heard before the verdict: {early}"
     onset = said.begin - entered
     print(f"verdict {said.text!r} heard {onset:.2f} s after Enter")
     assert onset <= VERDICT_ONSET_SECONDS, f"the verdict began {onset:.2f} s after Enter"
@@ -453,8 +458,6 @@ def verdict_heard(session, entered, verdict):
     question = speech.wait_for("the next question",
                                lambda said: said.language == "de" and digits_only(said.text),
                                after=score.begin)
-    # What was sent before Enter (the echo of the last digit typed) may
-    # still sound after it.
     between = [heard for heard in speech.heard()
                if heard.sent >= entered and heard.begin < question.begin]
     assert between and between[0].text == said.text, (

@@ -373,19 +373,28 @@ QString TemplateMnemonic(int id) {
     return {};
 }
 
+// What the window last announced to the reader.
+QString Announced() {
+    const tk::Announcer* announcer = tk::AnnouncerOf(QuizDialog()->GetSafeHwnd());
+    return announcer != nullptr ? announcer->Words() : QStringLiteral("<no announcer>");
+}
+
 // The window's description says how to begin, in plain words without a
 // sign that a reader would spell out ("colon", "left paren", "plus",
-// "quote"); each language button gives its mnemonic as the key of its
-// action.
+// "quote"), and short: F1 says the keys of the languages, F2 the whole
+// score. Each language button gives its mnemonic as the key of its action.
 TEST_F(Accessibility, TheWindowSaysWhichKeysChooseALanguage) {
     script.Then("the quiz", ActiveQuizWindow, [] {
+        const QString said = AccessibleDialog()->text(QAccessible::Description);
+        EXPECT_EQ(said, QStringLiteral("Alt and a letter choose a language, F1 lists them. Enter "
+                                       "scores, F2 says the score."));
+        PressKey(Control(IDC_ANSWER), Qt::Key_F1);
         const QString keys = QStringLiteral(
             "Alt and E English, D Deutsch, A Español, F Français, I Italiano, V Svenska, "
             "U Dutch, P Português.");
-        const QString said = AccessibleDialog()->text(QAccessible::Description);
-        EXPECT_TRUE(said.contains(keys)) << said.toStdString();
+        EXPECT_EQ(Announced(), keys);
         static const QRegularExpression signs(QStringLiteral("[():+\"]"));
-        EXPECT_FALSE(said.contains(signs)) << said.toStdString();
+        EXPECT_FALSE(said.contains(signs) || keys.contains(signs)) << said.toStdString();
         for (int language = 0; language < kLanguageCount; ++language) {
             const QString letter = TemplateMnemonic(LanguageButtonOf(language));
             ASSERT_FALSE(letter.isEmpty()) << language;
@@ -469,11 +478,6 @@ TEST_F(Accessibility, ScoringGivesTheFocusBackBeforeEmptyingTheBox) {
             EXPECT_EQ(TheDrill().Book().totalRight, 1);
         });
     Run();
-}
-
-QString Announced() {
-    const tk::Announcer* announcer = tk::AnnouncerOf(QuizDialog()->GetSafeHwnd());
-    return announcer != nullptr ? announcer->Words() : QStringLiteral("<no announcer>");
 }
 
 // What a reader is told as it happens: the language chosen and its question;
@@ -666,7 +670,7 @@ TEST_F(ScreenReader, EnterInTheAnswerBoxScoresAsTheHintSays) {
     script.Then("the question", ActiveQuizWindow, [] {
         EXPECT_TRUE(AccessibleDialog()
                         ->text(QAccessible::Description)
-                        .contains(QStringLiteral("Type the number, then Enter.")))
+                        .contains(QStringLiteral("Enter scores")))
             << AccessibleDialog()->text(QAccessible::Description).toStdString();
         TypeAnswer(CurrentNumber());
         PressKey(Control(IDC_ANSWER), Qt::Key_Return);
@@ -687,7 +691,7 @@ TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
     script.Then("the quiz", ActiveQuizWindow, [] {
         EXPECT_TRUE(AccessibleDialog()
                         ->text(QAccessible::Description)
-                        .startsWith(QStringLiteral("Choose a language with Alt and E English")));
+                        .startsWith(QStringLiteral("Alt and a letter choose a language")));
         ClickControl(IDC_GENERAL_HELP);
     });
     script.Then("the help", ActiveMessageBox,
