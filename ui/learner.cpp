@@ -44,7 +44,6 @@ std::string EnglishTag() {
     return learn::DesktopLanguageTag(kEnglish);
 }
 
-
 // The speed that stands for the voice's own: beside a reader, the reader's.
 std::size_t OwnSpeedIndex() {
     std::size_t index = 0;
