@@ -211,11 +211,11 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
 namespace {
 
 // Keys that only change another key: pressed on their way to one, they cut
-// nothing short.
+// nothing short. Control is not among them: alone, it is the key that
+// stops a screen reader's speech, and it stops the voice's verdict too.
 bool IsModifier(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
-           key == Qt::Key_Super_R;
+    return key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
 }
 
 } // namespace

@@ -79,6 +79,9 @@ class Utterance:
         self.rate = rate
         self.begin = None
         self.end = None
+        # The seconds of sound the synthesiser made of it, as played: a
+        # length that a loaded machine does not stretch.
+        self.sound = 0.0
 
     def __repr__(self):
         return f"{self.text!r} [{self.language}] {self.begin}-{self.end}"
@@ -100,7 +103,8 @@ class SpeechLog:
     # after the command's "|".
     RATE = re.compile(r"(?:^|\|)rate=(-?\d+)$")
     SENT = re.compile(r"Command sent to output module: \|<speak>(.*)</speak>\|")
-    SAMPLES = re.compile(r"speak_queue Sending \d+ samples to audio")
+    SAMPLES = re.compile(r"speak_queue Sending (\d+) samples to audio")
+    SAMPLE_RATE = re.compile(r"Got audio parameter sample_rate (\d+)")
     ENDED = re.compile(r"playback thread (got END from queue|detected stop)")
     SOUND = re.compile(r"Event from output module while speaking: \|705")
     CLEARED = re.compile(r"speak_queue Clearing playback queue")
@@ -132,7 +136,11 @@ class SpeechLog:
         playing = None
         language = None
         rate = None
+        sample_rate = None
         for line in lines:
+            found = self.SAMPLE_RATE.search(line)
+            if found:
+                sample_rate = int(found.group(1))
             found = self.LANGUAGE.match(line)
             if found:
                 language = found.group(1)
@@ -150,9 +158,12 @@ class SpeechLog:
             elif self.SOUND.search(line) and said and said[-1] not in waiting and \
                     said[-1].begin is None and said[-1] is not playing:
                 waiting.append(said[-1])
-            elif self.SAMPLES.search(line) and playing is None and waiting:
-                playing = waiting.pop(0)
-                playing.begin = when
+            elif self.SAMPLES.search(line) and (playing is not None or waiting):
+                if playing is None:
+                    playing = waiting.pop(0)
+                    playing.begin = when
+                if sample_rate:
+                    playing.sound += int(self.SAMPLES.search(line).group(1)) / sample_rate
             elif self.ENDED.search(line) and playing is not None:
                 playing.end = when
                 playing = None

@@ -40,9 +40,12 @@ def directions_when_the_window_appears(session):
     heard = session.speech.wait_for(
         "the directions to their end",
         lambda heard: re.search(DIRECTIONS, heard.text) and heard.end is not None)
-    length = heard.end - heard.begin
-    print(f"the directions took {length:.2f} s: {heard.text!r}")
-    assert length < DIRECTIONS_SECONDS, f"the directions took {length:.2f} s"
+    # The sound's own length: the time from its first to its last sample
+    # played is stretched by a loaded machine, the sound is not.
+    length = heard.sound
+    print(f"the directions took {length:.2f} s ({heard.end - heard.begin:.2f} s as played): "
+          f"{heard.text!r}")
+    assert 0 < length < DIRECTIONS_SECONDS, f"the directions took {length:.2f} s"
     signs = re.findall(r"\b(colon|paren|plus|quote|semi|dot|bracket)\b", heard.text)
     assert not signs, f"signs read out in the directions: {signs}"
 

@@ -224,8 +224,8 @@ TEST_F(ReaderVoice, SaysAKindsQuestionFromItsWords) {
 }
 
 // A right answer: "Right." and the score in its shortest form, then the next
-// number. Any key but a modifier cuts the verdict short; F2 has the full
-// figures said, in words.
+// number. Any key but Shift, Alt and the like cuts the verdict short; F2 has
+// the full figures said, in words.
 TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
     ThenChooseLanguage(script, kGerman);
     script.Then("the question", ActiveQuizWindow, [] {
@@ -245,9 +245,12 @@ TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
             EXPECT_EQ(log.interrupts, before);
             PressKey(Control(IDC_ANSWER), Qt::Key_4);
             EXPECT_EQ(log.interrupts, before + 1);
+            // Control alone stops a reader's speech, and the verdict.
+            PressKey(Control(IDC_ANSWER), Qt::Key_Control);
+            EXPECT_EQ(log.interrupts, before + 2);
             EXPECT_TRUE(log.heard.empty());
             PressKey(Control(IDC_ANSWER), Qt::Key_F2);
-            EXPECT_EQ(log.interrupts, before + 2);
+            EXPECT_EQ(log.interrupts, before + 3);
             EXPECT_EQ(log.heard, (std::vector<Heard>{{"1 right out of 1, overall 100 percent.",
                                                       "en-US", true, true}}));
         });
