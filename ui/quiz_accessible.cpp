@@ -245,8 +245,8 @@ void QuizReaderTexts::SayNote(const QString& words) {
 // A question is said once, when it is first painted, even if its words are
 // those of the question before.
 void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools,
-                                      int language) {
-    Show(question_, question, tools, language, book_);
+                                      int language, bool wordsShown) {
+    Show(question_, question, tools, wordsShown ? language : -1, book_);
     if (questionAsked_ && question_ != nullptr) {
         questionToSay_ = question_->Text();
         namedLanguage_.clear();

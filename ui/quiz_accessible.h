@@ -40,7 +40,10 @@ class QuizReaderTexts {
     // only if a screen reader asks where they are. `language` is that of the
     // number's words in the block, -1 if it has none. The feedback is painted
     // last: what changed is said then, the verdict before the question.
-    void QuestionPainted(const PaintedBlock& question, const PaintTools& tools, int language = -1);
+    // `wordsShown`: the question's words are on the screen, not what to do
+    // instead (the learner only listens), which is the program's English.
+    void QuestionPainted(const PaintedBlock& question, const PaintTools& tools, int language = -1,
+                         bool wordsShown = true);
     void FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools, int language = -1);
 
   private:

@@ -13,6 +13,7 @@
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -270,6 +271,27 @@ TEST_F(ReaderVoice, FollowsTheReadersSpeechSettings) {
     script.Then("the feedback", ActiveQuizWindow, [this] {
         EXPECT_EQ(log.followed,
                   (std::vector<learn::ReaderSpeech>{{.rate = 62, .pitch = 30, .volume = 85}}));
+    });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// While the learner only listens, the question's place holds what to do
+// instead, in the program's English: a reader's review and braille read it
+// as English, not in the asked language's voice.
+TEST_F(ReaderVoice, TheListeningHintIsEnglish) {
+    application.SetLearnerOptions({.speak = true, .listenOnly = true});
+    ThenChooseLanguage(script, kGerman);
+    script.Then("the question", ActiveQuizWindow, [] {
+        const std::vector<tk::PaintedText*> texts = tk::PaintedTextsOf(QuizDialog()->GetSafeHwnd());
+        ASSERT_FALSE(texts.empty());
+        QAccessibleTextInterface* question =
+            QAccessible::queryAccessibleInterface(texts.front())->textInterface();
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(
+            question->text(0, question->characterCount()).startsWith(QStringLiteral("Listen")));
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(question->attributes(0, &start, &end), QStringLiteral("language:en;"));
     });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
 }
