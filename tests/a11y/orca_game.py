@@ -456,10 +456,12 @@ def verdict_heard(session, entered, verdict):
     speech = session.speech
     said = speech.wait_for("the verdict", lambda said: re.search(verdict, said.text),
                            after=entered)
-    # What was sent before Enter (the echo of the last digit typed) may
-    # still sound after it; nothing sent after it sounds before the verdict.
+    # What was sent before Enter may still sound after it, and so may the
+    # reader's echo of the last digit typed ("7 "), which it can send late;
+    # nothing else sent after Enter sounds before the verdict.
     early = [heard for heard in speech.heard()
-             if heard.sent >= entered and heard.begin < said.begin]
+             if heard.sent >= entered and heard.begin < said.begin and
+             not re.match(r"^\d $", heard.text)]
     assert not early, f"heard before the verdict: {early}"
     onset = said.begin - entered
     print(f"verdict {said.text!r} heard {onset:.2f} s after Enter")
@@ -531,8 +533,7 @@ def play(session, program, numbers):
     own = StreamRecording(session, stream)
 
     # Starting: the title, how to begin, and the answer box.
-    log.wait_for("how to begin", r"Tavro 2\.0.*Choose a language with Alt and E English, "
-                 r"D Deutsch, A Español")
+    log.wait_for("how to begin", r"Tavro 2\.0.*Alt and a letter choose a language")
     log.wait_for("the answer box", r"What is the number\? text")
 
     # Alt+D: German is chosen and its first question said once, by the
@@ -572,6 +573,8 @@ def play(session, program, numbers):
     review(session, "KP_Page_Up", "the feedback", r"^Right!\s")
     key(session, "KP_Page_Up")
     log.wait_for("the score line in flat review", r"^1 right out of 2, overall 50 percent$")
+    doubled = [said for said in log.utterances() if "number? What is the number?" in said]
+    assert not doubled, f"flat review read the answer box's label twice: {doubled}"
 
     # Right again, then F2: the full figures in words, 66.67 percent said
     # with its point in words, which speech-dispatcher leaves whole.

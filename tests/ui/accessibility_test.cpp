@@ -210,6 +210,16 @@ TEST_F(Accessibility, EveryControlHasANameAndItsRole) {
         }
         EXPECT_TRUE(AccessibleControl(IDC_SCORE)->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
+        // The label that names the answer box is left out of a review of the
+        // screen, which reads the box by that name already.
+        const QList<QLabel*> labels = QuizDialog()->GetSafeHwnd()->findChildren<QLabel*>();
+        const auto naming = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->buddy() == Control(IDC_ANSWER);
+        });
+        ASSERT_NE(naming, labels.end());
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(*naming);
+        EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("What is the number?"));
+        EXPECT_TRUE(label->state().invisible);
         // Before a language nothing is painted to read, but the question is
         // on the screen where it will be painted: readers keep the states
         // and places they first read.
