@@ -447,6 +447,11 @@ def enter(session):
     return entered
 
 
+def digit_echo(heard):
+    """The reader's echo of a digit typed ("7 ")."""
+    return re.match(r"^\d $", heard.text) is not None
+
+
 def verdict_heard(session, entered, verdict):
     """The utterances heard from Enter up to the next question, which
     begin with the verdict, within a second of Enter, and end with the
@@ -460,8 +465,7 @@ def verdict_heard(session, entered, verdict):
     # reader's echo of the last digit typed ("7 "), which it can send late;
     # nothing else sent after Enter sounds before the verdict.
     early = [heard for heard in speech.heard()
-             if heard.sent >= entered and heard.begin < said.begin and
-             not re.match(r"^\d $", heard.text)]
+             if heard.sent >= entered and heard.begin < said.begin and not digit_echo(heard)]
     assert not early, f"heard before the verdict: {early}"
     onset = said.begin - entered
     print(f"verdict {said.text!r} heard {onset:.2f} s after Enter")
@@ -472,7 +476,8 @@ def verdict_heard(session, entered, verdict):
                                lambda said: said.language == "de" and digits_only(said.text),
                                after=score.begin)
     between = [heard for heard in speech.heard()
-               if heard.sent >= entered and heard.begin < question.begin]
+               if heard.sent >= entered and heard.begin < question.begin and
+               not digit_echo(heard)]
     assert between and between[0].text == said.text, (
         f"something was heard before the verdict: {between}")
     return question, between
