@@ -389,22 +389,31 @@ QString Announced() {
     return announcer != nullptr ? announcer->Words() : QStringLiteral("<no announcer>");
 }
 
-// The window's description says how to begin, in plain words without a
-// sign that a reader would spell out ("colon", "left paren", "plus",
-// "quote"), and short: F1 says the keys of the languages, F2 the whole
-// score. Each language button gives its mnemonic as the key of its action.
+// The window's description says how to begin. While a reader listens it is
+// short and in plain words, without a sign that a reader would spell out
+// ("colon", "left paren", "plus", "quote"): F1 says the keys of the
+// languages, F2 the whole score. Without one it keeps the directions with
+// every language's key. Each language button gives its mnemonic as the key
+// of its action.
 TEST_F(Accessibility, TheWindowSaysWhichKeysChooseALanguage) {
     script.Then("the quiz", ActiveQuizWindow, [] {
         const QString said = AccessibleDialog()->text(QAccessible::Description);
-        EXPECT_EQ(said, QStringLiteral("Alt and a letter choose a language, F1 lists them. Enter "
-                                       "scores, F2 says the score."));
-        PressKey(Control(IDC_ANSWER), Qt::Key_F1);
-        const QString keys = QStringLiteral(
-            "Alt and E English, D Deutsch, A Español, F Français, I Italiano, V Svenska, "
-            "U Dutch, P Português.");
-        EXPECT_EQ(Announced(), keys);
-        static const QRegularExpression signs(QStringLiteral("[():+\"]"));
-        EXPECT_FALSE(said.contains(signs) || keys.contains(signs)) << said.toStdString();
+        if (tk::ScreenReaderRuns()) {
+            EXPECT_EQ(said, QStringLiteral("Alt and a letter choose a language, F1 lists them. "
+                                           "Enter scores, F2 says the score."));
+            PressKey(Control(IDC_ANSWER), Qt::Key_F1);
+            const QString keys = QStringLiteral(
+                "Alt and E English, D Deutsch, A Español, F Français, I Italiano, V Svenska, "
+                "U Dutch, P Português.");
+            EXPECT_EQ(Announced(), keys);
+            static const QRegularExpression signs(QStringLiteral("[():+\"]"));
+            EXPECT_FALSE(said.contains(signs) || keys.contains(signs)) << said.toStdString();
+        } else {
+            EXPECT_TRUE(said.contains(QStringLiteral(
+                "Alt+E English, Alt+D Deutsch, Alt+A Español, Alt+F Français, Alt+I Italiano, "
+                "Alt+V Svenska, Alt+U Dutch, Alt+P Português")))
+                << said.toStdString();
+        }
         for (int language = 0; language < kLanguageCount; ++language) {
             const QString letter = TemplateMnemonic(LanguageButtonOf(language));
             ASSERT_FALSE(letter.isEmpty()) << language;
@@ -699,9 +708,13 @@ TEST_F(ScreenReader, EnterInTheAnswerBoxScoresAsTheHintSays) {
 // without them. The Directions button keeps them.
 TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
     script.Then("the quiz", ActiveQuizWindow, [] {
-        EXPECT_TRUE(AccessibleDialog()
-                        ->text(QAccessible::Description)
-                        .startsWith(QStringLiteral("Alt and a letter choose a language")));
+        EXPECT_TRUE(
+            AccessibleDialog()
+                ->text(QAccessible::Description)
+                .startsWith(
+                    tk::ScreenReaderRuns()
+                        ? QStringLiteral("Alt and a letter choose a language")
+                        : QStringLiteral("Directions: (1)  Select a language: Alt+E English")));
         ClickControl(IDC_GENERAL_HELP);
     });
     script.Then("the help", ActiveMessageBox,
