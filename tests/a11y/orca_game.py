@@ -759,17 +759,49 @@ def play_without_reader(program):
         session.end()
 
 
+def orcas_found(session):
+    """The processes Orca 43 takes for a running Orca of this user, found as
+    it finds them (/usr/bin/orca: otherOrcas)."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], env=session.env,
+                           capture_output=True, text=True, timeout=WAIT_SECONDS)
+    return {int(pid) for pid in found.stdout.split()}
+
+
+def start_other_orca(session):
+    """A process named as the Orca a contributor runs all day, elsewhere on
+    the machine: the tests' Orca must start beside it, leave it running, and
+    not be found by it."""
+    named = os.path.join(session.scratch, "orca")
+    shutil.copy("/bin/sleep", named)
+    other = session.start([named, "infinity"])
+    wait_until("the other Orca to be found", lambda: other.pid in orcas_found(session))
+    return other
+
+
+def beside_other_orca(session, other):
+    """The other Orca still runs, and none of this test's processes is found
+    as an Orca (other Orcas of the machine may be)."""
+    assert other.poll() is None, "the tests' Orca ended the other Orca"
+    found = orcas_found(session)
+    assert other.pid in found, f"the other Orca is no longer found: {found}"
+    ours = {process.pid for process in session.started} - {other.pid}
+    assert not found & ours, f"the tests' Orca is found as a running Orca: {found & ours}"
+
+
 def main():
     program, spell_table = sys.argv[1], sys.argv[2]
     numbers = numbers_by_words(spell_table, GERMAN)
     session = Session()
     try:
+        other = start_other_orca(session)
         session.set_orca_rate(ORCA_FAST)
         session.start_reader()
+        beside_other_orca(session, other)
         own = play(session, program, numbers)
         said = session.speech.utterances()
         figures_whole(said)
         at_the_readers_rate(said)
+        beside_other_orca(session, other)
         heard = sorted(session.speech.heard() + own.utterances(), key=lambda said: said.begin)
         print_heard(heard)
         together = overlaps(heard)
