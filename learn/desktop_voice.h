@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/result.h"
+#include "learn/reader_speech.h"
 #include "learn/speaker.h"
 
 #include <memory>
@@ -21,6 +22,9 @@ enum class Urgency {
     // Before everything but what was said first already: it cuts off the
     // reader's speech, and what the reader sends meanwhile waits behind it.
     First,
+    // As First, until Interrupt(): a verdict, which the learner's next key
+    // cuts short.
+    Interruptible,
 };
 
 class DesktopVoice : public Speaker {
@@ -33,6 +37,14 @@ class DesktopVoice : public Speaker {
     virtual void SayNumberWords(int language, std::string_view words, Urgency urgency) = 0;
     // Says UTF-8 text in the language of the BCP 47 tag ("en-US").
     virtual void SayText(std::string_view text, std::string_view languageTag, Urgency urgency) = 0;
+    // Ends what was said Interruptible and still sounds or waits, and says at
+    // once what was asked after it and has not begun; nothing where all of
+    // it has been said.
+    virtual void Interrupt() = 0;
+    // Speaks as the screen reader speaks: its rate, pitch and volume, the
+    // speaking speed (SetRate) then a step from the reader's rate; a value
+    // the reader leaves to the service is left to it here too.
+    virtual void FollowReader(const ReaderSpeech& reader) = 0;
 };
 
 // The language as speech-dispatcher is told it: eSpeak NG's variety, as

@@ -395,6 +395,32 @@ class PictureButtonInterface : public QAccessibleWidget {
     }
 };
 
+// A label of a dialog. One that names an edit box is left out of what a
+// reader reviews on the screen: the box says its words as its name, and a
+// review would read them twice ("What is the number? What is the number?").
+// Asked each time: Qt may have made the interface before the label named
+// its box.
+class NamingLabelInterface : public QAccessibleWidget {
+  public:
+    explicit NamingLabelInterface(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            static const QRegularExpression mnemonicMark(QStringLiteral("&(?!&)"));
+            return static_cast<QLabel*>(widget())->text().remove(mnemonicMark);
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible =
+            state.invisible ||
+            qobject_cast<QLineEdit*>(static_cast<QLabel*>(widget())->buddy()) != nullptr;
+        return state;
+    }
+};
+
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     if (QAccessibleInterface* item = WindowMenuInterface(object)) {
         return item;
@@ -410,6 +436,10 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     }
     if (auto* window = dynamic_cast<DialogWindow*>(object)) {
         return new DialogInterface(window);
+    }
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label != nullptr && DialogWindow::Of(label) != nullptr) {
+        return new NamingLabelInterface(label);
     }
     auto* radio = qobject_cast<QRadioButton*>(object);
     if (radio != nullptr && DialogWindow::Of(radio) != nullptr) {

@@ -1,6 +1,7 @@
 #include "ui/learner.h"
 
 #include "learn/choices.h"
+#include "learn/language_tags.h"
 #include "learn/settings_file.h"
 #include "res/resource.h"
 #include "toolkit/accessible.h"
@@ -8,6 +9,7 @@
 #include "toolkit/wnd.h"
 #include "ui/choice_menu.h"
 #include "ui/menu_items.h"
+#include "ui/spoken_score.h"
 
 #include <string>
 #include <utility>
@@ -37,6 +39,20 @@ std::string ItemText(std::string_view text, bool noSound) {
     return std::string(text) + std::string(noSound ? kNoSoundReason : "");
 }
 
+// The program's own words, in the voice it says them in.
+std::string EnglishTag() {
+    return learn::DesktopLanguageTag(kEnglish);
+}
+
+// The speed that stands for the voice's own: beside a reader, the reader's.
+std::size_t OwnSpeedIndex() {
+    std::size_t index = 0;
+    while (index + 1 < learn::kSpeechRates.size() && learn::kSpeechRates[index].value != 0) {
+        ++index;
+    }
+    return index;
+}
+
 } // namespace
 
 LearnerSession::LearnerSession(learn::LearnerOptions stored, learn::LearnerOptions commandLine,
@@ -49,7 +65,12 @@ LearnerSession::~LearnerSession() = default;
 void LearnerSession::Start(tk::CWnd& dialog, const Drill& drill,
                            std::function<void()> redrawQuestion) {
     drill_ = &drill;
+    dialog_ = &dialog;
     redrawQuestion_ = std::move(redrawQuestion);
+    // A reader that listens from the start finds the menu's speeds its own.
+    if (tk::ScreenReaderRuns()) {
+        static_cast<void>(SpeaksForReader());
+    }
     if (tk::CMenu* menu = dialog.GetSystemMenu(false)) {
         menu->AppendMenu(tk::MF_SEPARATOR);
         for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
@@ -179,13 +200,70 @@ bool LearnerSession::OpenDesktopVoiceOnce() {
         desktopVoice_ = openDesktopVoice_ ? openDesktopVoice_() : nullptr;
         if (desktopVoice_ != nullptr) {
             desktopVoice_->SetRate(options_.speechRate);
+            if (dialog_ != nullptr) {
+                ShowMenuState(*dialog_);
+            }
         }
     }
     return desktopVoice_ != nullptr;
 }
 
+// Read afresh before each thing said: the learner may have changed the
+// reader's settings meanwhile (a small file, read only while a reader runs).
+void LearnerSession::FollowReader() {
+    const learn::ReaderSpeech now = learn::ReaderSpeechNow();
+    if (desktopVoice_ != nullptr && readerSpeech_ != now) {
+        readerSpeech_ = now;
+        desktopVoice_->FollowReader(now);
+    }
+}
+
+void LearnerSession::SayVerdict() {
+    if (desktopVoice_ == nullptr || drill_ == nullptr) {
+        return;
+    }
+    FollowReader();
+    const FeedbackResult result = drill_->LastFeedback().result;
+    const std::string score = ShortScore(drill_->Book()).toStdString() + ".";
+    const std::string english = EnglishTag();
+    constexpr learn::Urgency kVerdict = learn::Urgency::Interruptible;
+    if (result == FeedbackResult::Right) {
+        desktopVoice_->SayText("Right. " + score, english, kVerdict);
+        return;
+    }
+    if (result != FeedbackResult::Wrong) {
+        return;
+    }
+    desktopVoice_->SayText("Sorry.", english, kVerdict);
+    // The right number as its language's voice says it today, from its
+    // digits; a kind's words are today's spelling already.
+    if (const std::optional<AskedNumber> answered = drill_->AnsweredWrongly()) {
+        if (learn::SaidFromDigits(answered->kind)) {
+            desktopVoice_->SayNumber(answered->language, answered->digits, kVerdict);
+        } else {
+            desktopVoice_->SayNumberWords(answered->language,
+                                          drill_->LastFeedback().answeredWords.View(), kVerdict);
+        }
+    }
+    desktopVoice_->SayText(score, english, kVerdict);
+}
+
+void LearnerSession::SayNote(const QString& words) {
+    if (desktopVoice_ != nullptr) {
+        FollowReader();
+        desktopVoice_->SayText(words.toStdString(), EnglishTag(), learn::Urgency::Interruptible);
+    }
+}
+
+void LearnerSession::CutShort() {
+    if (desktopVoice_ != nullptr) {
+        desktopVoice_->Interrupt();
+    }
+}
+
 void LearnerSession::SayWords(const QString& words, const QString& languageTag, bool first) {
     if (desktopVoice_ != nullptr) {
+        FollowReader();
         desktopVoice_->SayText(words.toStdString(), languageTag.toStdString(),
                                first ? learn::Urgency::First : learn::Urgency::Queued);
     }
@@ -195,6 +273,7 @@ void LearnerSession::SayQuestion(bool first) {
     if (desktopVoice_ == nullptr || drill_ == nullptr) {
         return;
     }
+    FollowReader();
     if (const std::optional<Question> question = drill_->Current()) {
         learn::SayQuestion(*desktopVoice_, *question,
                            first ? learn::Urgency::First : learn::Urgency::Queued);
@@ -256,10 +335,19 @@ void LearnerSession::ShowMenuState(tk::CWnd& dialog) const {
     if (menu == nullptr) {
         return;
     }
+    // Beside a reader the voice's own speed is the reader's.
+    const bool besideReader =
+        desktopVoice_ != nullptr && !options_.readerOwnVoice && tk::ScreenReaderRuns();
     for (const learn::LearnerChoice& choice : learn::kLearnerChoices) {
         if (choice.flag == nullptr) {
             CheckChoiceItem(*menu, choice.menu, choice.stored.type,
                             learn::ValueIn(choice, options_));
+            if (choice.stored.type == learn::ChoiceType::Rate) {
+                const std::size_t own = OwnSpeedIndex();
+                menu->SetMenuItemText(learn::LimitCommand(choice.menu, own),
+                                      besideReader ? kSpeedAsReaderItem
+                                                   : learn::kSpeechRates[own].menuText);
+            }
             continue;
         }
         const bool needsSound = NeedsSound(choice.flag);

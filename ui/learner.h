@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavro {
 
@@ -79,8 +80,13 @@ class LearnerSession final : public ReaderVoice {
     [[nodiscard]] bool SpeaksForReader() override;
     void SayWords(const QString& words, const QString& languageTag, bool first) override;
     void SayQuestion(bool first) override;
+    void SayVerdict() override;
+    void SayNote(const QString& words) override;
+    void CutShort() override;
 
   private:
+    // The reader's speech settings, handed to the voice when they change.
+    void FollowReader();
     void Toggle(bool learn::LearnerOptions::*option, tk::CWnd& dialog);
     void ChooseRate(int rate, tk::CWnd& dialog);
     bool OpenDesktopVoiceOnce();
@@ -104,6 +110,8 @@ class LearnerSession final : public ReaderVoice {
     NotRememberedNotice notRemembered_;
     const Drill* drill_ = nullptr;
     std::function<void()> redrawQuestion_;
+    tk::CWnd* dialog_ = nullptr;
+    std::optional<learn::ReaderSpeech> readerSpeech_;
 };
 
 } // namespace tavro

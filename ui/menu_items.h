@@ -28,6 +28,10 @@ inline constexpr std::string_view kMyProgressItem = "My p&rogress\x85"; // \x85:
 // (learn/choices.h) together.
 inline constexpr std::string_view kLearnerStepItem = "Practise as a &learner";
 
+// In the speeds' submenu, for the voice's own speed while the program's voice
+// speaks beside a screen reader.
+inline constexpr std::string_view kSpeedAsReaderItem = "&As the screen reader";
+
 namespace menu_check {
 
 // The mnemonics of an item's text: each single '&' marks the character after
@@ -127,6 +131,16 @@ template <class Choices> consteval bool ValueLevelsClean(const Choices& choices)
     }
     return true;
 }
+
+// The speeds' submenu as it reads beside a screen reader.
+consteval bool SpeedsBesideReaderClean() {
+    MenuLevel level;
+    for (const learn::Limit& speed : learn::kSpeechRates) {
+        level.Add(speed.value == 0 ? kSpeedAsReaderItem : speed.menuText);
+    }
+    return level.NoneShared() && level.NoneMarkedTwice();
+}
+static_assert(SpeedsBesideReaderClean(), "two speeds beside a screen reader share a mnemonic");
 
 } // namespace menu_check
 

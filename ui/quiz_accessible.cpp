@@ -4,10 +4,12 @@
 #include "res/resource.h"
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/key_watch.h"
 #include "toolkit/wnd.h"
 #include "ui/spoken_score.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
@@ -68,26 +70,48 @@ void NameArrows(const tk::CWnd& dialog) {
 // What the window says when it appears: the directions, with the keys that
 // choose a language, since the language buttons have no tab stop. While a
 // screen reader listens, Enter in the answer box scores.
-QString HowToBegin(const tk::CWnd& dialog, bool enterScores) {
+QString HowToBegin(const tk::CWnd& dialog) {
     QStringList keys;
     for (int language = 0; language < kLanguageCount; ++language) {
         const QString caption = LanguageCaption(dialog, language);
         keys.append(tk::MnemonicKey(caption) + QLatin1Char(' ') + LanguageName(dialog, language));
     }
-    const QString scoreKeys = enterScores ? QStringLiteral("or press Enter in the answer box")
-                                          : QStringLiteral("or press Tab, then Enter");
-    return QStringLiteral("Directions: %1: %2. %3. %4, %5.")
-        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore,
-             scoreKeys);
+    return QStringLiteral("Directions: %1: %2. %3. %4, or press Tab, then Enter.")
+        .arg(kSelectLanguage, keys.join(QStringLiteral(", ")), kEnterNumber, kClickScore);
+}
+
+QString KeyName(int key) {
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+// The keys that choose each language, in plain words that a reader says
+// without a sign spelt out: "Alt and E English, D Deutsch, ...".
+QString LanguageKeys(const tk::CWnd& dialog) {
+    QStringList keys;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const QString key = tk::MnemonicKey(LanguageCaption(dialog, language));
+        keys.append(key.mid(key.lastIndexOf(QLatin1Char('+')) + 1) + QLatin1Char(' ') +
+                    LanguageName(dialog, language));
+    }
+    return QStringLiteral("Alt and %1.").arg(keys.join(QStringLiteral(", ")));
+}
+
+// The same while a reader listens, as short as it can be: each word of it
+// is heard before the first question can be asked. The keys of every
+// language are a key away.
+QString HowToBeginListening() {
+    return QStringLiteral("Alt and a letter choose a language, %1 lists them. Enter scores, %2 "
+                          "says the score.")
+        .arg(KeyName(kLanguageKeysKey), KeyName(kFullScoreKey));
 }
 
 // Said when the window first appears, not each time it is activated again;
 // the Directions button keeps the directions for a reader's review.
 void DescribeHowToBegin(const tk::CWnd& dialog) {
-    tk::DescribeUntilLeft(dialog.GetSafeHwnd(), [listening = HowToBegin(dialog, true),
-                                                 alone = HowToBegin(dialog, false)] {
-        return tk::ScreenReaderRuns() ? listening : alone;
-    });
+    tk::DescribeUntilLeft(dialog.GetSafeHwnd(),
+                          [listening = HowToBeginListening(), alone = HowToBegin(dialog)] {
+                              return tk::ScreenReaderRuns() ? listening : alone;
+                          });
 }
 
 void NamePictureButtons(const tk::CWnd& dialog) {
@@ -126,35 +150,6 @@ QString Sentences(const QString& lines) {
 
 // The program's own words as its voice says them.
 const QString kProgramLanguage = QStringLiteral("en-US");
-
-struct SpokenPart {
-    QString words;
-    QString language;
-};
-
-// The text's lines as sentences, those in one language together: the
-// number's words in theirs, the rest in the program's.
-std::vector<SpokenPart> SpokenParts(const tk::PaintedText& text) {
-    std::vector<SpokenPart> parts;
-    const QStringList lines = text.Text().split(QLatin1Char('\n'));
-    int offset = 0;
-    for (const QString& line : lines) {
-        int start = 0;
-        int end = 0;
-        QString language = text.LanguageAt(offset, &start, &end);
-        if (language.isEmpty() || language == QStringLiteral("en")) {
-            language = kProgramLanguage;
-        }
-        const QString words = Sentences(line);
-        if (!parts.empty() && parts.back().language == language) {
-            parts.back().words += QLatin1Char(' ') + words;
-        } else if (!words.isEmpty()) {
-            parts.push_back({words, language});
-        }
-        offset += static_cast<int>(line.size()) + 1;
-    }
-    return parts;
-}
 
 // What a reader is given instead of the painted signs: the score in words,
 // or the line's own words for them.
@@ -214,13 +209,49 @@ void QuizReaderTexts::Expose(tk::CWnd& dialog) {
     for (int language = 0; language < kLanguageCount; ++language) {
         languageNames_[language] = LanguageName(dialog, language);
     }
+    languageKeys_ = LanguageKeys(dialog);
+    tk::WatchKeys(window, [this](int key) { KeyPressed(key); });
+}
+
+namespace {
+
+// Keys that only change another key: pressed on their way to one, they cut
+// nothing short. Control is not among them: alone, it is the key that
+// stops a screen reader's speech, and it stops the voice's verdict too.
+bool IsModifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+}
+
+} // namespace
+
+void QuizReaderTexts::KeyPressed(int key) {
+    if (IsModifier(key) || !tk::ScreenReaderRuns()) {
+        return;
+    }
+    if (VoiceSpeaks()) {
+        voice_->CutShort();
+    }
+    if (key == kLanguageKeysKey) {
+        SayNote(languageKeys_);
+    } else if (key == kFullScoreKey && book_ != nullptr) {
+        SayNote(SpokenScore(*book_) + QLatin1Char('.'));
+    }
+}
+
+void QuizReaderTexts::SayNote(const QString& words) {
+    if (VoiceSpeaks()) {
+        voice_->SayNote(words);
+    } else if (announcer_ != nullptr) {
+        announcer_->Announce(words);
+    }
 }
 
 // A question is said once, when it is first painted, even if its words are
 // those of the question before.
 void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools,
-                                      int language) {
-    Show(question_, question, tools, language, book_);
+                                      int language, bool wordsShown) {
+    Show(question_, question, tools, wordsShown ? language : -1, book_);
     if (questionAsked_ && question_ != nullptr) {
         questionToSay_ = question_->Text();
         namedLanguage_.clear();
@@ -267,9 +298,7 @@ bool QuizReaderTexts::VoiceSpeaks() const {
 void QuizReaderTexts::SayThroughVoice(bool feedbackChanged) {
     const bool verdict = feedbackChanged && !feedback_->Text().isEmpty();
     if (verdict) {
-        for (const SpokenPart& part : SpokenParts(*feedback_)) {
-            voice_->SayWords(part.words, part.language, true);
-        }
+        voice_->SayVerdict();
     }
     if (questionToSay_) {
         if (!namedLanguage_.isEmpty()) {

@@ -40,10 +40,19 @@ class QuizReaderTexts {
     // only if a screen reader asks where they are. `language` is that of the
     // number's words in the block, -1 if it has none. The feedback is painted
     // last: what changed is said then, the verdict before the question.
-    void QuestionPainted(const PaintedBlock& question, const PaintTools& tools, int language = -1);
+    // `wordsShown`: the question's words are on the screen, not what to do
+    // instead (the learner only listens), which is the program's English.
+    void QuestionPainted(const PaintedBlock& question, const PaintTools& tools, int language = -1,
+                         bool wordsShown = true);
     void FeedbackPainted(const PaintedBlock& feedback, const PaintTools& tools, int language = -1);
 
   private:
+    // A key pressed in the dialog while a reader runs: any key but a
+    // modifier cuts the voice's verdict short; F1 and F2 have the language
+    // keys and the full score said.
+    void KeyPressed(int key);
+    // Said by the voice before the reader, or announced.
+    void SayNote(const QString& words);
     [[nodiscard]] bool VoiceSpeaks() const;
     void SayThroughVoice(bool feedbackChanged);
 
@@ -57,6 +66,8 @@ class QuizReaderTexts {
     std::optional<QString> questionToSay_;
     // The language buttons' names, and the language of the question said last.
     std::array<QString, kLanguageCount> languageNames_;
+    // The keys that choose a language, as F1 says them.
+    QString languageKeys_;
     int saidLanguage_ = -1;
     // The language named before the question to say ("Deutsch selected."),
     // if it was chosen anew.

@@ -345,7 +345,8 @@ void CQuizDlg::OnPaint() {
     if (m_nLanguage >= 0) {
         const PaintedBlock block = DescribeShownQuestion(*question);
         m_paintTools.Paint(dc, block);
-        m_readerTexts.QuestionPainted(block, m_paintTools, question->number.language);
+        m_readerTexts.QuestionPainted(block, m_paintTools, question->number.language,
+                                      !Style().hideQuestion);
     }
     const PaintedBlock feedback = DescribeShownFeedback();
     m_paintTools.Paint(dc, feedback);

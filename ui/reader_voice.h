@@ -6,6 +6,11 @@
 
 namespace tavro {
 
+// While a screen reader runs, these keys have the keys that choose a
+// language said, and the score with its full figures.
+inline constexpr int kLanguageKeysKey = Qt::Key_F1;
+inline constexpr int kFullScoreKey = Qt::Key_F2;
+
 class ReaderVoice {
   public:
     virtual ~ReaderVoice() = default;
@@ -20,6 +25,17 @@ class ReaderVoice {
     virtual void SayWords(const QString& words, const QString& languageTag, bool first) = 0;
     // Says the number on the screen in its language's voice.
     virtual void SayQuestion(bool first) = 0;
+    // Says the verdict on the answer just scored, before whatever the
+    // reader says, in its shortest clear form: "Right. 3 of 4.", or "Sorry.",
+    // the right number in its language's voice and "3 of 5."; the learner's
+    // next key cuts it short.
+    virtual void SayVerdict() = 0;
+    // Says the program's own words before whatever the reader says; the
+    // next key cuts them short, as a verdict.
+    virtual void SayNote(const QString& words) = 0;
+    // Cuts short the verdict or note that still sounds or waits, and says
+    // what was to follow it at once.
+    virtual void CutShort() = 0;
 };
 
 } // namespace tavro

@@ -17,14 +17,19 @@ QString SpokenPercent(int part, int whole) {
     if (said.endsWith(QLatin1Char('.'))) {
         said.chop(1);
     }
-    return said;
+    // The desktop's speech service reads "66.67" as "66 dot 67".
+    return said.replace(QLatin1Char('.'), QStringLiteral(" point "));
 }
 
 QString SpokenScore(const ScoreBook& book) {
-    return QStringLiteral("%1 right out of %2; overall %3 percent")
+    return QStringLiteral("%1 right out of %2, overall %3 percent")
         .arg(book.totalRight)
         .arg(book.totalAttempts)
         .arg(SpokenPercent(book.totalRight, book.totalAttempts));
+}
+
+QString ShortScore(const ScoreBook& book) {
+    return QStringLiteral("%1 of %2").arg(book.totalRight).arg(book.totalAttempts);
 }
 
 QString SpokenSummary(const ScoreBook& book) {
@@ -41,7 +46,7 @@ QString SpokenSummary(const ScoreBook& book) {
                         .arg(SpokenPercent(book.right[language], attempts)));
     }
     if (book.totalAttempts > 0) {
-        said.append(QStringLiteral("Overall: %1 right out of %2; %3 percent.")
+        said.append(QStringLiteral("Overall: %1 right out of %2, %3 percent.")
                         .arg(book.totalRight)
                         .arg(book.totalAttempts)
                         .arg(SpokenPercent(book.totalRight, book.totalAttempts)));

@@ -38,6 +38,15 @@ WAIT_SECONDS = 60
 GERMAN = 1
 # From Enter to the first sound of the verdict.
 VERDICT_ONSET_SECONDS = 1.0
+# From a key that cuts the verdict short to the next question's first
+# sound: the sound already at the sound server plays out first (up to about
+# a second), and a loaded machine adds to it; the verdict's rest would take
+# longer.
+KEY_CUT_SECONDS = 2.0
+# Orca set fast, as a practised listener sets it (rate 80 of its 0 to 99),
+# and the rate Orca hands speech-dispatcher for it (2 * 80 - 98).
+ORCA_FAST = 80
+ORCA_FAST_SPEECHD = 62
 
 
 def wait_until(what, condition, timeout=WAIT_SECONDS, interval=0.1):
@@ -62,15 +71,23 @@ class Utterance:
     left out), its language, and when its first samples went to the sound
     server and when it ended (wall-clock seconds)."""
 
-    def __init__(self, text, language, sent):
+    def __init__(self, text, language, sent, rate=None):
         self.text = re.sub(r"<[^>]*>", "", text)
         self.language = language
         self.sent = sent
+        # The rate the synthesiser was last set to when the text went to it.
+        self.rate = rate
         self.begin = None
         self.end = None
+        # The seconds of sound the synthesiser made of it, as played: a
+        # length that a loaded machine does not stretch.
+        self.sound = 0.0
 
     def __repr__(self):
         return f"{self.text!r} [{self.language}] {self.begin}-{self.end}"
+
+    def length(self):
+        return self.end - self.begin if self.end is not None else None
 
 
 class SpeechLog:
@@ -82,8 +99,12 @@ class SpeechLog:
 
     STAMP = re.compile(r"^\[\w+ (\w+ +\d+ [\d:]+ \d+) : (\d+)\] speechd:")
     LANGUAGE = re.compile(r"^language=(\S+)$")
+    # A setting handed to the synthesiser: on a line of its own, or the first
+    # after the command's "|".
+    RATE = re.compile(r"(?:^|\|)rate=(-?\d+)$")
     SENT = re.compile(r"Command sent to output module: \|<speak>(.*)</speak>\|")
-    SAMPLES = re.compile(r"speak_queue Sending \d+ samples to audio")
+    SAMPLES = re.compile(r"speak_queue Sending (\d+) samples to audio")
+    SAMPLE_RATE = re.compile(r"Got audio parameter sample_rate (\d+)")
     ENDED = re.compile(r"playback thread (got END from queue|detected stop)")
     SOUND = re.compile(r"Event from output module while speaking: \|705")
     CLEARED = re.compile(r"speak_queue Clearing playback queue")
@@ -114,23 +135,35 @@ class SpeechLog:
         waiting = []  # messages whose sound is synthesised but not yet played
         playing = None
         language = None
+        rate = None
+        sample_rate = None
         for line in lines:
+            found = self.SAMPLE_RATE.search(line)
+            if found:
+                sample_rate = int(found.group(1))
             found = self.LANGUAGE.match(line)
             if found:
                 language = found.group(1)
+                continue
+            found = self.RATE.search(line)
+            if found:
+                rate = int(found.group(1))
                 continue
             when = self.stamp(line)
             if when is None:
                 continue
             found = self.SENT.search(line)
             if found:
-                said.append(Utterance(found.group(1), language, when))
+                said.append(Utterance(found.group(1), language, when, rate))
             elif self.SOUND.search(line) and said and said[-1] not in waiting and \
                     said[-1].begin is None and said[-1] is not playing:
                 waiting.append(said[-1])
-            elif self.SAMPLES.search(line) and playing is None and waiting:
-                playing = waiting.pop(0)
-                playing.begin = when
+            elif self.SAMPLES.search(line) and (playing is not None or waiting):
+                if playing is None:
+                    playing = waiting.pop(0)
+                    playing.begin = when
+                if sample_rate:
+                    playing.sound += int(self.SAMPLES.search(line).group(1)) / sample_rate
             elif self.ENDED.search(line) and playing is not None:
                 playing.end = when
                 playing = None
@@ -159,7 +192,9 @@ class SpeechLog:
 class OrcaLog:
     """What Orca said so far, read from its line-buffered debug log."""
 
-    SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'\s?\[?\{", re.M | re.S)
+    # The voice is named where it is not the default one.
+    SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'\s?(?:voice=\w+)?\[?\{",
+                        re.M | re.S)
 
     def __init__(self, path):
         self.path = path
@@ -282,13 +317,23 @@ class Session:
                     manager = self.start(["openbox"], stderr=log)
             time.sleep(0.1)
 
+    def orca_prefs(self):
+        """Where Orca keeps its settings, and the program finds them."""
+        return os.path.join(self.env["XDG_DATA_HOME"], "orca")
+
+    def set_orca_rate(self, rate):
+        """Orca's settings file with its default voice at `rate`, written by
+        Orca's own settings manager before Orca starts."""
+        subprocess.run(["/usr/bin/python3", os.path.join(HERE, "orca_settings.py"),
+                        self.orca_prefs(), str(rate)], env=self.env, check=True,
+                       capture_output=True, timeout=WAIT_SECONDS)
+
     def start_reader(self):
         # The window manager first: without it the program's window would
         # not be activated, and Orca would not follow it.
         self.start_window_manager()
         self.start_speech()
-        self.start(["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), self.log.path,
-                    "--user-prefs", os.path.join(self.scratch, "orca-prefs")])
+        self.start(["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), self.log.path])
         self.log.wait_for("that it is on", r"^Screen reader on\.$")
 
     def end(self):
@@ -310,6 +355,8 @@ class Session:
                 process.wait(timeout=WAIT_SECONDS)
         if os.environ.get("TAVRO_KEEP_ORCA_LOG") and os.path.exists(self.log.path):
             shutil.copy(self.log.path, os.environ["TAVRO_KEEP_ORCA_LOG"])
+        if os.environ.get("TAVRO_KEEP_SPEECH_LOG") and os.path.exists(self.speech.path):
+            shutil.copy(self.speech.path, os.environ["TAVRO_KEEP_SPEECH_LOG"])
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
@@ -392,21 +439,92 @@ def press_score(session):
     return entered
 
 
-def score(session, verdict, correction):
-    """Tab, Enter: the verdict sounds within a second of Enter, with the
-    correction, and the next question after it; the next question's digits."""
-    entered = press_score(session)
+def enter(session):
+    """Enter in the answer box, which scores while a reader runs, as a
+    practised listener scores; when it was pressed."""
+    entered = time.time()
+    key(session, "Return")
+    return entered
+
+
+def digit_echo(heard):
+    """The reader's echo of a digit typed ("7 ")."""
+    return re.match(r"^\d $", heard.text) is not None
+
+
+def verdict_heard(session, entered, verdict):
+    """The utterances heard from Enter up to the next question, which
+    begin with the verdict, within a second of Enter, and end with the
+    score: nothing is heard before it, not even the reader's echo of the
+    key. The next question (after the score: a correction is German digits
+    too) and what was heard before it."""
     speech = session.speech
     said = speech.wait_for("the verdict", lambda said: re.search(verdict, said.text),
                            after=entered)
+    # What was sent before Enter may still sound after it, and so may the
+    # reader's echo of the last digit typed ("7 "), which it can send late;
+    # nothing else sent after Enter sounds before the verdict.
+    early = [heard for heard in speech.heard()
+             if heard.sent >= entered and heard.begin < said.begin and not digit_echo(heard)]
+    assert not early, f"heard before the verdict: {early}"
     onset = said.begin - entered
     print(f"verdict {said.text!r} heard {onset:.2f} s after Enter")
     assert onset <= VERDICT_ONSET_SECONDS, f"the verdict began {onset:.2f} s after Enter"
+    score = speech.wait_for("the score", lambda said: re.search(r"\d+ of \d+\.$", said.text),
+                            after=said.begin)
     question = speech.wait_for("the next question",
                                lambda said: said.language == "de" and digits_only(said.text),
-                               after=entered)
-    between = [heard.text for heard in speech.heard() if entered <= heard.begin < question.begin]
-    assert correction in " ".join(between), f"no correction before the question: {between}"
+                               after=score.begin)
+    between = [heard for heard in speech.heard()
+               if heard.sent >= entered and heard.begin < question.begin and
+               not digit_echo(heard)]
+    assert between and between[0].text == said.text, (
+        f"something was heard before the verdict: {between}")
+    return question, between
+
+
+def score_wrong(session, asked, right, attempts):
+    """A wrong answer: "Sorry.", the right number from its digits in the
+    German voice (never the table's words, which the voice mispronounces),
+    then the score in its shortest form, then the next question. Its digits."""
+    entered = enter(session)
+    question, between = verdict_heard(session, entered, r"^Sorry\.$")
+    texts = [(heard.text, heard.language) for heard in between]
+    assert texts == [("Sorry.", "en-us"), (asked, "de"), (f"{right} of {attempts}.", "en-us")], (
+        f"not the short verdict of a wrong answer: {texts}")
+    return question.text
+
+
+def score_right(session, right, attempts):
+    entered = enter(session)
+    question, between = verdict_heard(session, entered, r"^Right\.")
+    texts = [heard.text for heard in between]
+    assert texts == [f"Right. {right} of {attempts}."], f"not the short praise: {texts}"
+    return question.text
+
+
+def cut_short(session, asked, numbers):
+    """A wrong answer, and a key as soon as the verdict sounds: the verdict
+    stops before its score, and the next question follows at once. The
+    key is a digit, the next answer begun; it is taken back with BackSpace.
+    The next question's digits."""
+    speech = session.speech
+    entered = enter(session)
+    sorry = speech.wait_for("the verdict", lambda said: said.text == "Sorry.", after=entered)
+    pressed = time.time()
+    key(session, "1")
+    question = speech.wait_for("the question after the key",
+                               lambda said: said.language == "de" and digits_only(said.text),
+                               after=sorry.begin)
+    gap = question.begin - pressed
+    print(f"the next question heard {gap:.2f} s after the key")
+    # The sound already handed to the sound server still plays out (see
+    # press_score); the verdict's rest would take some seconds.
+    assert gap <= KEY_CUT_SECONDS, f"the question came {gap:.2f} s after the key"
+    rest = [said.text for said in speech.heard()
+            if sorry.begin < said.begin < question.begin and " of " in said.text]
+    assert not rest, f"the verdict went on after the key: {rest}"
+    key(session, "BackSpace")
     return question.text
 
 
@@ -420,7 +538,7 @@ def play(session, program, numbers):
     own = StreamRecording(session, stream)
 
     # Starting: the title, how to begin, and the answer box.
-    log.wait_for("how to begin", r"Tavro 2\.0.*Alt\+E English, Alt\+D Deutsch, Alt\+A Español")
+    log.wait_for("how to begin", r"Tavro 2\.0.*Alt and a letter choose a language")
     log.wait_for("the answer box", r"What is the number\? text")
 
     # Alt+D: German is chosen and its first question said once, by the
@@ -439,15 +557,19 @@ def play(session, program, numbers):
     assert heard.count(asked) == 1 and not any(words in text for text in heard), (
         f"the question {asked} ({words}) was not heard exactly once: {heard}")
 
-    # A wrong answer, Tab, Enter: the verdict and the correction at once,
-    # then the next question.
-    wrong = str(int(asked) + 1)
-    type_text(session, wrong)
-    asked = score(session, r"^Sorry\.", "The correct answer was " + asked + ".")
+    # A wrong answer scored by Tab and Enter on the focus button, once its
+    # name is heard: the verdict at once, then the next question.
+    type_text(session, str(int(asked) + 1))
+    entered = press_score(session)
+    question, between = verdict_heard(session, entered, r"^Sorry\.$")
+    texts = [(heard.text, heard.language) for heard in between]
+    assert texts == [("Sorry.", "en-us"), (asked, "de"), ("0 of 1.", "en-us")], texts
+    asked = question.text
 
-    # A right answer: "Right!", then the next question.
+    # A right answer, Enter in the answer box: "Right. 1 of 2.", then the
+    # next question.
     type_text(session, asked)
-    asked = score(session, r"^Right!", "")
+    asked = score_right(session, 1, 2)
     asked_words = words_of(numbers, asked)
 
     # Flat review from the answer box: up, line by line, to the question;
@@ -455,7 +577,23 @@ def play(session, program, numbers):
     review(session, "KP_Home", "the question line", re.escape(asked_words))
     review(session, "KP_Page_Up", "the feedback", r"^Right!\s")
     key(session, "KP_Page_Up")
-    log.wait_for("the score line in flat review", r"^1 right out of 2; overall 50 percent$")
+    log.wait_for("the score line in flat review", r"^1 right out of 2, overall 50 percent$")
+    doubled = [said for said in log.utterances() if "number? What is the number?" in said]
+    assert not doubled, f"flat review read the answer box's label twice: {doubled}"
+
+    # Right again, then F2: the full figures in words, 66.67 percent said
+    # with its point in words, which speech-dispatcher leaves whole.
+    type_text(session, asked)
+    asked = score_right(session, 2, 3)
+    asked_pressed = time.time()
+    key(session, "F2")
+    speech.wait_for("the full score",
+                    lambda said: said.text == "2 right out of 3, overall 66 point 67 percent.",
+                    after=asked_pressed)
+
+    # Wrong, cut short by the next key.
+    type_text(session, str(int(asked) + 1))
+    asked = cut_short(session, asked, numbers)
 
     # Help: Tab from the answer box to the Help button, Space; Enter closes
     # the help, and the window, painted anew, asks a new question, which the
@@ -479,6 +617,25 @@ def play(session, program, numbers):
     status = game.wait(timeout=WAIT_SECONDS)
     assert status == 0, f"exit status {status}"
     return own
+
+
+def figures_whole(said):
+    """No utterance that speech-dispatcher handed its synthesiser holds a
+    figure with a dot, which it would read "sixty six dot six seven"."""
+    split = [heard.text for heard in said if re.search(r"\d\.\d", heard.text)]
+    assert not split, f"figures with a dot were said: {split}"
+
+
+def at_the_readers_rate(said):
+    """Every message of the program's voice went to the synthesiser at the
+    rate Orca set for its own ("Screen reader on.")."""
+    reader = next(heard for heard in said if heard.text == "Screen reader on.")
+    assert reader.rate == ORCA_FAST_SPEECHD, f"Orca spoke at {reader.rate}, not {ORCA_FAST_SPEECHD}"
+    program = [heard for heard in said if heard.language == "de" or
+               re.match(r"^(Right\.|Sorry\.|\d+ of \d+\.|\d+ right out of)", heard.text)]
+    assert program, "nothing of the program's voice was sent"
+    off = [(heard.text, heard.rate) for heard in program if heard.rate != reader.rate]
+    assert not off, f"the program's voice spoke at another rate than the reader's: {off}"
 
 
 class StreamRecording:
@@ -602,13 +759,49 @@ def play_without_reader(program):
         session.end()
 
 
+def orcas_found(session):
+    """The processes Orca 43 takes for a running Orca of this user, found as
+    it finds them (/usr/bin/orca: otherOrcas)."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], env=session.env,
+                           capture_output=True, text=True, timeout=WAIT_SECONDS)
+    return {int(pid) for pid in found.stdout.split()}
+
+
+def start_other_orca(session):
+    """A process named as the Orca a contributor runs all day, elsewhere on
+    the machine: the tests' Orca must start beside it, leave it running, and
+    not be found by it."""
+    named = os.path.join(session.scratch, "orca")
+    shutil.copy("/bin/sleep", named)
+    other = session.start([named, "infinity"])
+    wait_until("the other Orca to be found", lambda: other.pid in orcas_found(session))
+    return other
+
+
+def beside_other_orca(session, other):
+    """The other Orca still runs, and none of this test's processes is found
+    as an Orca (other Orcas of the machine may be)."""
+    assert other.poll() is None, "the tests' Orca ended the other Orca"
+    found = orcas_found(session)
+    assert other.pid in found, f"the other Orca is no longer found: {found}"
+    ours = {process.pid for process in session.started} - {other.pid}
+    assert not found & ours, f"the tests' Orca is found as a running Orca: {found & ours}"
+
+
 def main():
     program, spell_table = sys.argv[1], sys.argv[2]
     numbers = numbers_by_words(spell_table, GERMAN)
     session = Session()
     try:
+        other = start_other_orca(session)
+        session.set_orca_rate(ORCA_FAST)
         session.start_reader()
+        beside_other_orca(session, other)
         own = play(session, program, numbers)
+        said = session.speech.utterances()
+        figures_whole(said)
+        at_the_readers_rate(said)
+        beside_other_orca(session, other)
         heard = sorted(session.speech.heard() + own.utterances(), key=lambda said: said.begin)
         print_heard(heard)
         together = overlaps(heard)

@@ -13,6 +13,10 @@ import importlib.util
 import sys
 
 
+# The process name of the tests' Orca.
+TEST_ORCA_NAME = "tavro-orca"
+
+
 def load_orca_command():
     loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
     module_plan = importlib.util.spec_from_loader("orca_command", loader)
@@ -33,6 +37,12 @@ def main():
     # Each test session has a bus of its own: an Orca of another session on
     # this machine is none of this one's business, and must not stop it.
     command.otherOrcas = lambda: []
+    # Orca 43 finds a running Orca by its process name ("pgrep -x orca"),
+    # refuses to start beside one and, with --replace, kills it. Under a
+    # name of its own this one is found by no other: the Orca that a blind
+    # contributor runs all day neither refuses to start nor ends it.
+    rename = command.setProcessName
+    command.setProcessName = lambda name: rename(TEST_ORCA_NAME)
     sys.argv = ["orca"] + sys.argv[2:]
     return command.main()
 

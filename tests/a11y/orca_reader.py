@@ -20,18 +20,44 @@ import time
 
 from orca_game import WAIT_SECONDS, Session, digits_only, key, tab_to, type_text
 
-DIRECTIONS = r"Directions: \(1\)  Select a language"
+DIRECTIONS = r"Alt and a letter choose a language"
+# How long the directions may take at the reader's default rate, the title
+# said before them included: what a learner hears before the first question
+# can be asked.
+DIRECTIONS_SECONDS = 8.0
 # A menu item as Orca says it when the arrow keys reach it.
 MENU_STOP = r"\.$"
 
 
 def directions_when_the_window_appears(session):
-    """The title, then the directions with the keys that choose a language
-    and the key that scores while a reader runs, then the answer box."""
+    """The title, then the directions in plain words, with the keys that
+    choose a language, the key that scores while a reader runs and the one
+    that says the whole score, then the answer box. Heard in under eight
+    seconds at the reader's default rate, with no sign read out."""
     said = session.log.wait_for("how to begin", r"^Tavro 2\.0\s+dialog " + DIRECTIONS).string
-    assert "Alt+D Deutsch" in said, said
-    assert said.endswith('Click the "Score" button, or press Enter in the answer box.'), said
+    assert said.endswith("F1 lists them. Enter scores, F2 says the score."), said
     session.log.wait_for("the answer box", r"^What is the number\? text\.$")
+    heard = session.speech.wait_for(
+        "the directions to their end",
+        lambda heard: re.search(DIRECTIONS, heard.text) and heard.end is not None)
+    # The sound's own length: the time from its first to its last sample
+    # played is stretched by a loaded machine, the sound is not.
+    length = heard.sound
+    print(f"the directions took {length:.2f} s ({heard.end - heard.begin:.2f} s as played): "
+          f"{heard.text!r}")
+    assert 0 < length < DIRECTIONS_SECONDS, f"the directions took {length:.2f} s"
+    signs = re.findall(r"\b(colon|paren|plus|quote|semi|dot|bracket)\b", heard.text)
+    assert not signs, f"signs read out in the directions: {signs}"
+
+
+def language_keys_on_f1(session):
+    """F1: the keys that choose each language, said by the program's voice."""
+    pressed = time.time()
+    key(session, "F1")
+    session.speech.wait_for(
+        "the language keys",
+        lambda said: said.text == "Alt and E English, D Deutsch, A Español, F Français, "
+        "I Italiano, V Svenska, U Dutch, P Português.", after=pressed)
 
 
 def menu_to(session, what, pattern, move="Down"):
@@ -82,8 +108,8 @@ def a_choice_is_confirmed(session):
 
 def enter_in_the_answer_box_scores(session):
     """With Orca running, Enter right in the answer box scores: the program's
-    voice says the verdict with the score in words, then the next question
-    in German."""
+    voice says the verdict with the score in its shortest form, then the
+    next question in German."""
     chosen = time.time()
     key(session, "alt+d")
     speech = session.speech
@@ -94,7 +120,7 @@ def enter_in_the_answer_box_scores(session):
     entered = time.time()
     key(session, "Return")
     speech.wait_for("the praise in words",
-                    lambda said: said.text == "Right! 1 right out of 1; overall 100 percent.",
+                    lambda said: said.text == "Right. 1 of 1.",
                     after=entered)
     speech.wait_for("the next German question",
                     lambda said: said.language == "de" and digits_only(said.text),
@@ -122,7 +148,7 @@ def summary_in_words(session, game):
     session.log.wait_for(
         "the summary in words",
         r"^Detailed summary of scores: German: 1 right, 0 wrong, 100 percent\. "
-        r"Overall: 1 right out of 1; 100 percent\.$")
+        r"Overall: 1 right out of 1, 100 percent\.$")
     key(session, "Return")
     status = game.wait(timeout=WAIT_SECONDS)
     assert status == 0, f"exit status {status}"
@@ -140,6 +166,7 @@ def main():
         session.start_reader()
         game = session.start([program])
         directions_when_the_window_appears(session)
+        language_keys_on_f1(session)
         menu_states_are_said(session)
         a_choice_is_confirmed(session)
         enter_in_the_answer_box_scores(session)

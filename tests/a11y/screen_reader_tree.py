@@ -107,7 +107,7 @@ def check_names(window):
     assert entry is not None, "no answer box"
     assert entry.name == "What is the number?", repr(entry.name)
     # How to begin, and each language button's key.
-    assert "Alt+D Deutsch" in window.description, repr(window.description)
+    assert "Alt and a letter choose a language" in window.description, repr(window.description)
     german = find(window, pyatspi.ROLE_RADIO_BUTTON, name="Deutsch")
     action = german.queryAction()
     keys = [action.getKeyBinding(index) for index in range(action.nActions)]

@@ -210,6 +210,16 @@ TEST_F(Accessibility, EveryControlHasANameAndItsRole) {
         }
         EXPECT_TRUE(AccessibleControl(IDC_SCORE)->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
+        // The label that names the answer box is left out of a review of the
+        // screen, which reads the box by that name already.
+        const QList<QLabel*> labels = QuizDialog()->GetSafeHwnd()->findChildren<QLabel*>();
+        const auto naming = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->buddy() == Control(IDC_ANSWER);
+        });
+        ASSERT_NE(naming, labels.end());
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(*naming);
+        EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("What is the number?"));
+        EXPECT_TRUE(label->state().invisible);
         // Before a language nothing is painted to read, but the question is
         // on the screen where it will be painted: readers keep the states
         // and places they first read.
@@ -332,7 +342,7 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
         QAccessibleInterface* feedback = PaintedText(QStringLiteral("Feedback"));
         ASSERT_NE(feedback, nullptr);
         EXPECT_EQ(NameOf(feedback),
-                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent"));
+                  QStringLiteral("Right!\n1 right out of 1, overall 100 percent"));
         const QImage screen = Screen();
         EXPECT_TRUE(
             feedback->rect().contains(OnScreen(Where(screen, QColor(0, 90, 0), FeedbackBand()))));
@@ -348,7 +358,7 @@ TEST_F(Accessibility, TheFeedbackIsReadAfterARightAndAWrongAnswer) {
         const QString expected = QStringLiteral("Sorry.\n") + Read(Spelled(kGerman, *asked)) +
                                  QStringLiteral("\nThe correct answer was ") +
                                  QString::fromStdString(*asked) +
-                                 QStringLiteral("\n1 right out of 2; overall 50 percent");
+                                 QStringLiteral("\n1 right out of 2, overall 50 percent");
         EXPECT_EQ(NameOf(feedback), expected);
         const QImage screen = Screen();
         EXPECT_TRUE(feedback->rect().contains(
@@ -373,15 +383,37 @@ QString TemplateMnemonic(int id) {
     return {};
 }
 
-// The window's description says how to begin; each language button gives
-// its mnemonic as the key of its action.
+// What the window last announced to the reader.
+QString Announced() {
+    const tk::Announcer* announcer = tk::AnnouncerOf(QuizDialog()->GetSafeHwnd());
+    return announcer != nullptr ? announcer->Words() : QStringLiteral("<no announcer>");
+}
+
+// The window's description says how to begin. While a reader listens it is
+// short and in plain words, without a sign that a reader would spell out
+// ("colon", "left paren", "plus", "quote"): F1 says the keys of the
+// languages, F2 the whole score. Without one it keeps the directions with
+// every language's key. Each language button gives its mnemonic as the key
+// of its action.
 TEST_F(Accessibility, TheWindowSaysWhichKeysChooseALanguage) {
     script.Then("the quiz", ActiveQuizWindow, [] {
-        const QString keys = QStringLiteral(
-            "Alt+E English, Alt+D Deutsch, Alt+A Español, Alt+F Français, Alt+I Italiano, "
-            "Alt+V Svenska, Alt+U Dutch, Alt+P Português");
-        EXPECT_TRUE(AccessibleDialog()->text(QAccessible::Description).contains(keys))
-            << AccessibleDialog()->text(QAccessible::Description).toStdString();
+        const QString said = AccessibleDialog()->text(QAccessible::Description);
+        if (tk::ScreenReaderRuns()) {
+            EXPECT_EQ(said, QStringLiteral("Alt and a letter choose a language, F1 lists them. "
+                                           "Enter scores, F2 says the score."));
+            PressKey(Control(IDC_ANSWER), Qt::Key_F1);
+            const QString keys = QStringLiteral(
+                "Alt and E English, D Deutsch, A Español, F Français, I Italiano, V Svenska, "
+                "U Dutch, P Português.");
+            EXPECT_EQ(Announced(), keys);
+            static const QRegularExpression signs(QStringLiteral("[():+\"]"));
+            EXPECT_FALSE(said.contains(signs) || keys.contains(signs)) << said.toStdString();
+        } else {
+            EXPECT_TRUE(said.contains(QStringLiteral(
+                "Alt+E English, Alt+D Deutsch, Alt+A Español, Alt+F Français, Alt+I Italiano, "
+                "Alt+V Svenska, Alt+U Dutch, Alt+P Português")))
+                << said.toStdString();
+        }
         for (int language = 0; language < kLanguageCount; ++language) {
             const QString letter = TemplateMnemonic(LanguageButtonOf(language));
             ASSERT_FALSE(letter.isEmpty()) << language;
@@ -467,11 +499,6 @@ TEST_F(Accessibility, ScoringGivesTheFocusBackBeforeEmptyingTheBox) {
     Run();
 }
 
-QString Announced() {
-    const tk::Announcer* announcer = tk::AnnouncerOf(QuizDialog()->GetSafeHwnd());
-    return announcer != nullptr ? announcer->Words() : QStringLiteral("<no announcer>");
-}
-
 // What a reader is told as it happens: the language chosen and its question;
 // after each scored answer the verdict, its lines and the next question; the
 // same language chosen again, only its new question.
@@ -493,12 +520,12 @@ TEST_F(Accessibility, EachQuestionAndVerdictIsSaid) {
         EXPECT_EQ(Announced(), QStringLiteral("Sorry. ") + Read(Spelled(kGerman, *asked)) +
                                    QStringLiteral(". The correct answer was ") +
                                    QString::fromStdString(*asked) +
-                                   QStringLiteral(". 0 right out of 1; overall 0 percent. ") +
+                                   QStringLiteral(". 0 right out of 1, overall 0 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenAnswer([] { return CurrentNumber(); });
     script.Then("the feedback", ActiveQuizWindow, [] {
-        EXPECT_EQ(Announced(), QStringLiteral("Right! 1 right out of 2; overall 50 percent. ") +
+        EXPECT_EQ(Announced(), QStringLiteral("Right! 1 right out of 2, overall 50 percent. ") +
                                    Read(Spelled(kGerman, CurrentNumber())) + QLatin1Char('.'));
     });
     ThenChoose(kGerman);
@@ -640,8 +667,8 @@ TEST_F(ScreenReader, NewWordsAreAnnounced) {
         "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [heardName, heardSaid] {
             EXPECT_TRUE(heardName(QStringLiteral("Feedback"),
-                                  QStringLiteral("Right!\n1 right out of 1; overall 100 percent")));
-            EXPECT_TRUE(heardSaid(QStringLiteral("Right! 1 right out of 1; overall 100 percent. ") +
+                                  QStringLiteral("Right!\n1 right out of 1, overall 100 percent")));
+            EXPECT_TRUE(heardSaid(QStringLiteral("Right! 1 right out of 1, overall 100 percent. ") +
                                   Read(Spelled(kEnglish, CurrentNumber())) + QLatin1Char('.')));
             EXPECT_TRUE(
                 heardName(QStringLiteral("Question"), Read(Spelled(kEnglish, CurrentNumber()))));
@@ -662,7 +689,7 @@ TEST_F(ScreenReader, EnterInTheAnswerBoxScoresAsTheHintSays) {
     script.Then("the question", ActiveQuizWindow, [] {
         EXPECT_TRUE(AccessibleDialog()
                         ->text(QAccessible::Description)
-                        .endsWith(QStringLiteral(", or press Enter in the answer box.")))
+                        .contains(QStringLiteral("Enter scores")))
             << AccessibleDialog()->text(QAccessible::Description).toStdString();
         TypeAnswer(CurrentNumber());
         PressKey(Control(IDC_ANSWER), Qt::Key_Return);
@@ -684,7 +711,10 @@ TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
         EXPECT_TRUE(
             AccessibleDialog()
                 ->text(QAccessible::Description)
-                .startsWith(QStringLiteral("Directions: (1)  Select a language: Alt+E English")));
+                .startsWith(
+                    tk::ScreenReaderRuns()
+                        ? QStringLiteral("Alt and a letter choose a language")
+                        : QStringLiteral("Directions: (1)  Select a language: Alt+E English")));
         ClickControl(IDC_GENERAL_HELP);
     });
     script.Then("the help", ActiveMessageBox,
@@ -725,7 +755,7 @@ TEST_F(Accessibility, TheSummaryIsReadInWords) {
         });
     EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
     EXPECT_EQ(*read, QStringLiteral("Detailed summary of scores: German: 1 right, 1 wrong, 50 "
-                                    "percent. Overall: 1 right out of 2; 50 percent."));
+                                    "percent. Overall: 1 right out of 2, 50 percent."));
     EXPECT_TRUE(shown->contains(QStringLiteral("   1 :   1  German 50.00%")))
         << shown->toStdString();
     EXPECT_TRUE(shown->contains(QStringLiteral("[1 : 2]  (Overall: 50.00%)")))

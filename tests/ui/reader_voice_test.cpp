@@ -13,7 +13,10 @@
 #include "toolkit/accessible.h"
 #include "toolkit/cp1252.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,19 +36,27 @@ struct Heard {
     std::string words;
     std::string language; // the tag, or the quiz's language as a number for a number
     bool first = false;
+    bool interruptible = false;
     bool operator==(const Heard&) const = default;
 };
 
 void PrintTo(const Heard& heard, std::ostream* out) {
     *out << "{" << heard.words << " [" << heard.language << "]" << (heard.first ? " first" : "")
-         << "}";
+         << (heard.interruptible ? " interruptible" : "") << "}";
+}
+
+Heard HeardAs(std::string words, std::string language, learn::Urgency urgency) {
+    return {std::move(words), std::move(language), urgency != learn::Urgency::Queued,
+            urgency == learn::Urgency::Interruptible};
 }
 
 struct VoiceLog {
     std::vector<Heard> heard;
-    std::vector<int> rates;       // the desktop voice's
+    std::vector<int> rates; // the desktop voice's
+    std::vector<learn::ReaderSpeech> followed;
     std::vector<int> directRates; // the program's own sound output's
     int stops = 0;
+    int interrupts = 0;
     int direct = 0; // numbers asked of the program's own sound output
 };
 
@@ -61,17 +72,19 @@ class FakeDesktopVoice : public learn::DesktopVoice {
         SayNumberWords(language, words, learn::Urgency::Queued);
     }
     void SayNumber(int language, std::string_view digits, learn::Urgency urgency) override {
-        log_.heard.push_back(
-            {std::string(digits), std::to_string(language), urgency == learn::Urgency::First});
+        log_.heard.push_back(HeardAs(std::string(digits), std::to_string(language), urgency));
     }
     // Kept as Windows-1252, marked as words.
     void SayNumberWords(int language, std::string_view words, learn::Urgency urgency) override {
-        log_.heard.push_back({"words:" + std::string(words), std::to_string(language),
-                              urgency == learn::Urgency::First});
+        log_.heard.push_back(
+            HeardAs("words:" + std::string(words), std::to_string(language), urgency));
     }
     void SayText(std::string_view text, std::string_view tag, learn::Urgency urgency) override {
-        log_.heard.push_back(
-            {std::string(text), std::string(tag), urgency == learn::Urgency::First});
+        log_.heard.push_back(HeardAs(std::string(text), std::string(tag), urgency));
+    }
+    void Interrupt() override { ++log_.interrupts; }
+    void FollowReader(const learn::ReaderSpeech& reader) override {
+        log_.followed.push_back(reader);
     }
 
   private:
@@ -105,6 +118,7 @@ class ReaderVoice : public testing::Test {
   protected:
     ReaderVoice() {
         qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         application.SetDesktopVoiceFactory([this]() -> std::unique_ptr<learn::DesktopVoice> {
             return serviceAnswers ? std::make_unique<FakeDesktopVoice>(log) : nullptr;
         });
@@ -139,7 +153,16 @@ class ReaderVoice : public testing::Test {
             [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; }, [] {});
     }
 
+    // Orca's settings file, as Orca writes it, in the user's data folder.
+    void StoreOrcaSettings(const QByteArray& json) {
+        ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("orca")));
+        QFile file(data.path() + QStringLiteral("/orca/user-settings.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    }
+
     QTemporaryDir settings;
+    QTemporaryDir data;
     CQuizApp application;
     UiScript script;
     VoiceLog log;
@@ -147,8 +170,9 @@ class ReaderVoice : public testing::Test {
 };
 
 // A language chosen: its name, then the number in its own language, each in
-// turn with the reader; after a wrong answer the verdict, the words in
-// German and the correction, then the next number, all before the reader.
+// turn with the reader; after a wrong answer the short verdict, the right
+// number in German and the score, then the next number, all before the
+// reader, the verdict cut short by the next key.
 // The reader's announcement says none of it, and the program's own sound
 // output, though on, says nothing over the reader.
 TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
@@ -162,11 +186,11 @@ TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
     });
     ThenAnswerWrong(asked);
     script.Then("the feedback", ActiveQuizWindow, [this, asked] {
-        EXPECT_EQ(log.heard, (std::vector<Heard>{{"Sorry.", "en-US", true},
-                                                 {Words(kGerman, *asked) + ".", "de", true},
-                                                 {"The correct answer was " + *asked +
-                                                      ". 0 right out of 1; overall 0 percent.",
-                                                  "en-US", true},
+        // The right number from its digits, in the German voice, never the
+        // table's words ("sechszig"), which the voice would mispronounce.
+        EXPECT_EQ(log.heard, (std::vector<Heard>{{"Sorry.", "en-US", true, true},
+                                                 {*asked, kGermanNumber, true, true},
+                                                 {"0 of 1.", "en-US", true, true},
                                                  {CurrentNumber(), kGermanNumber, true}}));
         EXPECT_EQ(Announced(), QString());
         EXPECT_EQ(log.direct, 0);
@@ -198,6 +222,101 @@ TEST_F(ReaderVoice, SaysAKindsQuestionFromItsWords) {
         EXPECT_EQ(log.direct, 0);
     });
     Run();
+}
+
+// A right answer: "Right." and the score in its shortest form, then the next
+// number. Any key but Shift, Alt and the like cuts the verdict short; F2 has
+// the full figures said, in words.
+TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
+    ThenChooseLanguage(script, kGerman);
+    script.Then("the question", ActiveQuizWindow, [] {
+        TypeAnswer(CurrentNumber());
+        ClickControl(IDC_SCORE);
+    });
+    script.Then(
+        "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
+        [this] {
+            const std::vector<Heard> verdict = {{"Right. 1 of 1.", "en-US", true, true},
+                                                {CurrentNumber(), kGermanNumber, true}};
+            ASSERT_GE(log.heard.size(), verdict.size());
+            EXPECT_EQ(std::vector<Heard>(log.heard.end() - 2, log.heard.end()), verdict);
+            log.heard.clear();
+            const int before = log.interrupts;
+            PressKey(Control(IDC_ANSWER), Qt::Key_Shift);
+            EXPECT_EQ(log.interrupts, before);
+            PressKey(Control(IDC_ANSWER), Qt::Key_4);
+            EXPECT_EQ(log.interrupts, before + 1);
+            // Control alone stops a reader's speech, and the verdict.
+            PressKey(Control(IDC_ANSWER), Qt::Key_Control);
+            EXPECT_EQ(log.interrupts, before + 2);
+            EXPECT_TRUE(log.heard.empty());
+            PressKey(Control(IDC_ANSWER), Qt::Key_F2);
+            EXPECT_EQ(log.interrupts, before + 3);
+            EXPECT_EQ(log.heard, (std::vector<Heard>{{"1 right out of 1, overall 100 percent.",
+                                                      "en-US", true, true}}));
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// Orca's own settings rule the voice: its rate, pitch and volume as Orca
+// hands them to speech-dispatcher (rate 80 is 2 * 80 - 98 = 62, pitch 6 is
+// 20 * 6 - 90 = 30, gain 8 is 15 * 8 - 35 = 85), read before the verdict.
+TEST_F(ReaderVoice, FollowsTheReadersSpeechSettings) {
+    StoreOrcaSettings(R"({"general": {"startingProfile": ["Default", "default"],
+        "voices": {"default": {"rate": 50}}},
+        "profiles": {"default": {"voices": {"default": {"established": false, "rate": 80,
+        "average-pitch": 6, "gain": 8}}}}})");
+    ThenChooseLanguage(script, kGerman);
+    ThenAnswerWrong(std::make_shared<std::string>());
+    script.Then("the feedback", ActiveQuizWindow, [this] {
+        EXPECT_EQ(log.followed,
+                  (std::vector<learn::ReaderSpeech>{{.rate = 62, .pitch = 30, .volume = 85}}));
+    });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// While the learner only listens, the question's place holds what to do
+// instead, in the program's English: a reader's review and braille read it
+// as English, not in the asked language's voice.
+TEST_F(ReaderVoice, TheListeningHintIsEnglish) {
+    application.SetLearnerOptions({.speak = true, .listenOnly = true});
+    ThenChooseLanguage(script, kGerman);
+    script.Then("the question", ActiveQuizWindow, [] {
+        const std::vector<tk::PaintedText*> texts = tk::PaintedTextsOf(QuizDialog()->GetSafeHwnd());
+        ASSERT_FALSE(texts.empty());
+        QAccessibleTextInterface* question =
+            QAccessible::queryAccessibleInterface(texts.front())->textInterface();
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(
+            question->text(0, question->characterCount()).startsWith(QStringLiteral("Listen")));
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(question->attributes(0, &start, &end), QStringLiteral("language:en;"));
+    });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// Beside a reader the voice's own speed reads as the reader's.
+TEST_F(ReaderVoice, TheMenuOffersTheReadersSpeed) {
+    ThenChooseLanguage(script, kGerman);
+    script.Then("the quiz", ActiveQuizWindow,
+                [] { PressKey(Control(IDC_ANSWER), Qt::Key_F10, Qt::ShiftModifier); });
+    script.Then("the window menu", MenuOpen,
+                [] { ClickMenuItem(QStringLiteral("Spea&king speed")); });
+    script.Then(
+        "the speeds",
+        [] {
+            const std::vector<QString> items = ShownMenu();
+            return std::find(items.begin(), items.end(), QStringLiteral("S&low")) != items.end();
+        },
+        [] {
+            EXPECT_EQ(ShownMenu(), (std::vector<QString>{QStringLiteral("S&low"),
+                                                         QStringLiteral("&As the screen reader"),
+                                                         QStringLiteral("&Fast")}));
+            CloseMenu();
+            CloseMenu();
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
 }
 
 struct LeftToTheReader {

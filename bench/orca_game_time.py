@@ -1,0 +1,239 @@
+#!/usr/bin/python3
+"""How long a practised learner's game takes, blind with Orca and sighted
+with the same keys: ten answers in German, six right and four wrong, from
+the first question to the summary of scores.
+
+Both players press the same keys: the digits of the answer (a wrong answer
+is the asked number plus one), Tab to the button that scores, Enter; after
+the tenth, Tab to Exit, Space and Alt+Y. They differ only in when they know what to
+type:
+
+- The blind player knows a number once the program's voice has said it to
+  its end (speech-dispatcher's log, sound on a PulseAudio null sink played in
+  real time), with Orca 43 running at the given rate (50 is Orca's own
+  default; 80 is Orca set fast). The verdict is left to play: a player who
+  cuts it short with a key is faster still.
+- The sighted player, with no screen reader, knows it once the window shows
+  it (the question's words, read through Qt's accessibility bridge, which
+  changes nothing painted, and no speech service) and has read it, at 240
+  words a minute.
+
+Each waits a reaction time of 0.5 s before typing, and types at 150 ms a
+key. Measured, not asserted: a benchmark, run by hand.
+
+Usage (inside the accessibility session):
+  tests/a11y/accessibility_session.sh 900 /usr/bin/python3 bench/orca_game_time.py \\
+      <program> <spell table program> [Orca rate ...]
+Prints each run's time and the ratio.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "a11y"))
+
+from orca_game import (GERMAN, WAIT_SECONDS, Session, digits_only,  # noqa: E402
+                       numbers_by_words, wait_until)
+
+ANSWERS = 10
+WRONG = {2, 4, 7, 9}  # of the ten, counted from 1: six right, four wrong
+REACTION_SECONDS = 0.5
+READING_SECONDS_PER_WORD = 60 / 240
+KEY_DELAY_MS = 150
+
+
+def press(session, *keys):
+    subprocess.run(["xdotool", "key", "--delay", str(KEY_DELAY_MS), *keys], env=session.env,
+                   check=True, timeout=WAIT_SECONDS)
+
+
+def answer(session, asked, index):
+    """Types the answer to question `index`, Tab, Enter."""
+    typed = str(int(asked) + 1) if index in WRONG else asked
+    subprocess.run(["xdotool", "type", "--delay", str(KEY_DELAY_MS), typed], env=session.env,
+                   check=True, timeout=WAIT_SECONDS)
+    press(session, "Tab", "Return")
+
+
+def settle(known):
+    """Waits until the player, who knew at `known`, has reacted."""
+    delay = known + REACTION_SECONDS - time.time()
+    if delay > 0:
+        time.sleep(delay)
+
+
+class BlindPlayer:
+    def __init__(self, session):
+        self.session = session
+
+    def question_known(self, after, first=False):
+        """The next German number said, once heard to its end; its digits,
+        when it was first heard and when it ended. After an answer it comes
+        after the score ("3 of 5.", or "... percent."): a correction said
+        before it may be German digits too."""
+        speech = self.session.speech
+        if not first:
+            score = speech.wait_for("the score", lambda said: re.search(
+                r"(\d+ of \d+|percent)\.$", said.text), after=after)
+            after = score.begin
+        said = speech.wait_for("the question to its end", lambda said: said.language == "de" and
+                               digits_only(said.text) and said.end is not None, after=after)
+        return said.text, said.begin, said.end
+
+    def verdict_known(self, after):
+        speech = self.session.speech
+        said = speech.wait_for("the verdict", lambda said: said.text.startswith(("Right", "Sorry"))
+                               and said.end is not None, after=after)
+        return said.end
+
+
+def play(session, player, first_question):
+    """The ten answers, then Escape and Yes; the seconds from the first
+    question to the summary."""
+    asked, began, known = first_question
+    for index in range(1, ANSWERS + 1):
+        settle(known)
+        entered = time.time()
+        answer(session, asked, index)
+        if index < ANSWERS:
+            asked, _, known = player.question_known(entered)
+    known = player.verdict_known(entered)
+    settle(known)
+    # From the answer box to Exit: the focus button, Help, the arrow, Score.
+    press(session, *["Tab"] * 5, "space")
+    settle(player.quit_question_shown())
+    press(session, "alt+y")
+    return player.summary_shown() - began
+
+
+class HeardGame(BlindPlayer):
+    def quit_question_shown(self):
+        said = self.session.speech.wait_for(
+            "the quit question", lambda said: "Are you sure you want to quit" in said.text and
+            said.end is not None)
+        return said.end
+
+    def summary_shown(self):
+        said = self.session.speech.wait_for(
+            "the summary", lambda said: "summary of scores" in said.text)
+        return said.begin
+
+
+def blind_game(program, rate):
+    session = Session()
+    try:
+        if rate != 50:
+            session.set_orca_rate(rate)
+        session.start_reader()
+        game = session.start([program])
+        session.log.wait_for("the answer box", r"What is the number\? text")
+        chosen = time.time()
+        press(session, "alt+d")
+        player = HeardGame(session)
+        seconds = play(session, player, player.question_known(chosen, first=True))
+        press(session, "Return")
+        game.wait(timeout=WAIT_SECONDS)
+        return seconds
+    finally:
+        session.end()
+
+
+class SightedGame:
+    """Reads the window through the accessibility bridge: the question's
+    words as painted, the boxes as they open."""
+
+    def __init__(self, session, numbers):
+        import pyatspi  # the bridge's client, in the accessibility session only
+        self.pyatspi = pyatspi
+        self.session = session
+        self.numbers = numbers
+
+    def application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        return next((app for app in desktop if app is not None and app.name == "tavro"), None)
+
+    def painted(self, description):
+        """The painted text that the window describes so, as read."""
+        app = self.application()
+        if app is None:
+            return None
+        found = self.pyatspi.findDescendant(
+            app, lambda node: node.getRole() == self.pyatspi.ROLE_PARAGRAPH and
+            node.description == description)
+        return found.name if found is not None else None
+
+    def question_known(self, after, before=None):
+        """The question's digits once shown and read; a question is new when
+        the feedback under it has changed too (or at the first)."""
+        feedback = before
+
+        def shown():
+            words = self.painted("Question")
+            now = self.painted("Feedback")
+            if words and " ".join(words.split()) in self.numbers and now != feedback:
+                return words, now
+            return None
+        words, self.feedback = wait_until("the question shown", shown, interval=0.02)
+        shown_at = time.time()
+        read = READING_SECONDS_PER_WORD * len(words.split())
+        return self.numbers[" ".join(words.split())], shown_at, shown_at + read
+
+    def verdict_known(self, after):
+        return time.time() + READING_SECONDS_PER_WORD
+
+    def window(self, name):
+        return subprocess.run(["xdotool", "search", "--name", name], env=self.session.env,
+                              capture_output=True, timeout=WAIT_SECONDS).returncode == 0
+
+    def quit_question_shown(self):
+        wait_until("the quit question", lambda: self.window("^Numbers$"), interval=0.02)
+        return time.time() + 6 * READING_SECONDS_PER_WORD
+
+    def summary_shown(self):
+        wait_until("the summary", lambda: self.window("^Score$"), interval=0.02)
+        return time.time()
+
+
+def sighted_game(program, numbers):
+    session = Session()
+    try:
+        session.start_window_manager()
+        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        session.env = env
+        game = session.start([program])
+        player = SightedGame(session, numbers)
+        wait_until("the quiz window", lambda: player.painted("Question") is not None)
+        press(session, "alt+d")
+        player.feedback = player.painted("Feedback")
+        first = player.question_known(time.time(), None)
+
+        original = player.question_known
+
+        def next_question(after):
+            return original(after, player.feedback)
+        player.question_known = next_question
+        seconds = play(session, player, first)
+        press(session, "Return")
+        game.wait(timeout=WAIT_SECONDS)
+        return seconds
+    finally:
+        session.end()
+
+
+def main():
+    program, spell_table = sys.argv[1], sys.argv[2]
+    rates = [int(rate) for rate in sys.argv[3:]] or [50, 80]
+    numbers = numbers_by_words(spell_table, GERMAN)
+    sighted = sighted_game(program, numbers)
+    print(f"sighted: {sighted:.1f} s")
+    for rate in rates:
+        blind = blind_game(program, rate)
+        print(f"blind, Orca at rate {rate}: {blind:.1f} s, {blind / sighted:.2f} times the sighted")
+
+
+if __name__ == "__main__":
+    main()
