@@ -1,6 +1,7 @@
 #include "toolkit/wnd.h"
 
 #include "toolkit/app.h"
+#include "toolkit/box_layout.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/dialog_window.h"
 #include "toolkit/palette.h"
@@ -144,6 +145,8 @@ int CWnd::ShowMessageBox(std::string_view text, std::optional<std::string_view> 
     box.setIcon(IconOf(type));
     box.setStandardButtons(ButtonsOf(type));
     box.setDefaultButton(DefaultOf(type));
+    FollowPlatformButtonIcons(box);
+    CentreTextWithoutIcon(box);
     ApplyDialogPalette(&box);
     const int chosen = box.exec();
     ReturnToOwner(owner);
