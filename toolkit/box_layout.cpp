@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QStyle>
+#include <QWidget>
 
 namespace tavro::tk {
 
@@ -39,6 +40,19 @@ void CentreTextWithoutIcon(QMessageBox& box) {
         }
     }
     grid->setHorizontalSpacing(0);
+}
+
+void CentreOverOwner(QWidget& window) {
+    const QWidget* owner =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible() || owner->isMinimized()) {
+        return;
+    }
+    const QPoint ownerTopLeft = owner->mapToGlobal(QPoint(0, 0));
+    const QSize room = owner->size() - window.size();
+    // setGeometry places the client area, where move() would place the frame.
+    window.setGeometry(
+        QRect(ownerTopLeft + QPoint(room.width() / 2, room.height() / 2), window.size()));
 }
 
 } // namespace tavro::tk

@@ -1,7 +1,7 @@
-// How the toolkit's message boxes follow the desktop where Qt's own box
-// does not: buttons with icons only where the platform's dialogs show them,
-// and the text of a box without an icon as far from the left edge as from
-// the right.
+// How the toolkit's boxes follow the desktop where Qt's own do not: buttons
+// with icons only where the platform's dialogs show them, the text of a box
+// without an icon as far from the left edge as from the right, and the box
+// centred over the window it belongs to.
 #pragma once
 
 class QMessageBox;
@@ -23,5 +23,15 @@ void FollowPlatformButtonIcons(QWidget& window);
 // one sits about 30 px from the left and 10 px from the right; this drops
 // the indent, leaving the box's own margin on both sides.
 void CentreTextWithoutIcon(QMessageBox& box);
+
+// Places `window` with its client area centred over its owner's, as the
+// original's boxes open. Qt centres a box by its frame with a guessed frame
+// (at most 10 px of border and 40 px of title bar), which leaves it high and
+// left under a title bar like KWin's; the client area is placed instead, and
+// the window manager keeps it there. Called once the box has its final size,
+// before it is on the screen; compositors that place windows themselves
+// (GNOME attaches a modal box to its owner, Wayland has no positions) go on
+// doing so.
+void CentreOverOwner(QWidget& window);
 
 } // namespace tavro::tk

@@ -47,6 +47,19 @@ void ReadTextAs(QMessageBox& box, const QString& spoken) {
     }
 }
 
+// A box that opens centred over the window it belongs to, once it knows its
+// size (Qt's box settles it as it is shown).
+class OwnedMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOverOwner(*this);
+    }
+};
+
 } // namespace
 
 CWnd::~CWnd() = default;
@@ -136,7 +149,7 @@ int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT type,
 int CWnd::ShowMessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type,
                          const QString& spoken) {
     QWidget* owner = m_hWnd != nullptr ? m_hWnd->window() : nullptr;
-    QMessageBox box(owner);
+    OwnedMessageBox box(owner);
     box.setWindowTitle(caption.has_value() ? DecodeCp1252(*caption)
                                            : QString::fromStdString(AfxGetAppName()));
     box.setTextFormat(Qt::PlainText);
