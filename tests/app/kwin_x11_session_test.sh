@@ -4,9 +4,12 @@
 # Help, the About box (from the window menu, by keys) and the quit question
 # open centred over the quiz as its transients, and KWin offers no Maximize
 # for them; Enter on the quit question answers Yes; the program ends with 0.
+# Run again under Plasma's Breeze Dark colours, My progress (from the window
+# menu) is dark, read from its pixels, while the quiz keeps its own colours.
 # Usage: kwin_x11_session_test.sh <tavro>
 # With TAVRO_SESSION_SHOTS set to a folder, the screen with Help open is
-# saved there as kwin-x11.png.
+# saved there as kwin-x11.png, and My progress under Breeze Dark as
+# my-progress-breeze-dark.ppm.
 set -euo pipefail
 
 here=$(dirname "$(realpath "$0")")
@@ -18,13 +21,16 @@ here=$(dirname "$(realpath "$0")")
 . "$here/x11_windows.sh"
 
 program=$(realpath "$1")
-for tool in kwin_x11 Xvfb dbus-daemon dbus-send unshare xdotool xprop xwininfo import; do
+for tool in kwin_x11 Xvfb dbus-daemon dbus-send unshare xdotool xprop xwininfo import convert compare; do
     command -v "$tool" >/dev/null ||
         fail "$tool is not installed (scripts/install-deps.sh installs kwin-x11, xvfb, xdotool, x11-utils, imagemagick)"
 done
+breeze_dark=/usr/share/color-schemes/BreezeDark.colors
+[ -f "$breeze_dark" ] || fail "no Breeze Dark colour scheme (scripts/install-deps.sh installs kwin-style-breeze)"
 
 begin_session kwin.log "$program" "$@"
-export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE XDG_SESSION_TYPE=x11 KDE_FULL_SESSION=true
+export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE XDG_SESSION_TYPE=x11 KDE_FULL_SESSION=true \
+    KDE_SESSION_VERSION=5
 export DISPLAY=:0
 Xvfb :0 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$out/xvfb.log" &
 session_pids+=($!)
@@ -103,6 +109,13 @@ expect_box About "$about"
 accept_box "$about"
 wait_until 20 has_focus "$quiz" || fail "the quiz did not take the focus back from About"
 
+# The quiz's client area, to compare under the dark colours, with the focus
+# moved on from the answer box so that no caret blinks.
+shoot_window() { import -window "$1" "ppm:$2"; }
+xdotool key Tab
+settle "the quiz" "$out/quiz-light.ppm" shoot_window "$quiz"
+xdotool key shift+Tab
+
 # Exit (its middle, in the quiz's client area): the quit question, where
 # Enter answers Yes; with nothing scored the program then ends.
 xdotool mousemove --window "$quiz" 461 415 click 1
@@ -113,4 +126,52 @@ status=0
 await_end "$program_pid" || status=$?
 program_pid=
 [ "$status" = 0 ] || fail "the program ended with status $status (Enter on the quit question answered No?)"
-echo "KWin on X11: decorated by KWin, boxes centred, Enter answered Yes, status 0"
+
+# Breeze Dark, as Plasma's colour settings write it: My progress (a plain
+# Qt window) turns dark, read from its pixels; the quiz keeps its own
+# colours, pixel for pixel.
+mkdir -p "$XDG_CONFIG_HOME"
+cp "$breeze_dark" "$XDG_CONFIG_HOME/kdeglobals"
+"$program" 2>"$out/tavro.log" &
+program_pid=$!
+quiz=$(await_window "$program_pid" '^Tavro 2\.0 $') || fail "no quiz under Breeze Dark"
+wait_until 30 has_focus "$quiz" || fail "the quiz never became the active window under Breeze Dark"
+xdotool key Tab
+settle "the quiz under Breeze Dark" "$out/quiz-dark.ppm" shoot_window "$quiz"
+xdotool key shift+Tab
+differing=$(compare -metric AE "$out/quiz-light.ppm" "$out/quiz-dark.ppm" null: 2>&1 || true)
+echo "pixels of the quiz that differ under Breeze Dark: $differing"
+[ "$differing" = 0 ] || fail "the quiz changed its colours under Breeze Dark"
+
+# The window menu by keys: Practice, Keep my progress; then Practice, My progress.
+menu_path() {
+    xdotool key Menu
+    wait_until 20 menu_open || fail "the window menu did not open"
+    xdotool key "$@"
+}
+menu_open() { [ "$(popups)" -gt "$windows_before" ]; }
+windows_before=$(popups)
+menu_path p k
+menu_gone() { [ "$(popups)" -le "$windows_before" ]; }
+wait_until 20 menu_gone || fail "the window menu did not close"
+menu_path p r
+progress=$(await_window "$program_pid" '^My progress$') || fail "no My progress window"
+settle "My progress" "$out/progress.ppm" shoot_window "$progress"
+lightness=$(convert "$out/progress.ppm" -colorspace gray -format '%[fx:mean]' info:)
+quiz_lightness=$(convert "$out/quiz-dark.ppm" -colorspace gray -format '%[fx:mean]' info:)
+echo "mean grey under Breeze Dark: My progress $lightness, the quiz $quiz_lightness"
+if [ -n "${TAVRO_SESSION_SHOTS:-}" ]; then
+    cp "$out/progress.ppm" "$TAVRO_SESSION_SHOTS/my-progress-breeze-dark.ppm"
+fi
+awk -v l="$lightness" 'BEGIN { exit !(l < 0.4) }' || fail "My progress is not dark under Breeze Dark"
+awk -v l="$quiz_lightness" 'BEGIN { exit !(l > 0.6) }' || fail "the quiz is not light under Breeze Dark"
+xdotool key Escape
+gone_progress() { ! xwininfo -id "$progress" 2>/dev/null | grep -q IsViewable; }
+wait_until 20 gone_progress || fail "My progress did not close on Escape"
+wait_until 20 has_focus "$quiz" || fail "the quiz did not take the focus back from My progress"
+xdotool key Escape
+status=0
+await_end "$program_pid" || status=$?
+program_pid=
+[ "$status" = 0 ] || fail "the program ended with status $status under Breeze Dark"
+echo "KWin on X11: decorated by KWin, boxes centred, Enter answered Yes, My progress dark under Breeze Dark, status 0"
