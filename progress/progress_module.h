@@ -8,6 +8,7 @@
 
 #include "engine/result.h"
 #include "progress/export_file.h"
+#include "progress/number_words.h"
 #include "progress/progress_store.h"
 
 #include <QString>
@@ -23,8 +24,10 @@ struct ProgressModule {
     Result<std::unique_ptr<ProgressStore>> (*open)(const QString& path);
     // `never`: where an export must never write (export_file.h), which the
     // program knows and the module does not.
+    // `words`: how the missed numbers are written (number_words.h).
     // A failure where the window's module cannot be loaded.
-    Status (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never);
+    Status (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never,
+                         const NumberWords& words);
     Status (*exportCsv)(const QString& databasePath, const std::string& csvPath,
                         const NeverWritten& never);
 };
@@ -34,7 +37,7 @@ inline constexpr char kProgressModuleEntry[] = "tavro_progress_module";
 
 // The window module's one function, by which the store module shows it.
 using ShowWindow = Status (*)(QWidget* parent, const QString& databasePath,
-                              const NeverWritten& never);
+                              const NeverWritten& never, const NumberWords& words);
 inline constexpr char kProgressWindowEntry[] = "tavro_progress_window";
 
 } // namespace tavro::progress
@@ -44,4 +47,5 @@ tavro_progress_module();
 
 extern "C" __attribute__((visibility("default"))) tavro::Status
 tavro_progress_window(QWidget* parent, const QString& databasePath,
-                      const tavro::progress::NeverWritten& never);
+                      const tavro::progress::NeverWritten& never,
+                      const tavro::progress::NumberWords& words);

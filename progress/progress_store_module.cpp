@@ -45,12 +45,12 @@ Result<ShowWindow> LoadedShowWindow() {
 }
 
 Status ShowWindowFromItsModule(QWidget* parent, const QString& databasePath,
-                               const NeverWritten& never) {
+                               const NeverWritten& never, const NumberWords& words) {
     const Result<ShowWindow> show = LoadedShowWindow();
     if (!show) {
         return show.Error();
     }
-    return (*show)(parent, databasePath, never);
+    return (*show)(parent, databasePath, never, words);
 }
 
 } // namespace
