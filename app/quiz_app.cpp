@@ -5,6 +5,7 @@
 #include "learn/espeak_speaker.h"
 #include "learn/standard_speller.h"
 #include "res/module.h"
+#include "toolkit/box_layout.h"
 #include "toolkit/wnd.h"
 #include "ui/quiz_dlg.h"
 
@@ -88,7 +89,8 @@ PracticeParts CQuizApp::ProgressParts(const LearnerSession& learner) const {
                     words = {.spell = &StandardWords, .speller = &*standard};
                 }
                 const Status shown = loaded ? (*loaded)->showWindow(dialog.GetSafeHwnd(), *path,
-                                                                    NeverWrittenPlaces(), words)
+                                                                    NeverWrittenPlaces(), words,
+                                                                    &tk::FollowPlatformButtonIcons)
                                             : Status(loaded.Error());
                 if (!shown) {
                     dialog.MessageBox(shown.Error().message, "Tavro",

@@ -20,14 +20,18 @@ class QWidget;
 
 namespace tavro::progress {
 
+using FollowDesktop = void (*)(QWidget& window);
+
 struct ProgressModule {
     Result<std::unique_ptr<ProgressStore>> (*open)(const QString& path);
     // `never`: where an export must never write (export_file.h), which the
     // program knows and the module does not.
-    // `words`: how the missed numbers are written (number_words.h).
+    // `words`: how the missed numbers are written (number_words.h);
+    // `followDesktop`: what the program does to its own boxes to look as
+    // the desktop's dialogs, done to the window before it shows (or nothing).
     // A failure where the window's module cannot be loaded.
     Status (*showWindow)(QWidget* parent, const QString& databasePath, const NeverWritten& never,
-                         const NumberWords& words);
+                         const NumberWords& words, FollowDesktop followDesktop);
     Status (*exportCsv)(const QString& databasePath, const std::string& csvPath,
                         const NeverWritten& never);
 };
@@ -37,7 +41,8 @@ inline constexpr char kProgressModuleEntry[] = "tavro_progress_module";
 
 // The window module's one function, by which the store module shows it.
 using ShowWindow = Status (*)(QWidget* parent, const QString& databasePath,
-                              const NeverWritten& never, const NumberWords& words);
+                              const NeverWritten& never, const NumberWords& words,
+                              FollowDesktop followDesktop);
 inline constexpr char kProgressWindowEntry[] = "tavro_progress_window";
 
 } // namespace tavro::progress
@@ -45,7 +50,6 @@ inline constexpr char kProgressWindowEntry[] = "tavro_progress_window";
 extern "C" __attribute__((visibility("default"))) const tavro::progress::ProgressModule*
 tavro_progress_module();
 
-extern "C" __attribute__((visibility("default"))) tavro::Status
-tavro_progress_window(QWidget* parent, const QString& databasePath,
-                      const tavro::progress::NeverWritten& never,
-                      const tavro::progress::NumberWords& words);
+extern "C" __attribute__((visibility("default"))) tavro::Status tavro_progress_window(
+    QWidget* parent, const QString& databasePath, const tavro::progress::NeverWritten& never,
+    const tavro::progress::NumberWords& words, tavro::progress::FollowDesktop followDesktop);

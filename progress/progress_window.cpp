@@ -842,13 +842,16 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
 }
 
 void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never,
-                        const NumberWords& words) {
+                        const NumberWords& words, void (*followDesktop)(QWidget& window)) {
     // A dialog of the quiz's own window: Qt centres it over the quiz where the
     // window system lets a program place windows (X11), and makes it the
     // quiz's transient child, which a Wayland compositor places over it.
     QWidget* quiz = parent != nullptr ? parent->window() : nullptr;
     const std::unique_ptr<QDialog> window =
         MakeProgressWindow(quiz, databasePath, QDate::currentDate(), never, words);
+    if (followDesktop != nullptr) {
+        followDesktop(*window);
+    }
     window->exec();
     // The quiz takes the keyboard again, as after its own message boxes.
     if (parent != nullptr) {

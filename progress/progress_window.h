@@ -32,7 +32,9 @@ QString GlanceText(const Glance& glance);
 
 // Shows it modally, centred over `parent` (a transient child of its window);
 // its export never writes into the places of `never`.
+// Before it shows, `followDesktop` (if any) is done to it.
 void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never,
-                        const NumberWords& words = {});
+                        const NumberWords& words = {},
+                        void (*followDesktop)(QWidget& window) = nullptr);
 
 } // namespace tavro::progress

@@ -4,7 +4,8 @@
 
 extern "C" tavro::Status tavro_progress_window(QWidget* parent, const QString& databasePath,
                                                const tavro::progress::NeverWritten& never,
-                                               const tavro::progress::NumberWords& words) {
-    tavro::progress::ShowProgressWindow(parent, databasePath, never, words);
+                                               const tavro::progress::NumberWords& words,
+                                               tavro::progress::FollowDesktop followDesktop) {
+    tavro::progress::ShowProgressWindow(parent, databasePath, never, words, followDesktop);
     return {};
 }

@@ -4,13 +4,17 @@
 // offscreen platform, and on a real X server under each platform theme, with
 // TAVRO_EXPECT_BUTTON_ICONS saying whether that desktop's dialogs show them.
 #include "app/quiz_app.h"
+#include "progress/progress_module.h"
 #include "res/resource.h"
+#include "tests/progress/stored_days.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/ui_script.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +55,13 @@ std::optional<bool> ExpectedButtonIcons() {
 
 class PlatformBoxes : public testing::Test {
   protected:
+    PlatformBoxes() {
+        qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        application.SetProgressModule(tavro_progress_module());
+    }
+    ~PlatformBoxes() override { qunsetenv("XDG_DATA_HOME"); }
+
     void Run() {
         ThenEndWithEscape(script);
         ASSERT_EQ(RunWithScript(script), 0);
@@ -68,6 +79,8 @@ class PlatformBoxes : public testing::Test {
         });
     }
 
+    QTemporaryDir settings;
+    QTemporaryDir data;
     CQuizApp application;
     UiScript script;
 };
@@ -97,8 +110,28 @@ TEST_F(PlatformBoxes, ButtonsCarryIconsOnlyWhereThePlatformsDialogsDo) {
     };
     ThenBoxOf(IDC_GENERAL_HELP, QMessageBox::Ok, note);
     ThenBoxOf(IDC_QUIT, QMessageBox::No, note);
+    // My progress, over a day of answers, and its Close button.
+    ASSERT_EQ(progress::StoreDays(data.filePath(QStringLiteral("tavro/progress.sqlite")), kGerman,
+                                  {{QDate::currentDate(), 2, 1}})
+                  .toStdString(),
+              "");
+    ThenChooseMenuPath(script, {QStringLiteral("&Practice"), QStringLiteral("My p&rogress\u2026")});
+    script.Then(
+        "My progress", [] { return ActiveDialogTitled(QStringLiteral("My progress")); },
+        [&seen] {
+            QDialog* window = ActiveDialogTitled(QStringLiteral("My progress"));
+            for (auto* buttons : window->findChildren<QDialogButtonBox*>()) {
+                // Its own Export button has no standard icon anywhere.
+                for (QAbstractButton* button : buttons->buttons()) {
+                    if (buttons->standardButton(button) != QDialogButtonBox::NoButton) {
+                        seen.emplace_back(button->text(), !button->icon().isNull());
+                    }
+                }
+            }
+            window->reject();
+        });
     Run();
-    ASSERT_EQ(seen.size(), 3U);
+    ASSERT_EQ(seen.size(), 4U);
     for (const auto& [text, hasIcon] : seen) {
         EXPECT_EQ(hasIcon, *icons) << text.toStdString();
     }
