@@ -3,7 +3,9 @@
 #include "app/progress_loader.h"
 #include "learn/desktop_voice.h"
 #include "learn/espeak_speaker.h"
+#include "learn/standard_speller.h"
 #include "res/module.h"
+#include "toolkit/box_layout.h"
 #include "toolkit/wnd.h"
 #include "ui/quiz_dlg.h"
 
@@ -28,6 +30,12 @@ std::unique_ptr<learn::DesktopVoice> OpenDesktopSpeaker() {
     return voice ? std::move(*voice) : nullptr;
 }
 
+// A number's words in today's standard spelling, for My progress.
+std::string StandardWords(const void* speller, Language language, int number) {
+    return static_cast<const learn::StandardSpeller*>(speller)->Spell(language,
+                                                                      std::to_string(number));
+}
+
 } // namespace
 
 CQuizApp::CQuizApp() : CQuizApp(res::ProgramModule()) {}
@@ -40,7 +48,7 @@ CQuizApp::~CQuizApp() = default;
 
 // The progress module is loaded only when the progress is kept or shown;
 // without a home folder neither is, and the learner is told why.
-PracticeParts CQuizApp::ProgressParts() const {
+PracticeParts CQuizApp::ProgressParts(const LearnerSession& learner) const {
     const progress::ProgressModule* given = m_progressModule;
     const auto module = [given]() -> Result<const progress::ProgressModule*> {
         return given != nullptr ? given : LoadProgressModule();
@@ -66,15 +74,23 @@ PracticeParts CQuizApp::ProgressParts() const {
                 return path && QFileInfo(*path).size() > 0;
             },
         .showProgress =
-            [module](tk::CWnd& dialog) {
+            [module, &learner](tk::CWnd& dialog) {
                 const Result<QString> path = ProgressPath();
                 const Result<const progress::ProgressModule*> loaded =
                     path ? module()
                          : Failure{.message = "Your progress cannot be shown: " +
                                               path.Error().message + ".",
                                    .detail = {}};
+                // The speller lives while the window shows, which it does modally.
+                std::optional<learn::StandardSpeller> standard;
+                progress::NumberWords words;
+                if (learner.Style().standardSpelling) {
+                    standard.emplace();
+                    words = {.spell = &StandardWords, .speller = &*standard};
+                }
                 const Status shown = loaded ? (*loaded)->showWindow(dialog.GetSafeHwnd(), *path,
-                                                                    NeverWrittenPlaces())
+                                                                    NeverWrittenPlaces(), words,
+                                                                    &tk::FollowPlatformButtonIcons)
                                             : Status(loaded.Error());
                 if (!shown) {
                     dialog.MessageBox(shown.Error().message, "Tavro",
@@ -88,7 +104,8 @@ bool CQuizApp::InitInstance() {
     SetDialogBkColor(tk::RGB(220, 220, 220), tk::RGB(0, 0, 0));
     LearnerSession learner(learn::StoredLearnerOptions(), m_learnerOptions, m_openSpeaker,
                            m_openDesktopVoice);
-    PracticeSession practice(learn::StoredPracticeOptions(), m_practiceOptions, ProgressParts(),
+    PracticeSession practice(learn::StoredPracticeOptions(), m_practiceOptions,
+                             ProgressParts(learner),
                              m_practiceSeed.value_or(std::random_device{}()));
     CQuizDlg dialog(m_hInstance, &learner, &practice, m_draws);
     m_pMainWnd = &dialog;

@@ -48,7 +48,9 @@ class CQuizApp : public tk::CWinApp {
     }
 
   private:
-    [[nodiscard]] PracticeParts ProgressParts() const;
+    // What My progress is made of; it writes missed numbers in the spelling
+    // that `learner` shows.
+    [[nodiscard]] PracticeParts ProgressParts(const LearnerSession& learner) const;
 
     learn::LearnerOptions m_learnerOptions;
     const progress::ProgressModule* m_progressModule = nullptr;

@@ -45,12 +45,13 @@ Result<ShowWindow> LoadedShowWindow() {
 }
 
 Status ShowWindowFromItsModule(QWidget* parent, const QString& databasePath,
-                               const NeverWritten& never) {
+                               const NeverWritten& never, const NumberWords& words,
+                               FollowDesktop followDesktop) {
     const Result<ShowWindow> show = LoadedShowWindow();
     if (!show) {
         return show.Error();
     }
-    return (*show)(parent, databasePath, never);
+    return (*show)(parent, databasePath, never, words, followDesktop);
 }
 
 Result<std::unique_ptr<ProgressStore>> OpenStore(const QString& path,

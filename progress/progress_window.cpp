@@ -93,9 +93,16 @@ QString PeriodHeader(Step step) {
     return {};
 }
 
-// The words of the language's table; their letters beyond ASCII (é, ü, ö,
-// ë, å and the byte 0xA2) are the same in Latin-1 as in Windows-1252.
-QString WordsOf(Language language, int number) {
+// The words in the learner's spelling, else the language's table's; their
+// letters beyond ASCII (é, ü, ö, ë, å, the byte 0xA2, and ICU's others) are
+// the same in Latin-1 as in Windows-1252.
+QString WordsOf(Language language, int number, const NumberWords& spelling) {
+    if (spelling.spell != nullptr) {
+        const std::string spelled = spelling.spell(spelling.speller, language, number);
+        if (!spelled.empty()) {
+            return QString::fromLatin1(spelled.data(), static_cast<qsizetype>(spelled.size()));
+        }
+    }
     SpellerInput.Assign(std::to_string(number));
     SpellerOutput words;
     SpellInLanguage(language, words);
@@ -482,7 +489,7 @@ QTableWidget* PeriodsTable(const RangeFigures& range) {
 
 // The kind's most missed values: a Number with the words of its language's
 // table, a value of another kind with its written form.
-void FillMissed(QTableWidget* table, Language language, Kind kind,
+void FillMissed(QTableWidget* table, Language language, Kind kind, const NumberWords& spelling,
                 const std::vector<MissedNumber>& mostMissed) {
     const int rows = static_cast<int>(mostMissed.size());
     table->setRowCount(rows);
@@ -499,19 +506,19 @@ void FillMissed(QTableWidget* table, Language language, Kind kind,
         Put(table, row, 0, QString::fromStdString(ValueText(kind, missed.number)));
         Put(table, row, 1, QString::number(missed.misses));
         Put(table, row, 2,
-            kind == Kind::Numbers ? WordsOf(language, missed.number)
+            kind == Kind::Numbers ? WordsOf(language, missed.number, spelling)
                                   : WrittenOf(kind, language, missed.number));
     }
     table->resizeColumnsToContents();
 }
 
-QTableWidget* MissedTable(Language language, Kind kind,
+QTableWidget* MissedTable(Language language, Kind kind, const NumberWords& spelling,
                           const std::vector<MissedNumber>& mostMissed) {
     QTableWidget* table =
         Table(QStringLiteral("missed"), QStringLiteral("Numbers most often missed"),
               {QStringLiteral("Number"), QStringLiteral("Missed"), QStringLiteral("In words")},
               static_cast<int>(mostMissed.size()));
-    FillMissed(table, language, kind, mostMissed);
+    FillMissed(table, language, kind, spelling, mostMissed);
     return table;
 }
 
@@ -631,7 +638,8 @@ struct Shown {
     Kind kind = Kind::Numbers;
 };
 
-void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QDate today) {
+void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QDate today,
+                      const NumberWords& spelling) {
     const Result<std::vector<Kind>> kinds = reader->KindsWithAnswers(language);
     const auto shown = std::make_shared<Shown>();
     shown->kind = FirstShown(kinds ? *kinds : std::vector<Kind>{});
@@ -665,7 +673,7 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
     const Result<std::vector<MissedNumber>> missed = reader->MostMissed(language, shown->kind);
     QTableWidget* missedTable = nullptr;
     if (missed) {
-        missedTable = MissedTable(language, shown->kind, *missed);
+        missedTable = MissedTable(language, shown->kind, spelling, *missed);
         tables->addWidget(missedTable, 1);
     } else {
         tables->addWidget(Problem(missed.Error()), 1);
@@ -685,7 +693,7 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
             ShowSpan(charts, periods, reader, language, shown->kind, shown->span, today);
             const Result<std::vector<MissedNumber>> now = reader->MostMissed(language, shown->kind);
             if (missedTable != nullptr) {
-                FillMissed(missedTable, language, shown->kind,
+                FillMissed(missedTable, language, shown->kind, spelling,
                            now ? *now : std::vector<MissedNumber>{});
             }
             OrderTabs(page);
@@ -698,20 +706,21 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
 // window opens with one language's worth of reading and drawing. A tab
 // chosen with Ctrl+Tab from within a page brings the focus to the new
 // page's glance line, which a screen reader then says.
-QTabWidget* LanguageTabs(const Reader& reader, const std::vector<Language>& languages,
-                         QDate today) {
+QTabWidget* LanguageTabs(const Reader& reader, const std::vector<Language>& languages, QDate today,
+                         const NumberWords& spelling) {
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("languages"));
     for (const Language language : languages) {
         tabs->addTab(new QWidget, QString::fromUtf8(LanguageName(language)));
     }
-    const auto fill = [tabs, reader, languages, today](int index) {
+    const auto fill = [tabs, reader, languages, today, spelling](int index) {
         QWidget* page = tabs->widget(index);
         if (page == nullptr) {
             return;
         }
         if (page->layout() == nullptr) {
-            FillLanguagePage(page, reader, languages[static_cast<std::size_t>(index)], today);
+            FillLanguagePage(page, reader, languages[static_cast<std::size_t>(index)], today,
+                             spelling);
             QWidget::setTabOrder(tabs->tabBar(),
                                  page->findChild<QWidget*>(QStringLiteral("glance")));
             OrderTabs(page);
@@ -776,7 +785,8 @@ void SayDamage(QLabel* line, const ProgressReader& reader) {
 } // namespace
 
 std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
-                                            QDate today, const NeverWritten& never) {
+                                            QDate today, const NeverWritten& never,
+                                            const NumberWords& words) {
     auto window = std::make_unique<QDialog>(parent);
     window->setWindowTitle(QStringLiteral("My progress"));
     auto* layout = new QVBoxLayout(window.get());
@@ -793,7 +803,7 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
         damage->setWordWrap(true);
         damage->hide();
         layout->addWidget(damage);
-        QTabWidget* tabs = LanguageTabs(reader, *languages, today);
+        QTabWidget* tabs = LanguageTabs(reader, *languages, today, words);
         layout->addWidget(tabs);
         SayDamage(damage, *reader);
         QObject::connect(tabs, &QTabWidget::currentChanged, damage,
@@ -831,13 +841,17 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
     return window;
 }
 
-void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never) {
+void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never,
+                        const NumberWords& words, void (*followDesktop)(QWidget& window)) {
     // A dialog of the quiz's own window: Qt centres it over the quiz where the
     // window system lets a program place windows (X11), and makes it the
     // quiz's transient child, which a Wayland compositor places over it.
     QWidget* quiz = parent != nullptr ? parent->window() : nullptr;
     const std::unique_ptr<QDialog> window =
-        MakeProgressWindow(quiz, databasePath, QDate::currentDate(), never);
+        MakeProgressWindow(quiz, databasePath, QDate::currentDate(), never, words);
+    if (followDesktop != nullptr) {
+        followDesktop(*window);
+    }
     window->exec();
     // The quiz takes the keyboard again, as after its own message boxes.
     if (parent != nullptr) {

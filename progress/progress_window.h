@@ -7,6 +7,7 @@
 #pragma once
 
 #include "progress/export_file.h"
+#include "progress/number_words.h"
 #include "progress/progress_queries.h"
 
 #include <QDate>
@@ -19,16 +20,21 @@ namespace tavro::progress {
 
 // The window over the progress file, built but not shown; `today` is the
 // learner's calendar day, from which the spans and the glance line count.
-// Its export never writes into the places of `never` (export_file.h).
+// Its export never writes into the places of `never` (export_file.h); the
+// missed numbers are written as `words` spells them (number_words.h).
 std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
                                             QDate today = QDate::currentDate(),
-                                            const NeverWritten& never = {});
+                                            const NeverWritten& never = {},
+                                            const NumberWords& words = {});
 
 // The glance line: "Today: 12 answers, 83% right. This week: ...".
 QString GlanceText(const Glance& glance);
 
 // Shows it modally, centred over `parent` (a transient child of its window);
 // its export never writes into the places of `never`.
-void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never);
+// Before it shows, `followDesktop` (if any) is done to it.
+void ShowProgressWindow(QWidget* parent, const QString& databasePath, const NeverWritten& never,
+                        const NumberWords& words = {},
+                        void (*followDesktop)(QWidget& window) = nullptr);
 
 } // namespace tavro::progress

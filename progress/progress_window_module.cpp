@@ -3,7 +3,9 @@
 #include "progress/progress_window.h"
 
 extern "C" tavro::Status tavro_progress_window(QWidget* parent, const QString& databasePath,
-                                               const tavro::progress::NeverWritten& never) {
-    tavro::progress::ShowProgressWindow(parent, databasePath, never);
+                                               const tavro::progress::NeverWritten& never,
+                                               const tavro::progress::NumberWords& words,
+                                               tavro::progress::FollowDesktop followDesktop) {
+    tavro::progress::ShowProgressWindow(parent, databasePath, never, words, followDesktop);
     return {};
 }

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth imagemagick xdotool qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme dbus-x11
   qt6-wayland weston openbox x11-utils at-spi2-core python3-pyatspi
   gnome-shell xwayland gnome-screenshot
-  kwin-wayland kwin-style-breeze
+  kwin-wayland kwin-x11 kwin-style-breeze
   orca speech-dispatcher speech-dispatcher-espeak-ng python3-speechd libspeechd-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-dejavu-core

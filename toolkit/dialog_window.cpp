@@ -1,6 +1,7 @@
 #include "toolkit/dialog_window.h"
 
 #include "toolkit/accessible.h"
+#include "toolkit/box_layout.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/menu_accessible.h"
 #include "toolkit/mnemonic.h"
@@ -188,6 +189,14 @@ int DialogWindow::RunModal() {
         QTimer::singleShot(0, this, [this] { HoldWindowSize(*this, minimumSize()); });
     }
     return exec();
+}
+
+// A window with an owner (the About box) opens centred over it.
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (parentWidget() != nullptr) {
+        CentreOverOwner(*this);
+    }
 }
 
 // Qt centres a window that has no owner a little above the middle, allowing

@@ -1,6 +1,7 @@
 #include "toolkit/wnd.h"
 
 #include "toolkit/app.h"
+#include "toolkit/box_layout.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/dialog_window.h"
 #include "toolkit/palette.h"
@@ -45,6 +46,19 @@ void ReadTextAs(QMessageBox& box, const QString& spoken) {
         label->setAccessibleName(spoken);
     }
 }
+
+// A box that opens centred over the window it belongs to, once it knows its
+// size (Qt's box settles it as it is shown).
+class OwnedMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOverOwner(*this);
+    }
+};
 
 } // namespace
 
@@ -135,7 +149,7 @@ int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT type,
 int CWnd::ShowMessageBox(std::string_view text, std::optional<std::string_view> caption, UINT type,
                          const QString& spoken) {
     QWidget* owner = m_hWnd != nullptr ? m_hWnd->window() : nullptr;
-    QMessageBox box(owner);
+    OwnedMessageBox box(owner);
     box.setWindowTitle(caption.has_value() ? DecodeCp1252(*caption)
                                            : QString::fromStdString(AfxGetAppName()));
     box.setTextFormat(Qt::PlainText);
@@ -144,6 +158,8 @@ int CWnd::ShowMessageBox(std::string_view text, std::optional<std::string_view> 
     box.setIcon(IconOf(type));
     box.setStandardButtons(ButtonsOf(type));
     box.setDefaultButton(DefaultOf(type));
+    FollowPlatformButtonIcons(box);
+    CentreTextWithoutIcon(box);
     ApplyDialogPalette(&box);
     const int chosen = box.exec();
     ReturnToOwner(owner);

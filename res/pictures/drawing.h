@@ -52,9 +52,9 @@ QImage DrawFlag(int language, int scale);
 // The program icon: 32 x 32 when `large`, else 16 x 16, times `scale`.
 QImage DrawIcon(bool large, int scale);
 
-// The program icon for desktop themes, `size` pixels square: at 16 and 32
-// the window's own small and large icons, at other sizes the large icon's
-// digits drawn smooth and outlined from the same shapes as the scalable icon.
+// The program icon for desktop themes, `size` pixels square, drawn for that
+// size: at 16 and 32 the window's own small and large icons, up to 48 in
+// whole pixels, above that smooth from the same shapes as the scalable icon.
 QImage DrawThemeIcon(int size);
 // The scalable icon as an SVG document, from the same shapes.
 std::string ThemeIconSvg();

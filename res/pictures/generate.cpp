@@ -34,7 +34,7 @@ static_assert(drawing::kScales.size() == embedded::kScaleCount);
 
 namespace {
 
-constexpr std::array kThemeIconSizes = {16, 32, 48, 64, 128, 256};
+constexpr std::array kThemeIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 class SourceWriter {
   public:

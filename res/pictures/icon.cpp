@@ -1,12 +1,14 @@
-// The program icon, in the plain colours of a 16-colour icon: no blending, so
-// every pixel is either fully transparent or one of the icon's colours. The
-// icon for desktop themes draws the large icon's digits smooth, from shapes.
+// The program icon: the digits 1 2 3 over 4 5, each in its colour and ringed
+// in black, drawn for each size. Up to 48 pixels in the plain colours of a
+// 16-colour icon (no blending: every pixel is fully transparent or one of the
+// icon's colours), above that smooth, from the digits' shapes.
 #include "res/pictures/drawing.h"
 #include "res/pictures/paint_helpers.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -36,22 +38,81 @@ const std::array<Digit, 5>& Digits() {
     return digits;
 }
 
-QFont DigitFont() {
-    return PictureFont(kDigitPixelSize, QFont::Black);
+QFont DigitFont(int pixelSize = kDigitPixelSize) {
+    return PictureFont(pixelSize, QFont::Black);
 }
 
-QImage DrawLargeIcon(int scale) {
-    QImage image(32 * scale, 32 * scale, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    QFont font = DigitFont();
+// Every digit of every size is ringed in this colour, so that the light
+// digits (white, yellow) read on a light title bar; on a dark one the
+// digits' own colours carry them.
+const QColor kRing(0, 0, 0);
+
+// The ring's thickness in device pixels: one up to 63 pixels, then a
+// thirty-second of the size, the weight of one pixel of the 32 x 32 icon.
+int RingWidth(int size) {
+    return std::max(1, size / 32);
+}
+
+// The cell of `digit` in an icon of `size` pixels: the 32 x 32 icon's cell, scaled.
+QRectF CellAt(const Digit& digit, int size) {
+    const qreal scale = size / 32.0;
+    return {QPointF(digit.topLeft) * scale, QSizeF(kDigitCell) * scale};
+}
+
+// Where `digit` has ink when drawn for an icon of `size` pixels, in whole
+// pixels: the font's own hinting at that size, not a picture shrunk or blown up.
+QImage CrispInk(const Digit& digit, int size) {
+    QImage ink(size, size, QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    QPainter painter(&ink);
+    QFont font = DigitFont(qRound(kDigitPixelSize * size / 32.0));
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(CellAt(digit, size), Qt::AlignCenter, QString(QChar(digit.character)));
+    return ink;
+}
+
+// Whether any pixel within `reach` of (x, y), in a square, has ink.
+bool InkNear(const QImage& ink, int x, int y, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (ink.rect().contains(x + dx, y + dy) && qAlpha(ink.pixel(x + dx, y + dy)) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The icon in whole pixels of plain colours, as a 16-colour icon: each digit
+// drawn at the size, then ringed pixel by pixel. The rings go first, so that
+// a ring never covers a neighbour's digit.
+QImage DrawCrispIcon(int size) {
+    std::vector<QImage> inks;
     for (const Digit& digit : Digits()) {
-        painter.setPen(digit.colour);
-        painter.drawText(QRect(digit.topLeft, kDigitCell), Qt::AlignCenter,
-                         QString(QChar(digit.character)));
+        inks.push_back(CrispInk(digit, size));
+    }
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const int reach = RingWidth(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            for (const QImage& ink : inks) {
+                if (InkNear(ink, x, y, reach)) {
+                    image.setPixelColor(x, y, kRing);
+                }
+            }
+        }
+    }
+    for (std::size_t index = 0; index < inks.size(); ++index) {
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (qAlpha(inks[index].pixel(x, y)) != 0) {
+                    image.setPixelColor(x, y, Digits()[index].colour);
+                }
+            }
+        }
     }
     return image;
 }
@@ -102,8 +163,7 @@ QImage DrawSmallIcon(int scale) {
     QPainter painter(&image);
     // The ring first, round every pixel of every glyph; then the glyphs.
     ForEachGlyphPixel([&painter, scale](QPoint pixel, const QColor&) {
-        painter.fillRect(QRect(pixel * scale - QPoint(1, 1), QSize(scale + 2, scale + 2)),
-                         Qt::black);
+        painter.fillRect(QRect(pixel * scale - QPoint(1, 1), QSize(scale + 2, scale + 2)), kRing);
     });
     ForEachGlyphPixel([&painter, scale](QPoint pixel, const QColor& colour) {
         painter.fillRect(QRect(pixel * scale, QSize(scale, scale)), colour);
@@ -117,10 +177,6 @@ struct DigitShape {
     QPainterPath outline;
     QColor colour;
 };
-
-// A thin dark rim keeps the light digits apart from a light background.
-const QColor kRim(40, 40, 40);
-constexpr qreal kRimWidth = 0.8;
 
 std::vector<DigitShape> DigitShapes() {
     std::vector<DigitShape> shapes;
@@ -171,38 +227,71 @@ std::string ColourName(QColor colour) {
     return colour.name(QColor::HexRgb).toStdString();
 }
 
-} // namespace
-
-QImage DrawIcon(bool large, int scale) {
-    return large ? DrawLargeIcon(scale) : DrawSmallIcon(scale);
+const char* FillRule(const DigitShape& shape) {
+    return shape.outline.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
 }
 
-QImage DrawThemeIcon(int size) {
-    if (size == 16 || size == 32) {
-        return DrawIcon(size == 32, 1);
-    }
+// Up to this size the icon is drawn in whole pixels; above it the digits'
+// shapes are smooth enough to be drawn as shapes.
+constexpr int kLargestCrispSize = 48;
+
+// The icon drawn smooth from the digits' shapes: all the rings, each a
+// stroke twice the ring's width round its digit (half of it outside), then
+// all the digits over them.
+QImage DrawSmoothIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
-    for (const DigitShape& shape : DigitShapes()) {
-        painter.setPen(QPen(kRim, kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const std::vector<DigitShape> shapes = DigitShapes();
+    painter.setPen(QPen(kRing, 2.0 * RingWidth(size) * 32.0 / size, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.setBrush(kRing);
+    for (const DigitShape& shape : shapes) {
+        painter.drawPath(shape.outline);
+    }
+    painter.setPen(Qt::NoPen);
+    for (const DigitShape& shape : shapes) {
         painter.setBrush(shape.colour);
         painter.drawPath(shape.outline);
     }
     return image;
 }
 
+// The icon of `size` device pixels, drawn for that size.
+QImage DrawIconOfSize(int size) {
+    if (size == 16) {
+        return DrawSmallIcon(1);
+    }
+    return size <= kLargestCrispSize ? DrawCrispIcon(size) : DrawSmoothIcon(size);
+}
+
+} // namespace
+
+QImage DrawIcon(bool large, int scale) {
+    return large ? DrawIconOfSize(32 * scale) : DrawSmallIcon(scale);
+}
+
+QImage DrawThemeIcon(int size) {
+    return DrawIconOfSize(size);
+}
+
 std::string ThemeIconSvg() {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
                       "viewBox=\"0 0 32 32\">\n";
-    for (const DigitShape& shape : DigitShapes()) {
-        const char* rule = shape.outline.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
-        svg += "  <path fill=\"" + ColourName(shape.colour) + "\" fill-rule=\"" + rule +
-               "\" stroke=\"" + ColourName(kRim) + "\" stroke-width=\"" + Number(kRimWidth) +
-               "\" stroke-linejoin=\"round\" d=\"" + PathData(shape.outline) + "\"/>\n";
+    const std::vector<DigitShape> shapes = DigitShapes();
+    // The rings under all the digits, as the smooth icon draws them.
+    const std::string ring = ColourName(kRing);
+    for (const DigitShape& shape : shapes) {
+        svg += "  <path fill=\"" + ring + "\" fill-rule=\"" + FillRule(shape) + "\" stroke=\"" +
+               ring + "\" stroke-width=\"2\" stroke-linejoin=\"round\" d=\"" +
+               PathData(shape.outline) + "\"/>\n";
+    }
+    for (const DigitShape& shape : shapes) {
+        svg += "  <path fill=\"" + ColourName(shape.colour) + "\" fill-rule=\"" + FillRule(shape) +
+               "\" d=\"" + PathData(shape.outline) + "\"/>\n";
     }
     return svg + "</svg>\n";
 }

@@ -2,8 +2,9 @@
 # The program on GNOME's own desktop, started as a user starts it there (no
 # QT_QPA_PLATFORM): gnome-shell 43, headless, on Wayland (the program's
 # window goes through Xwayland) or on X11 (in Xvfb). GNOME decorates the
-# window (its title bar, no maximize); Help, the quit question and the
-# summary open centred over the quiz as its modal transients; a typed answer
+# window (its title bar, no maximize); Help, the About box (from the window
+# menu, by keys), the quit question and the summary open centred over the
+# quiz as its modal transients, without maximize or minimize; a typed answer
 # scores; Minimize from the window menu minimizes without the window asking
 # for attention (GNOME's "is ready" notification); the program ends with 0.
 # Usage: gnome_session_test.sh <tavro> wayland|x11
@@ -117,6 +118,13 @@ accept_box() {
     fail "the box did not close on Enter"
 }
 
+# GNOME offers neither Maximize nor Minimize for a box of the quiz.
+expect_no_resizing() {
+    local allowed
+    allowed=$(xprop -id "$2" _NET_WM_ALLOWED_ACTIONS)
+    ! grep -Eq 'MAXIMIZE|MINIMIZE' <<<"$allowed" || fail "$1 can be maximized or minimized: $allowed"
+}
+
 # Help: the focus moves from the answer box past the focus button.
 xdotool key Tab Tab space
 help=$(await_box 'General Help')
@@ -125,8 +133,24 @@ if [ -n "${TAVRO_SESSION_SHOTS:-}" ]; then
     gnome-screenshot -f "$out/shot.png"
     cp "$out/shot.png" "$TAVRO_SESSION_SHOTS/gnome-$session.png"
 fi
+expect_no_resizing Help "$help"
 accept_box "$help"
 wait_until 20 is_active "$quiz" || fail "the quiz did not take the focus back from Help"
+
+# The About box, from the program's window menu (the menu key in the
+# answer box, then its About item).
+xdotool key shift+Tab shift+Tab
+popups() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+windows_before=$(popups)
+xdotool key Menu
+menu_open() { [ "$(popups)" -gt "$windows_before" ]; }
+wait_until 20 menu_open || fail "the window menu did not open"
+xdotool key a
+about=$(await_box 'About Tavro')
+expect_centred About "$about" "$quiz"
+expect_no_resizing About "$about"
+accept_box "$about"
+wait_until 20 is_active "$quiz" || fail "the quiz did not take the focus back from About"
 
 # A typed answer scores: English (its question shows), 0, Tab, Enter.
 wait_until 20 question_band "$quiz" "$out/blank.ppm" || fail "the quiz could not be read"
@@ -165,9 +189,11 @@ wait_until 20 is_active "$quiz" || fail "the quiz could not be restored"
 xdotool mousemove --window "$quiz" 461 415 click 1
 question=$(await_box Numbers)
 expect_centred "the quit question" "$question" "$quiz"
+expect_no_resizing "the quit question" "$question"
 accept_box "$question" y  # Yes
 summary=$(await_box Score)
 expect_centred "the summary" "$summary" "$quiz"
+expect_no_resizing "the summary" "$summary"
 accept_box "$summary"
 status=0
 await_end "$program_pid" || status=$?

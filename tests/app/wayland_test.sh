@@ -2,7 +2,8 @@
 # The program on Wayland, natively (Qt's wayland plugin) under weston, nested
 # in Xvfb with its x11 backend so that its seat takes keys and clicks from
 # xdotool: the window's contents are the X11 window's, a right and a wrong
-# answer are scored through weston's keyboard, and a click on the maximize
+# answer are scored through weston's keyboard, Help opens as a dialog of the
+# quiz (its toplevel's parent), and a click on the maximize
 # button of the title bar that Qt draws leaves the program running with its
 # score.
 # Usage: wayland_test.sh <tavro>
@@ -61,7 +62,9 @@ done
 
 # Numbers up to 1: each question is 0 or 1, so that answering 0 until the
 # verdict says right plays a right answer as well as wrong ones.
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" --up-to 1 2>"$out/tavro.log" &
+# The protocol log shows what the program asks of weston for each window.
+WAYLAND_DEBUG=client WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" --up-to 1 \
+    2>"$out/tavro.log" &
 program_pid=$!
 
 # weston's output in Xvfb starts at 0,0; the program's window, title bar
@@ -167,6 +170,27 @@ done
 echo "answers scored through weston's keyboard: ${right:-0} right, ${wrong:-0} wrong"
 [ -n "$right" ] && [ -n "$wrong" ] || fail "no right and wrong answer both in 20 turns"
 cp "$previous" "$out/second.ppm"
+
+# Help from the keyboard (past the focus button): a dialog of the quiz, its
+# toplevel given the quiz's as its parent. weston places it where it likes:
+# a Wayland client has no say in where its windows go.
+toplevel_titled() {
+    sed -n "s/.*-> xdg_toplevel@\([0-9]*\)\.set_title(\"$1\")\$/\1/p" "$out/tavro.log" | tail -n 1
+}
+xdotool key Tab Tab space
+help_shown() { [ -n "$(toplevel_titled 'General Help')" ]; }
+await "Help on Wayland" help_shown
+quiz_toplevel=$(toplevel_titled 'Tavro 2.0 ')
+help_toplevel=$(toplevel_titled 'General Help')
+grep -q "xdg_toplevel@$help_toplevel\.set_parent(xdg_toplevel@$quiz_toplevel)" "$out/tavro.log" ||
+    fail "Help is not a dialog of the quiz: no set_parent to the quiz's toplevel"
+echo "Help: its toplevel (@$help_toplevel) a dialog of the quiz's (@$quiz_toplevel)"
+if [ -n "${TAVRO_SESSION_SHOTS:-}" ]; then
+    import -window root "$TAVRO_SESSION_SHOTS/weston.png"
+fi
+xdotool key Return
+help_closed() { grep -q "xdg_toplevel@$help_toplevel\.destroy()" "$out/tavro.log"; }
+await "Help to close on Enter" help_closed
 
 # The maximize button sits 40 px left of the title bar's right end.
 restored_width=$width

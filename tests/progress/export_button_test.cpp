@@ -204,7 +204,7 @@ TEST(ExportButton, NeverWritesOverThePlacesTheProgramGivesIt) {
         modal->close();
         return Answered::kAll;
     });
-    EXPECT_TRUE(tavro_progress_module()->showWindow(nullptr, progress, never).Ok());
+    EXPECT_TRUE(tavro_progress_module()->showWindow(nullptr, progress, never, {}, nullptr).Ok());
 
     EXPECT_FALSE(answers.TimedOut());
     EXPECT_TRUE(told.startsWith(QDir::toNativeSeparators(settings) +

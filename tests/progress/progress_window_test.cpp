@@ -655,6 +655,11 @@ TEST_F(ProgressWindowTest, ExportSaysWhereTheFileWentOnALineTheFocusComesTo) {
     auto* said = Find<QLabel>(window.get(), QStringLiteral("exportStatus"));
     ASSERT_NE(said, nullptr);
     EXPECT_FALSE(said->isVisible());
+    auto* lower = Find<QChartView>(window.get(), QStringLiteral("answersPerDay"));
+    ASSERT_NE(lower, nullptr);
+    QApplication::processEvents();
+    lower->grab();
+    const QRectF lowerPlot = lower->chart()->plotArea();
     exportButton->click();
     EXPECT_TRUE(said->isVisible());
     EXPECT_EQ(said->text().toStdString(),
@@ -663,6 +668,17 @@ TEST_F(ProgressWindowTest, ExportSaysWhereTheFileWentOnALineTheFocusComesTo) {
     QFile csv(target);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().count('\n'), 16);
+    // The line takes its room from the window, not from the lower chart: its
+    // plot keeps its size, and its dates stay whole inside what its view shows.
+    QApplication::processEvents();
+    lower->grab();
+    EXPECT_EQ(lower->chart()->plotArea().height(), lowerPlot.height());
+    ExpectTimeLabels(lower, "after the export");
+    const QRectF seen = lower->mapToScene(lower->viewport()->rect()).boundingRect();
+    for (const Label& label : LabelsOf(lower, Qt::AlignBottom)) {
+        EXPECT_TRUE(seen.contains(label.at))
+            << label.text.toStdString() << " outside the view after the export";
+    }
 }
 
 TEST_F(ProgressWindowTest, WithoutAFileItSaysHowToStartInAWindowOfItsSize) {

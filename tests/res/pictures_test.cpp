@@ -512,8 +512,9 @@ TEST(IconPictures, LargeShowsFiveColouredDigitsOnATransparentGround) {
             opaque += alpha == 255 ? 1 : 0;
         }
     }
+    // The digits and their rings, on a ground that shows round them.
     EXPECT_GT(opaque, 100);
-    EXPECT_LT(opaque, 32 * 32 / 2);
+    EXPECT_LT(opaque, 32 * 32 * 3 / 4);
     for (const QColor colour : {QColor(255, 255, 255), QColor(128, 128, 128), QColor(0, 255, 0),
                                 QColor(255, 255, 0), QColor(0, 255, 255)}) {
         EXPECT_TRUE(Shows(icon, icon.rect(), colour, 0)) << Describe(colour);

@@ -8,6 +8,7 @@
 #include "progress/progress_module.h"
 #include "progress/sqlite_progress.h"
 #include "res/resource.h"
+#include "tests/progress/stored_days.h"
 #include "tests/support/quiz_driver.h"
 #include "tests/support/quiz_screen.h"
 #include "tests/support/ui_script.h"
@@ -483,6 +484,47 @@ TEST_F(Practice, KeepMyProgressFromTheMenuAndMyProgressShowsIt) {
     EXPECT_EQ(Scores.totalAttempts, 4);
     EXPECT_EQ(Stored(QStringLiteral("practice/keepProgress")), QStringLiteral("false"));
 }
+
+// The words My progress gives the numbers most often missed, in German,
+// where today's spelling writes a number below a million as one word
+// (Duden, "Die deutsche Rechtschreibung", rule on cardinal numbers:
+// "dreiundneunzig"), and the program's tables as the original did.
+struct MissedWordsRow {
+    bool standardSpelling;
+    const char* words;
+};
+
+void PrintTo(const MissedWordsRow& row, std::ostream* out) {
+    *out << (row.standardSpelling ? "standard spelling" : "the tables' spelling");
+}
+
+class MissedNumbersWords : public Practice, public testing::WithParamInterface<MissedWordsRow> {};
+
+TEST_P(MissedNumbersWords, AreInTheSpellingTheLearnerPractises) {
+    const MissedWordsRow& row = GetParam();
+    ASSERT_EQ(progress::StoreDays(ProgressPath(), kGerman, {{QDate::currentDate(), 1, 2}}, {93})
+                  .toStdString(),
+              "");
+    application.SetLearnerOptions({.standardSpelling = row.standardSpelling});
+    ThenChooseItem({kPractice, kMyProgress});
+    QString words;
+    script.Then(
+        "My progress", [] { return ActiveDialogTitled(QStringLiteral("My progress")); },
+        [&] {
+            QDialog* window = ActiveDialogTitled(QStringLiteral("My progress"));
+            auto* missed = window->findChild<QTableWidget*>(QStringLiteral("missed"));
+            if (missed != nullptr && missed->rowCount() > 0) {
+                words = missed->item(0, 2)->text();
+            }
+            window->reject();
+        });
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    EXPECT_EQ(words.trimmed().toStdString(), row.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, MissedNumbersWords,
+                         testing::Values(MissedWordsRow{true, "Dreiundneunzig"},
+                                         MissedWordsRow{false, "Drei und neunzig"}));
 
 // Without a home folder neither the choice nor the progress can be kept:
 // choosing Keep my progress says so in one message, not one for each.
