@@ -12,7 +12,6 @@
 
 namespace tavro {
 
-
 namespace times {
 
 const TimeRules* RulesOf(Language language) {
