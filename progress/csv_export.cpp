@@ -209,11 +209,16 @@ Failure PartlyExported(const QString& databasePath, const QString& csvPath,
             .detail = {}};
 }
 
-Result<std::int64_t> ExportCsv(const QString& databasePath, const std::string& csvPath,
-                               const NeverWritten& never) {
-    // The target is checked before the progress is read, so that a refused
-    // one leaves every file as it was; nor is the file read ever written
-    // over, whoever gave the places.
+// Where an export goes, checked before the progress is read so that a
+// refused one leaves every file as it was (nor is the file read ever
+// written over, whoever gave the places), and the progress opened to read.
+struct OpenExport {
+    ExportTarget target;
+    std::unique_ptr<SqlConnection> connection;
+};
+
+Result<OpenExport> OpenedForExport(const QString& databasePath, const std::string& csvPath,
+                                   const NeverWritten& never) {
     NeverWritten guarded = never;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         guarded.files.push_back(QFile::encodeName(databasePath).toStdString() + suffix);
@@ -222,15 +227,26 @@ Result<std::int64_t> ExportCsv(const QString& databasePath, const std::string& c
     if (!target) {
         return target.Error();
     }
-    const Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
+    Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
     if (!connection) {
         return connection.Error();
     }
+    return OpenExport{std::move(*target), std::move(*connection)};
+}
+
+Result<std::int64_t> ExportCsv(const QString& databasePath, const std::string& csvPath,
+                               const NeverWritten& never) {
+    Result<OpenExport> opened = OpenedForExport(databasePath, csvPath, never);
+    if (!opened) {
+        return opened.Error();
+    }
+    ExportTarget& target = opened->target;
+    SqlConnection& connection = *opened->connection;
     SalvageCount count;
     // A file is written aside and put in place only when whole: a failed
     // export leaves no file, and a file that was there as it was.
-    const Status exported = WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
-        Result<SalvageCount> written = WriteAnswers(**connection, csv);
+    const Status exported = WriteExport(std::move(target), [&](QIODevice& csv) -> Status {
+        Result<SalvageCount> written = WriteAnswers(connection, csv);
         if (!written) {
             return CannotRead(databasePath, written.Error().detail);
         }
@@ -288,23 +304,17 @@ void WritePatterns(const PatternMemory& memory, std::int64_t nowMs, QIODevice& c
 
 Status ExportPatterns(const QString& databasePath, const std::string& csvPath,
                       const NeverWritten& never, std::int64_t nowMs) {
-    NeverWritten guarded = never;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        guarded.files.push_back(QFile::encodeName(databasePath).toStdString() + suffix);
+    Result<OpenExport> opened = OpenedForExport(databasePath, csvPath, never);
+    if (!opened) {
+        return opened.Error();
     }
-    Result<ExportTarget> target = FindExportTarget(csvPath, guarded);
-    if (!target) {
-        return target.Error();
-    }
-    const Result<std::unique_ptr<SqlConnection>> connection = OpenToRead(databasePath);
-    if (!connection) {
-        return connection.Error();
-    }
-    const Result<DerivedPatterns> derived = DerivedForReading(**connection);
+    ExportTarget& target = opened->target;
+    SqlConnection& connection = *opened->connection;
+    const Result<DerivedPatterns> derived = DerivedForReading(connection);
     if (!derived) {
         return CannotRead(databasePath, derived.Error().detail);
     }
-    return WriteExport(std::move(*target), [&](QIODevice& csv) -> Status {
+    return WriteExport(std::move(target), [&](QIODevice& csv) -> Status {
         WritePatterns(derived->memory, nowMs, csv);
         return {};
     });
