@@ -1,10 +1,11 @@
 // The kinds' answers and questions under arbitrary input: any typed bytes
 // against any value of any kind in any language, and any words handed to the
 // drill. Besides the sanitizers' own checks: the kind's own written answer
-// and its bare digits are always right, and an answer scored moves the score
-// book by exactly one.
+// is always right, and so are its bare digits but for a kind said as a
+// phrase, and an answer scored moves the score book by exactly one.
 #include "engine/drill.h"
 #include "engine/kind_answer.h"
+#include "engine/up_to_draw.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -35,13 +36,20 @@ void ScoreAnything(FuzzedDataProvider& input, Drill& drill) {
     const auto kind = static_cast<Kind>(input.ConsumeIntegralInRange(1, kKindCount - 1));
     const auto language =
         static_cast<Language>(input.ConsumeIntegralInRange(0, kLanguageCount - 1));
-    const int value = input.ConsumeIntegralInRange(0, 1'000'000'000);
+    // A kind said as a phrase has values of its own (minutes, yyyymmdd,
+    // cents): one of them, by its index; any other kind any value.
+    const KindFacts& facts = FactsOf(kind);
+    const bool phrase = facts.phrase != nullptr;
+    const int value =
+        phrase ? KindValueAt(kind, language, input.ConsumeIntegralInRange(facts.first, facts.last))
+               : input.ConsumeIntegralInRange(0, 1'000'000'000);
     const std::string typed = input.ConsumeBytesAsString(input.ConsumeIntegralInRange(0, 64));
     const std::string words = input.ConsumeBytesAsString(input.ConsumeIntegralInRange(0, 600));
 
     Require(AcceptsAnswer(kind, language, value, WrittenAnswer(kind, language, value)),
             "the written answer is right");
-    Require(AcceptsAnswer(kind, language, value, ExpectedDigits(value)), "the digits are right");
+    Require(phrase || AcceptsAnswer(kind, language, value, ExpectedDigits(value)),
+            "the digits are right");
     (void)HintOf(kind, language);
 
     const Question question = drill.AskKind(language, kind, value, words);
