@@ -93,6 +93,24 @@ class GuardedApplication : public QApplication {
     }
 };
 
+// Qt goes on without a thread it could not make (as where a limit on the
+// address space leaves no room for a thread's stack), but without its
+// display connection's reader the window never comes up: say so at once, in
+// one line with the system's reason, instead of waiting for the watchdog.
+void StopIfAThreadWasNotMade(const std::vector<HeldMessage>& held) {
+    static const QString kThreadNotMade = QStringLiteral("QThread::start: Thread creation error");
+    for (const HeldMessage& message : held) {
+        if (message.text.startsWith(kThreadNotMade)) {
+            const QString reason = message.text.mid(kThreadNotMade.size()).trimmed();
+            std::fputs(
+                CannotStartLine("a thread could not be made " + reason.toStdString()).c_str(),
+                stderr);
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+}
+
 // Qt's arguments: the program's path, and the platform where the program
 // chooses it. Qt keeps references to them for the application's lifetime.
 struct QtArguments {
@@ -128,6 +146,7 @@ std::unique_ptr<QApplication> OpenDisplay(const char* programPath) {
         std::make_unique<GuardedApplication>(arguments.count, arguments.pointers.data());
     qInstallMessageHandler(previous);
     heldMessages = nullptr;
+    StopIfAThreadWasNotMade(held);
     for (const HeldMessage& message : held) {
         qt_message_output(message.type, QMessageLogContext(), message.text);
     }

@@ -67,7 +67,7 @@ quiz=$(await_window "$program_pid" '^Tavro 2\.0 $') ||
 # shell is asked to leave it (a key could reach the quiz instead) until it
 # says it has, and the quiz, its one window, has the focus.
 shell_overview() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    gdbus call --session --timeout 10 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}" \
         2>>"$out/shell_calls.log"
 }

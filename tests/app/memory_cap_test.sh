@@ -23,16 +23,22 @@ trap cleanup EXIT
 mkdir -m 700 "$scratch/runtime"
 failures=0
 
-# run <MiB> <platform> <display>: prints "shown", or "exit <status>" and
-# what was said.
+# run <MiB> <platform> <display> [<stack MiB>]: prints "shown", or "exit
+# <status>" and what was said. The desktop the tests were started from is
+# left out: its theme (GTK's, and GL through it, on GNOME) would be loaded
+# under the limit too, and the table is for the program on a bare display.
 run() {
-    local mib=$1 platform=$2 display=$3 out pid
+    local mib=$1 platform=$2 display=$3 stack=${4:-} out pid
     out=$(mktemp "$scratch/out.XXXXXX")
     (
         ulimit -v $((mib * 1024))
-        exec env -u WAYLAND_DISPLAY HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
-            XDG_RUNTIME_DIR="$scratch/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
-            QT_QPA_PLATFORM="$platform" DISPLAY="$display" "$program"
+        [ -z "$stack" ] || ulimit -s $((stack * 1024))
+        exec env -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP \
+            -u DESKTOP_SESSION -u XDG_SESSION_TYPE -u KDE_FULL_SESSION -u GTK_MODULES \
+            -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE HOME="$scratch" \
+            XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
+            DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM="$platform" DISPLAY="$display" \
+            "$program"
     ) >"$out" 2>&1 &
     pid=$!
     # On X the window is seen as it shows. Offscreen no window can be seen:
@@ -74,10 +80,11 @@ run() {
     echo "exit $? $(cat "$out")"
 }
 
-# check <MiB> <platform> <display> <expected: shown | refused | one line>
+# check <MiB> <platform> <display> <expected: shown | refused | one line |
+# no thread> [<stack MiB>]
 check() {
     local outcome expected=$4
-    outcome=$(run "$1" "$2" "$3")
+    outcome=$(run "$1" "$2" "$3" "${5:-}")
     local ok=no
     case $expected in
     shown) [ "$outcome" = shown ] && ok=yes ;;
@@ -92,8 +99,17 @@ check() {
         [ "${outcome%% *}" = exit ] && [ "$status" -ne 0 ] && [ "$status" -lt 128 ] &&
             [ "$(printf '%s\n' "$outcome" | wc -l)" -eq 1 ] && ok=yes
         ;;
+    "no thread")
+        # Said at once, before the watchdog's 10 s, in one line with the
+        # system's reason.
+        case $outcome in
+        "exit 1 Tavro cannot start: a thread could not be made ("*").")
+            [ "$(printf '%s\n' "$outcome" | wc -l)" -eq 1 ] && ok=yes
+            ;;
+        esac
+        ;;
     esac
-    echo "ulimit -v $1 MiB, $2: $outcome"
+    echo "ulimit -v $1 MiB${5:+, ulimit -s $5 MiB}, $2: $outcome"
     if [ "$ok" != yes ]; then
         echo "  expected: $expected"
         failures=$((failures + 1))
@@ -116,4 +132,8 @@ fi
 for row in "100 refused" "128 shown" "160 shown"; do
     check "${row%% *}" xcb ":$number" "${row#* }"
 done
+# Room for the program but not for a thread of Qt's: each asks for a stack
+# of the stack limit, here more than the whole address space. The watchdog's
+# own thread has a small stack of its own.
+check 160 xcb ":$number" "no thread" 200
 exit $((failures > 0))

@@ -77,14 +77,14 @@ end_session_processes() {
     done
 }
 
-# Polls `condition` (a command) every 0.2 s for up to `seconds`.
+# Polls `condition` (a command) every 0.2 s for up to `seconds` by the
+# clock: on a loaded machine each look (a D-Bus call, an X client) can take
+# a second or more, and a bound counted in looks would stretch with them.
 wait_until() {
-    local seconds=$1
+    local deadline=$((SECONDS + $1))
     shift
-    local tries=$((seconds * 5))
-    while ! "$@" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+    until "$@" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.2
     done
 }

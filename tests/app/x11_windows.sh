@@ -44,11 +44,12 @@ expect_centred() {
 question_band() { import -window "$1" -crop 560x40+0+230 +repage "ppm:$2"; }
 feedback_band() { import -window "$1" -crop 400x70+0+370 +repage "ppm:$2"; }
 
-# Waits up to 20 s for a band (question_band or feedback_band) of the
+# Waits up to 30 s for a band (question_band or feedback_band) of the
 # window to differ from `before`.
 await_band_change() {
-    local band=$1 window=$2 before=$3 after=$4
-    for _ in $(seq 100); do
+    local band=$1 window=$2 before=$3 after=$4 deadline=$((SECONDS + 30))
+    # By the clock: a capture can take seconds on a loaded machine.
+    while [ "$SECONDS" -lt "$deadline" ]; do
         if "$band" "$window" "$after" 2>/dev/null && ! cmp -s "$before" "$after"; then
             return 0
         fi
@@ -57,10 +58,10 @@ await_band_change() {
     return 1
 }
 
-# Waits up to 10 s for the program's process to end; returns its status.
+# Waits up to 30 s for the program's process to end; returns its status.
 await_end() {
-    local pid=$1
-    for _ in $(seq 100); do
+    local pid=$1 deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
