@@ -243,9 +243,12 @@ class WindowDescription : public QObject {
 
   protected:
     // Left once it has been active: a window may be told it is not active
-    // before it first is.
+    // before it first is. Active is also what the window says of itself at
+    // any event, for an activation that came before this filter heard it.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate) {
+        if (event->type() == QEvent::WindowActivate ||
+            (!activated_ && watched->isWidgetType() &&
+             static_cast<QWidget*>(watched)->isActiveWindow())) {
             activated_ = true;
         }
         if (event->type() == QEvent::WindowDeactivate && activated_) {
