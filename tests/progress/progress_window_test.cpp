@@ -462,8 +462,11 @@ QStringList TabCycle(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return stops;
 }
 
-const QStringList kPageStops = {QStringLiteral("span"), QStringLiteral("days"),
-                                QStringLiteral("missed")};
+// What to practise next sits under the glance line; the patterns' table
+// beside the missed numbers.
+const QStringList kPageStops = {QStringLiteral("patternsLine"), QStringLiteral("span"),
+                                QStringLiteral("days"), QStringLiteral("missed"),
+                                QStringLiteral("patterns")};
 
 void ExpectCycleThroughPage(const QStringList& cycle, QWidget* page) {
     const QStringList expected =
@@ -561,7 +564,7 @@ TEST_F(ProgressWindowTest, TabGoesThroughEachControlOnceAndOutOfTheTables) {
 
     // Ctrl+Tab from within a table shows the next language and brings the
     // focus to its glance line; Tab goes through that page's controls.
-    for (int press = 0; press < 2; ++press) {
+    for (int press = 0; press < 3; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     ASSERT_EQ(StopName(QApplication::focusWidget()), QStringLiteral("days"));
