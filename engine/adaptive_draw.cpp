@@ -1,6 +1,7 @@
 #include "engine/adaptive_draw.h"
 
 #include "engine/drill.h"
+#include "engine/mistakes.h"
 #include "engine/patterns.h"
 #include "engine/up_to_draw.h"
 
@@ -141,6 +142,51 @@ DrawnValue AdaptiveDraw::Next(Language language, Kind kind, int upTo, const Patt
             })->id;
     }
     return {ValueFor(index, aim, language, kind, upTo), aim, standing};
+}
+
+std::vector<std::pair<long long, long long>> AdaptiveDraw::PairsFor(Language language, int upTo,
+                                                                    std::string_view pattern) {
+    const long long last = RangeFor(language, Kind::Numbers, upTo).last;
+    const auto exercises = [language, pattern](long long value) {
+        const auto ids = PatternsOf(language, Kind::Numbers, value);
+        return std::find(ids.begin(), ids.end(), pattern) != ids.end();
+    };
+    std::vector<std::pair<long long, long long>> pairs;
+    for (const auto& [lower, higher] : SoundAlikePairs(language)) {
+        if (higher > last) {
+            continue;
+        }
+        const bool lowerDoes = exercises(lower);
+        const bool higherDoes = exercises(higher);
+        // Where both exercise it, which comes first is left to chance: the
+        // learner cannot tell the second from the first.
+        const bool higherFirst =
+            higherDoes && (!lowerDoes || std::bernoulli_distribution(0.5)(generator_));
+        if (lowerDoes || higherDoes) {
+            pairs.emplace_back(higherFirst ? higher : lower, higherFirst ? lower : higher);
+        }
+    }
+    return pairs;
+}
+
+DrawnValue AdaptiveDraw::NextHeard(Language language, Kind kind, int upTo,
+                                   const PatternMemory& memory, std::int64_t nowMs) {
+    std::optional<PairedNext> paired = std::exchange(pairedNext_, std::nullopt);
+    if (paired && paired->language == language && paired->kind == kind && paired->upTo == upTo) {
+        return paired->drawn;
+    }
+    DrawnValue drawn = Next(language, kind, upTo, memory, nowMs);
+    if (kind != Kind::Numbers || drawn.standing != PatternStanding::Due) {
+        return drawn;
+    }
+    const std::vector<std::pair<long long, long long>> pairs =
+        PairsFor(language, upTo, drawn.aimedAt);
+    if (pairs.empty()) {
+        return drawn;
+    }
+    const auto& [first, second] = Pick(pairs, generator_);
+    pairedNext_ = PairedNext{language, kind, upTo, {second, drawn.aimedAt, drawn.standing}};
+    return {first, drawn.aimedAt, drawn.standing};
 }
 
 } // namespace tavro

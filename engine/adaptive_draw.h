@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tavro {
@@ -42,6 +44,15 @@ class AdaptiveDraw {
     DrawnValue Next(Language language, Kind kind, int upTo, const PatternMemory& memory,
                     std::int64_t nowMs);
 
+    // The same while the learner only listens: where the pattern drawn for
+    // is due and a number of one of the language's sound-alike pairs (14 and
+    // 40) exercises it, the pair is asked, one right after the other, so that
+    // the ear learns to tell the two apart. The second waits for a question
+    // of the same language, kind and limit; any other drops it. Of the
+    // original's numbers only: the pairs are theirs.
+    DrawnValue NextHeard(Language language, Kind kind, int upTo, const PatternMemory& memory,
+                         std::int64_t nowMs);
+
     // The patterns the range exercises, each with the values that do.
     struct RangeIndex {
         std::vector<std::string_view> patterns;
@@ -55,7 +66,20 @@ class AdaptiveDraw {
                        Kind kind, int upTo);
     long long AnyValue(Language language, Kind kind, int upTo);
 
+    // The sound-alike pairs within the range with a number that exercises
+    // `pattern`, that one first; where both do, in either order.
+    std::vector<std::pair<long long, long long>> PairsFor(Language language, int upTo,
+                                                          std::string_view pattern);
+
+    struct PairedNext {
+        Language language = kEnglish;
+        Kind kind = Kind::Numbers;
+        int upTo = 0;
+        DrawnValue drawn;
+    };
+
     std::mt19937_64 generator_;
+    std::optional<PairedNext> pairedNext_;
     std::map<std::tuple<Language, Kind, int>, RangeIndex> indexes_;
 };
 

@@ -599,6 +599,17 @@ MistakeTable KnownMistakesOf(Language language) {
     return index < kTables.size() ? *kTables[index] : MistakeTable{nullptr, 0};
 }
 
+std::vector<std::pair<int, int>> SoundAlikePairs(Language language) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const KnownMistake& row : KnownMistakesOf(language)) {
+        if (row.pattern == MistakePattern::SoundAlike) {
+            const std::vector<std::pair<int, int>> rowPairs = PairsOf(row.pairs);
+            pairs.insert(pairs.end(), rowPairs.begin(), rowPairs.end());
+        }
+    }
+    return pairs;
+}
+
 std::string CardinalWords(Language language, long long value, const SpellOut& spellOut) {
     const auto index = static_cast<std::size_t>(language);
     if (index >= kLanguageCount) {

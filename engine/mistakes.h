@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavro {
@@ -70,6 +71,10 @@ struct MistakeTable {
 
 // The table of `language`; empty outside the language table.
 MistakeTable KnownMistakesOf(Language language);
+
+// The two-digit values of `language` whose words sound alike (14 and 40),
+// lower first, as its SoundAlike rows list them.
+std::vector<std::pair<int, int>> SoundAlikePairs(Language language);
 
 // The words of `value` in `language` as the pattern lines quote them: the
 // standard cardinal (the Big numbers row's rule set and correction), not

@@ -1,5 +1,8 @@
 #include "progress/progress_queries.h"
 
+#include "engine/adaptive_draw.h"
+#include "engine/patterns.h"
+#include "progress/pattern_states.h"
 #include "progress/progress_log.h"
 #include "progress/sqlite_connection.h"
 #include "speller/languages.h"
@@ -330,6 +333,42 @@ Result<std::vector<MissedNumber>> ProgressReader::ReadMostMissed(Language langua
         return Logged(Result<std::vector<MissedNumber>>(CannotRead(path_, read.Error().detail)));
     }
     return missed;
+}
+
+Result<const PatternMemory*> ProgressReader::ReadPatterns() {
+    if (!patterns_) {
+        Result<DerivedPatterns> derived = DerivedForReading(*connection_);
+        if (!derived) {
+            return Logged(Result<const PatternMemory*>(CannotRead(path_, derived.Error().detail)));
+        }
+        patterns_ = std::move(derived->memory);
+    }
+    return &*patterns_;
+}
+
+Result<std::vector<PatternFigures>> ProgressReader::PatternsAt(Language language, Kind kind,
+                                                               std::int64_t nowMs) {
+    const Result<const PatternMemory*> memory = Retried([this] { return ReadPatterns(); });
+    if (!memory) {
+        return memory.Error();
+    }
+    std::vector<PatternFigures> figures;
+    for (const auto& [key, state] : (*memory)->States()) {
+        if (key.language != language || key.kind != kind) {
+            continue;
+        }
+        const std::optional<PatternRef> pattern = PatternById(key.id);
+        const double recall = (*memory)->Retrievability(state, nowMs);
+        figures.push_back({.id = key.id,
+                           .name = pattern ? pattern->name : key.id,
+                           .recall = recall,
+                           .due = recall < kDueBelow});
+    }
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const PatternFigures& one, const PatternFigures& other) {
+                         return one.recall < other.recall;
+                     });
+    return figures;
 }
 
 Result<std::vector<QString>> ProgressReader::QueryPlans() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/kinds.h"
+#include "engine/pattern_memory.h"
 #include "engine/result.h"
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
@@ -12,8 +13,10 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tavro::progress {
@@ -65,6 +68,15 @@ struct Glance {
     int currentRun = 0;
 };
 
+// A pattern practised in one language and kind, and how likely the learner
+// recalls it at a moment.
+struct PatternFigures {
+    std::string_view id;
+    std::string_view name; // Windows-1252, as the pattern table has it
+    double recall = 0;     // 0 to 1
+    bool due = false;      // recall has fallen below what practice keeps
+};
+
 // The start of the period of `step` that holds `day`: weeks begin on Monday.
 QDate PeriodStart(QDate day, Step step);
 // The period after the one that starts on `start`.
@@ -95,6 +107,11 @@ class ProgressReader {
     Result<Glance> GlanceAt(Language language, Kind kind, QDate today);
     // At most ten, most missed first.
     Result<std::vector<MissedNumber>> MostMissed(Language language, Kind kind);
+    // The patterns the language and kind's answers exercised, with their
+    // recall at `nowMs`, least recalled first. Derived from the answers when
+    // first asked, as the kept states and the answers after them give it.
+    Result<std::vector<PatternFigures>> PatternsAt(Language language, Kind kind,
+                                                   std::int64_t nowMs);
     // How SQLite means to run each of the reader's statements, for the
     // tests that keep them on the indexes.
     Result<std::vector<QString>> QueryPlans();
@@ -115,10 +132,12 @@ class ProgressReader {
     // further east) counted as today.
     Result<std::vector<PeriodFigures>> Days(Language language, Kind kind, QDate from, QDate today);
     Result<int> RunUpTo(Language language, Kind kind, QDate today);
+    Result<const PatternMemory*> ReadPatterns();
 
     std::unique_ptr<SqlConnection> connection_;
     QString path_;
     std::optional<SalvageCount> damage_;
+    std::optional<PatternMemory> patterns_;
 };
 
 } // namespace tavro::progress

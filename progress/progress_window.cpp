@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -522,6 +525,95 @@ QTableWidget* MissedTable(Language language, Kind kind, const NumberWords& spell
     return table;
 }
 
+// A pattern's name, in the language table's Windows-1252 (Latin-1 for its
+// letters: ß, ö, é).
+QString PatternName(const PatternFigures& pattern) {
+    return QString::fromLatin1(pattern.name.data(), static_cast<qsizetype>(pattern.name.size()));
+}
+
+int PercentOf(const PatternFigures& pattern) {
+    return static_cast<int>(std::lround(100.0 * pattern.recall));
+}
+
+// The bar's cell: its share filled, with the words a screen reader reads.
+class RecallBar : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionProgressBar bar;
+        bar.rect = option.rect.adjusted(2, 2, -2, -2);
+        bar.state = option.state | QStyle::State_Horizontal;
+        bar.palette = option.palette;
+        bar.minimum = 0;
+        bar.maximum = 100;
+        bar.progress = index.data(Qt::UserRole).toInt();
+        bar.text = index.data(Qt::DisplayRole).toString();
+        bar.textVisible = true;
+        const QWidget* view = option.widget;
+        (view != nullptr ? view->style() : QApplication::style())
+            ->drawControl(QStyle::CE_ProgressBar, &bar, painter, view);
+    }
+};
+
+void FillPatterns(QTableWidget* table, const std::vector<PatternFigures>& patterns) {
+    const int rows = static_cast<int>(patterns.size());
+    table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const PatternFigures& pattern = patterns[static_cast<std::size_t>(row)];
+        Put(table, row, 0, PatternName(pattern));
+        auto* bar = new QTableWidgetItem(QStringLiteral("%1 % remembered").arg(PercentOf(pattern)));
+        bar->setData(Qt::UserRole, PercentOf(pattern));
+        table->setItem(row, 1, bar);
+        Put(table, row, 2, pattern.due ? QStringLiteral("due") : QString());
+    }
+    table->resizeColumnToContents(0);
+}
+
+QTableWidget* PatternsTable(const std::vector<PatternFigures>& patterns) {
+    QTableWidget* table = Table(
+        QStringLiteral("patterns"), QStringLiteral("Patterns remembered today"),
+        {QStringLiteral("Pattern"), QStringLiteral("Remembered today"), QStringLiteral("Due")},
+        static_cast<int>(patterns.size()));
+    table->setItemDelegateForColumn(1, new RecallBar(table));
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    FillPatterns(table, patterns);
+    return table;
+}
+
+} // namespace
+
+// "units before tens: 62 % remembered" for each pattern, least remembered
+// first.
+QString PatternWords(const PatternFigures& pattern) {
+    return QStringLiteral("%1: %2 % remembered").arg(PatternName(pattern)).arg(PercentOf(pattern));
+}
+
+// What to practise next, and what else is due.
+QString PatternsLine(const std::vector<PatternFigures>& patterns) {
+    if (patterns.empty()) {
+        return QStringLiteral("No patterns practised yet.");
+    }
+    QStringList due;
+    for (const PatternFigures& pattern : patterns) {
+        if (pattern.due) {
+            due.push_back(PatternWords(pattern));
+        }
+    }
+    if (due.isEmpty()) {
+        return QStringLiteral("Practise next: nothing is due; the least remembered is %1.")
+            .arg(PatternWords(patterns.front()));
+    }
+    const QString next = QStringLiteral("Practise next: %1.").arg(due.front());
+    due.pop_front();
+    return due.isEmpty()
+               ? next + QStringLiteral(" Nothing else is due.")
+               : next + QStringLiteral(" Also due: %1.").arg(due.join(QStringLiteral("; ")));
+}
+
+namespace {
+
 QLabel* Problem(const Failure& failure) {
     auto* label = new QLabel(QString::fromStdString(failure.message));
     label->setObjectName(QStringLiteral("problem"));
@@ -616,11 +708,13 @@ QString GlanceOf(const Reader& reader, Language language, Kind kind, QDate today
 }
 
 // Tab goes through a page's controls in the order they are seen, whenever
-// they were made: the glance line, the span, the kind, the periods' table,
-// the missed numbers; then on to the window's buttons.
+// they were made: the glance line, what to practise next, the span, the
+// kind, the periods' table, the missed numbers, the patterns; then on to
+// the window's buttons.
 void OrderTabs(QWidget* page) {
     QWidget* before = nullptr;
-    for (const char* name : {"glance", "span", "kind", "days", "missed"}) {
+    for (const char* name :
+         {"glance", "patternsLine", "span", "kind", "days", "missed", "patterns"}) {
         QWidget* next = page->findChild<QWidget*>(QString::fromLatin1(name));
         if (next == nullptr) {
             continue;
@@ -632,6 +726,23 @@ void OrderTabs(QWidget* page) {
     }
 }
 
+// The patterns of the kind shown, with the line that says what to practise
+// next, in place of what the holder showed. Without patterns practised the
+// line alone says so.
+void ShowPatterns(QLabel* line, QWidget* holder, const Reader& reader, Language language, Kind kind,
+                  std::int64_t nowMs) {
+    QVBoxLayout* layout = Emptied(holder);
+    const Result<std::vector<PatternFigures>> patterns = reader->PatternsAt(language, kind, nowMs);
+    if (!patterns) {
+        line->setText(QString::fromStdString(patterns.Error().message));
+        return;
+    }
+    line->setText(PatternsLine(*patterns));
+    if (!patterns->empty()) {
+        layout->addWidget(PatternsTable(*patterns));
+    }
+}
+
 // What a page shows: the span and the kind chosen.
 struct Shown {
     Span span = kSpans[0].first;
@@ -639,7 +750,7 @@ struct Shown {
 };
 
 void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QDate today,
-                      const NumberWords& spelling) {
+                      std::int64_t nowMs, const NumberWords& spelling) {
     const Result<std::vector<Kind>> kinds = reader->KindsWithAnswers(language);
     const auto shown = std::make_shared<Shown>();
     shown->kind = FirstShown(kinds ? *kinds : std::vector<Kind>{});
@@ -647,6 +758,10 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
     QLabel* glance = ReadableLine(QStringLiteral("glance"));
     glance->setText(GlanceOf(reader, language, shown->kind, today));
     layout->addWidget(glance);
+    // Under the glance line, what to practise next; the patterns' table
+    // stands beside the other two.
+    QLabel* patternsLine = ReadableLine(QStringLiteral("patternsLine"));
+    layout->addWidget(patternsLine);
     auto* choice = new QHBoxLayout;
     auto* spanLabel = new QLabel(QStringLiteral("&Show:"));
     QComboBox* spans = SpanChoice();
@@ -678,6 +793,9 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
     } else {
         tables->addWidget(Problem(missed.Error()), 1);
     }
+    auto* patterns = new QWidget;
+    tables->addWidget(patterns, 1);
+    ShowPatterns(patternsLine, patterns, reader, language, shown->kind, nowMs);
     layout->addLayout(tables);
     QObject::connect(spans, &QComboBox::currentIndexChanged, charts,
                      [page, charts, periods, reader, language, today, spans, shown](int index) {
@@ -696,6 +814,7 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
                 FillMissed(missedTable, language, shown->kind, spelling,
                            now ? *now : std::vector<MissedNumber>{});
             }
+            ShowPatterns(patternsLine, patterns, reader, language, shown->kind, nowMs);
             OrderTabs(page);
         });
     }
@@ -707,19 +826,19 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
 // chosen with Ctrl+Tab from within a page brings the focus to the new
 // page's glance line, which a screen reader then says.
 QTabWidget* LanguageTabs(const Reader& reader, const std::vector<Language>& languages, QDate today,
-                         const NumberWords& spelling) {
+                         std::int64_t nowMs, const NumberWords& spelling) {
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("languages"));
     for (const Language language : languages) {
         tabs->addTab(new QWidget, QString::fromUtf8(LanguageName(language)));
     }
-    const auto fill = [tabs, reader, languages, today, spelling](int index) {
+    const auto fill = [tabs, reader, languages, today, nowMs, spelling](int index) {
         QWidget* page = tabs->widget(index);
         if (page == nullptr) {
             return;
         }
         if (page->layout() == nullptr) {
-            FillLanguagePage(page, reader, languages[static_cast<std::size_t>(index)], today,
+            FillLanguagePage(page, reader, languages[static_cast<std::size_t>(index)], today, nowMs,
                              spelling);
             QWidget::setTabOrder(tabs->tabBar(),
                                  page->findChild<QWidget*>(QStringLiteral("glance")));
@@ -786,7 +905,7 @@ void SayDamage(QLabel* line, const ProgressReader& reader) {
 
 std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& databasePath,
                                             QDate today, const NeverWritten& never,
-                                            const NumberWords& words) {
+                                            const NumberWords& words, std::int64_t nowMs) {
     auto window = std::make_unique<QDialog>(parent);
     window->setWindowTitle(QStringLiteral("My progress"));
     auto* layout = new QVBoxLayout(window.get());
@@ -803,7 +922,7 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
         damage->setWordWrap(true);
         damage->hide();
         layout->addWidget(damage);
-        QTabWidget* tabs = LanguageTabs(reader, *languages, today, words);
+        QTabWidget* tabs = LanguageTabs(reader, *languages, today, nowMs, words);
         layout->addWidget(tabs);
         SayDamage(damage, *reader);
         QObject::connect(tabs, &QTabWidget::currentChanged, damage,
@@ -848,7 +967,8 @@ void ShowProgressWindow(QWidget* parent, const QString& databasePath, const Neve
     // quiz's transient child, which a Wayland compositor places over it.
     QWidget* quiz = parent != nullptr ? parent->window() : nullptr;
     const std::unique_ptr<QDialog> window =
-        MakeProgressWindow(quiz, databasePath, QDate::currentDate(), never, words);
+        MakeProgressWindow(quiz, databasePath, QDate::currentDate(), never, words,
+                           QDateTime::currentMSecsSinceEpoch());
     if (followDesktop != nullptr) {
         followDesktop(*window);
     }

@@ -2,8 +2,9 @@
 """My progress with the keyboard alone while Orca listens, as in the quiz's
 game (orca_game.py, whose session this test shares): the window opens on
 its glance line, which Orca says; Ctrl+Tab shows the next language and Orca
-says that language's line; Tab reaches the table of the numbers most often
-missed and leaves it for the Export button; Escape closes the window.
+says that language's line; Tab reaches what to practise next, the table of
+the numbers most often missed and the patterns' table beside it, and leaves
+it for the Export button; Escape closes the window.
 
 The progress file is a real one, written before the program starts by the
 store's own writer, with French and German answers of today.
@@ -71,8 +72,12 @@ def browse(session, program):
     log.wait_for("French's glance line",
                  r"Today: 6 answers, 67% right\. This week: 6 answers, 67% right")
 
-    # Tab to the missed numbers, then out of them to the Export button.
+    # Tab to what to practise next, the missed numbers and the patterns
+    # beside them, then out of them to the Export button.
+    tab_until(session, "what to practise next", r"Practise next: ")
     tab_until(session, "the missed numbers' table", r"Numbers most often missed")
+    key(session, "Tab")
+    log.wait_for("the patterns' table", r"Patterns remembered today")
     key(session, "Tab")
     log.wait_for("the Export button", r"Export CSV.*push button")
 

@@ -6,6 +6,7 @@
 #include "progress/progress_window.h"
 #include "progress/sqlite_progress.h"
 #include "tests/progress/stored_days.h"
+#include "tests/progress/test_sql.h"
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -31,7 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -462,8 +465,11 @@ QStringList TabCycle(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return stops;
 }
 
-const QStringList kPageStops = {QStringLiteral("span"), QStringLiteral("days"),
-                                QStringLiteral("missed")};
+// What to practise next sits under the glance line; the patterns' table
+// beside the missed numbers.
+const QStringList kPageStops = {QStringLiteral("patternsLine"), QStringLiteral("span"),
+                                QStringLiteral("days"), QStringLiteral("missed"),
+                                QStringLiteral("patterns")};
 
 void ExpectCycleThroughPage(const QStringList& cycle, QWidget* page) {
     const QStringList expected =
@@ -561,7 +567,7 @@ TEST_F(ProgressWindowTest, TabGoesThroughEachControlOnceAndOutOfTheTables) {
 
     // Ctrl+Tab from within a table shows the next language and brings the
     // focus to its glance line; Tab goes through that page's controls.
-    for (int press = 0; press < 2; ++press) {
+    for (int press = 0; press < 3; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     ASSERT_EQ(StopName(QApplication::focusWidget()), QStringLiteral("days"));
@@ -699,6 +705,104 @@ TEST_F(ProgressWindowTest, WithoutAFileItSaysHowToStartInAWindowOfItsSize) {
     EXPECT_LT(window->width(), 500);
     EXPECT_LT(window->height(), 300);
 }
+
+// ---- the patterns ----
+
+// Recall as FSRS-6 defines it, R = (1 + F t / S)^-w20 with w20 = 0.1542 and
+// F = 0.9^(-1 / w20) - 1 (open-spaced-repetition, "The Algorithm", FSRS-6),
+// worked out by hand for each state: a pattern of stability S last
+// practised t days ago.
+struct KnownState {
+    const char* id;
+    double stability;
+    double daysAgo;
+};
+struct PatternsCase {
+    const char* name;
+    std::vector<KnownState> states;
+    // The table's rows, least remembered first: name, bar's words, due.
+    std::vector<std::array<QString, 3>> rows;
+    std::vector<int> bars;
+    QString line;
+};
+
+class PatternsShown : public testing::TestWithParam<PatternsCase> {};
+
+TEST_P(PatternsShown, AsTheStatesInTheFileGiveThem) {
+    const PatternsCase& shown = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+    {
+        auto opened = OpenProgressStore(path);
+        ASSERT_TRUE(opened) << opened.Error().message;
+        AnswerRecord answer;
+        answer.language = kGerman;
+        answer.number = 7;
+        answer.typed = "7";
+        answer.right = true;
+        answer.localDay = "2026-12-16";
+        ASSERT_TRUE((*opened)->Record(answer, {}));
+    }
+    constexpr std::int64_t kNow = 1'797'000'000'000;
+    {
+        test::Sql sql(path, QStringLiteral("states"));
+        ASSERT_TRUE(sql.Exec(QStringLiteral("DELETE FROM pattern_states")));
+        for (const KnownState& state : shown.states) {
+            const auto lastMs = kNow - static_cast<std::int64_t>(state.daysAgo * 86'400'000.0);
+            ASSERT_TRUE(sql.Exec(QStringLiteral("INSERT INTO pattern_states VALUES"
+                                                " (1, 0, '%1', %2, 5.0, %3, 0, 4)")
+                                     .arg(QLatin1String(state.id))
+                                     .arg(state.stability)
+                                     .arg(lastMs)));
+        }
+    }
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, path, kToday, {}, {}, kNow);
+    auto* table = Find<QTableWidget>(window.get(), QStringLiteral("patterns"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), static_cast<int>(shown.rows.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const auto& expected = shown.rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(table->item(row, column)->text(), expected[static_cast<std::size_t>(column)])
+                << "row " << row << ", column " << column;
+        }
+        EXPECT_EQ(table->item(row, 1)->data(Qt::UserRole).toInt(),
+                  shown.bars[static_cast<std::size_t>(row)])
+            << "row " << row;
+    }
+    EXPECT_EQ(Find<QLabel>(window.get(), QStringLiteral("patternsLine"))->text(), shown.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PatternsShown,
+    testing::Values(
+        PatternsCase{"TwoDue",
+                     {{"de.units", 10, 0},
+                      {"de.hundreds", 30, 10},
+                      {"de.units-before-tens", 5, 60},
+                      {"de.teens", 2, 6}},
+                     {{"units before tens: einundzwanzig", "68 % remembered", "due"},
+                      {"dreizehn to neunzehn: -zehn", "81 % remembered", "due"},
+                      {"hundreds: hundert", "96 % remembered", ""},
+                      {"units: eins to neun, and zehn", "100 % remembered", ""}},
+                     {68, 81, 96, 100},
+                     "Practise next: units before tens: einundzwanzig: 68 % remembered. Also "
+                     "due: dreizehn to neunzehn: -zehn: 81 % remembered."},
+        PatternsCase{"OneDue",
+                     {{"de.units", 1, 0.5}, {"de.teens", 2, 6}},
+                     {{"dreizehn to neunzehn: -zehn", "81 % remembered", "due"},
+                      {"units: eins to neun, and zehn", "94 % remembered", ""}},
+                     {81, 94},
+                     "Practise next: dreizehn to neunzehn: -zehn: 81 % remembered. Nothing else "
+                     "is due."},
+        PatternsCase{"NoneDue",
+                     {{"de.units", 10, 0}, {"de.hundreds", 30, 10}},
+                     {{"hundreds: hundert", "96 % remembered", ""},
+                      {"units: eins to neun, and zehn", "100 % remembered", ""}},
+                     {96, 100},
+                     "Practise next: nothing is due; the least remembered is hundreds: hundert: "
+                     "96 % remembered."}),
+    [](const testing::TestParamInfo<PatternsCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace tavro::progress
