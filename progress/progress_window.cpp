@@ -605,11 +605,16 @@ QString PatternsLine(const std::vector<PatternFigures>& patterns) {
         return QStringLiteral("Practise next: nothing is due; the least remembered is %1.")
             .arg(PatternWords(patterns.front()));
     }
+    // The line stays short however many are due: the first two by name,
+    // the rest counted, as the patterns' table lists them all.
     const QString next = QStringLiteral("Practise next: %1.").arg(due.front());
     due.pop_front();
-    return due.isEmpty()
-               ? next + QStringLiteral(" Nothing else is due.")
-               : next + QStringLiteral(" Also due: %1.").arg(due.join(QStringLiteral("; ")));
+    if (due.isEmpty()) {
+        return next + QStringLiteral(" Nothing else is due.");
+    }
+    const QString also = next + QStringLiteral(" Also due: %1").arg(due.front());
+    const qsizetype more = due.size() - 1;
+    return more == 0 ? also + QLatin1Char('.') : also + QStringLiteral(", and %1 more.").arg(more);
 }
 
 namespace {

@@ -788,6 +788,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {68, 81, 96, 100},
                      "Practise next: units before tens: einundzwanzig: 68 % remembered. Also "
                      "due: dreizehn to neunzehn: -zehn: 81 % remembered."},
+        PatternsCase{"FourDue",
+                     {{"de.units", 1, 8},
+                      {"de.hundreds", 1, 6},
+                      {"de.units-before-tens", 5, 60},
+                      {"de.teens", 2, 6}},
+                     {{"units before tens: einundzwanzig", "68 % remembered", "due"},
+                      {"units: eins to neun, and zehn", "71 % remembered", "due"},
+                      {"hundreds: hundert", "74 % remembered", "due"},
+                      {"dreizehn to neunzehn: -zehn", "81 % remembered", "due"}},
+                     {68, 71, 74, 81},
+                     "Practise next: units before tens: einundzwanzig: 68 % remembered. Also "
+                     "due: units: eins to neun, and zehn: 71 % remembered, and 2 more."},
         PatternsCase{"OneDue",
                      {{"de.units", 1, 0.5}, {"de.teens", 2, 6}},
                      {{"dreizehn to neunzehn: -zehn", "81 % remembered", "due"},
