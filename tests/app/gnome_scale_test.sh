@@ -68,8 +68,8 @@ wait_until 30 at_scale_two || fail "mutter gives X programs scale $(x11_scale), 
 echo "mutter at scale 2 for X programs"
 
 # The quiz's client area in device pixels, and a click on Exit (its middle,
-# at 461,415 of the window at scale 1) that brings the quit question; the
-# program ends with 0 through the summary.
+# at 461,415 of the window at scale 1) that brings the quit question, and
+# Yes to it ends the program with 0.
 # expect_quiz <width>x<height> <how the run was started>
 expect_quiz() {
     local size=$1 run=$2 quiz _x _y width height
@@ -78,24 +78,25 @@ expect_quiz() {
     quiz=$(await_window "$program_pid" '^Tavro 2\.0 $') ||
         { show_logs; fail "no X window of the program ($run)"; }
     read -r _x _y width height <<<"$(client_box "$quiz")"
-    echo "the quiz ($run): ${width}x${height} device pixels"
+    echo "the quiz ($run): ${width}x${height} device pixels; GNOME's frame:" \
+        "$(xprop -id "$quiz" _NET_FRAME_EXTENTS | cut -d= -f2)"
     [ "${width}x${height}" = "$size" ] || fail "the quiz ($run) is ${width}x${height}, not $size"
     if [ -n "${TAVRO_SESSION_SHOTS:-}" ] && [ "$run" = "no Xft.dpi" ]; then
         import -window root "$TAVRO_SESSION_SHOTS/gnome-wayland-scale2.png"
     fi
     local scale=$((width / 570))
     # The shell's overview takes the first click; it is asked to leave.
-    quit_question() { xdotool search --onlyvisible --pid "$program_pid" --name '^Numbers$' 2>/dev/null; }
+    quit_question() { xdotool search --all --onlyvisible --pid "$program_pid" --name '^Numbers$' 2>/dev/null; }
     click_exit() {
         gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
             --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
             >/dev/null 2>>"$out/shell_calls.log" || true
-        quit_question && return 0
+        quit_question >/dev/null && return 0
         xdotool mousemove --window "$quiz" $((461 * scale)) $((415 * scale)) click 1
-        wait_until 2 quit_question
+        wait_until 2 quit_question >/dev/null
     }
     wait_until 60 click_exit || fail "a click on Exit at scale $scale brought no quit question ($run)"
-    local question summary
+    local question
     question=$(quit_question | head -n 1)
     read -r _x _y width height <<<"$(client_box "$question")"
     echo "the quit question ($run): ${width}x${height} device pixels"
@@ -111,9 +112,8 @@ expect_quiz() {
         done
         fail "the box did not close on $key ($run)"
     }
+    # Nothing was answered: Yes ends the program without a summary.
     answer_with "$question" y
-    summary=$(await_window "$program_pid" '^Score$')
-    answer_with "$summary" Return
     local status=0
     await_end "$program_pid" "the program ($run)" || status=$?
     program_pid=
