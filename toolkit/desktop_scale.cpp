@@ -84,7 +84,12 @@ int GnomeScaleNow() {
         !arguments[kPropertiesIndex].canConvert<QDBusArgument>()) {
         return 1;
     }
-    const auto properties = qdbus_cast<QVariantMap>(arguments[kPropertiesIndex]);
+    // Read as a map only what is one: Qt stops the program on any other shape.
+    const auto argument = arguments[kPropertiesIndex].value<QDBusArgument>();
+    if (argument.currentSignature() != QStringLiteral("a{sv}")) {
+        return 1;
+    }
+    const auto properties = qdbus_cast<QVariantMap>(argument);
     bool ok = false;
     const int scale = properties.value(QStringLiteral("legacy-ui-scaling-factor")).toInt(&ok);
     return ok && scale >= 1 ? scale : 1;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace tavro::tk {
@@ -22,6 +23,10 @@ struct ScaleRow {
     std::optional<QString> factor;
     bool asksGnome; // whether the session bus is asked at all
 };
+
+void PrintTo(const ScaleRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 constexpr std::optional<int> kNoXftDpi = std::nullopt;
 const std::optional<QString> kNone = std::nullopt;
@@ -90,6 +95,10 @@ const ResourcesRow kResources[] = {
     {"OtherResourceOfTheSamePrefix", "Xft.dpiScale:\t2\n", std::nullopt},
     {"IndentedIsAnotherName", " Xft.dpi:\t192\n", std::nullopt},
 };
+
+void PrintTo(const ResourcesRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class XftDpi : public testing::TestWithParam<ResourcesRow> {};
 
