@@ -8,8 +8,8 @@
 # (as GNOME's settings daemon sets it), Qt scales by it and the program adds
 # nothing: the quiz is twice its size, not four times.
 # Usage: gnome_scale_test.sh <tavro>
-# With TAVRO_SESSION_SHOTS set to a folder, the screen with the quiz is saved
-# there as gnome-wayland-scale2.png.
+# With TAVRO_SESSION_SHOTS set to a folder, the quiz at scale 2 is saved
+# there as gnome-wayland-scale2.png (the quiz's window, as the program draws it).
 set -euo pipefail
 
 here=$(dirname "$(realpath "$0")")
@@ -82,7 +82,7 @@ expect_quiz() {
         "$(xprop -id "$quiz" _NET_FRAME_EXTENTS | cut -d= -f2)"
     [ "${width}x${height}" = "$size" ] || fail "the quiz ($run) is ${width}x${height}, not $size"
     if [ -n "${TAVRO_SESSION_SHOTS:-}" ] && [ "$run" = "no Xft.dpi" ]; then
-        import -window root "$TAVRO_SESSION_SHOTS/gnome-wayland-scale2.png"
+        import -window "$quiz" "png:$TAVRO_SESSION_SHOTS/gnome-wayland-scale2.png"
     fi
     local scale=$((width / 570))
     # The shell's overview takes the first click; it is asked to leave.
