@@ -127,13 +127,14 @@ void FollowDesktopScale() {
 }
 
 std::unique_ptr<QApplication> OpenDisplay(const char* programPath) {
-    FollowDesktopScale();
     // main has already read the program's own options, and none of them is
     // for Qt: Qt is given only the program's path and the chosen platform.
     QtArguments& arguments = ArgumentsForQt(programPath);
     std::vector<HeldMessage> held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessageOrStop);
+    // Asking the session bus is Qt's first display work: its words are held too.
+    FollowDesktopScale();
     auto application =
         std::make_unique<GuardedApplication>(arguments.count, arguments.pointers.data());
     qInstallMessageHandler(previous);
