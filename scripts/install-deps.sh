@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libespeak-ng-dev libpcaudio-dev
   pulseaudio pulseaudio-utils
-  qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libsqlite3-dev fonts-liberation2 locales
+  qt6-base-dev libxcb1-dev qt6-charts-dev libqt6sql6-sqlite libsqlite3-dev fonts-liberation2 locales
   xvfb xauth imagemagick xdotool qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme dbus-x11
   qt6-wayland weston openbox x11-utils at-spi2-core python3-pyatspi
   gnome-shell xwayland gnome-screenshot

@@ -1,5 +1,6 @@
 #include "toolkit/app.h"
 
+#include "toolkit/desktop_scale.h"
 #include "toolkit/dialog_units.h"
 #include "toolkit/font_check.h"
 #include "toolkit/palette.h"
@@ -135,6 +136,14 @@ QtArguments& ArgumentsForQt(const char* programPath) {
     return arguments;
 }
 
+// On GNOME's Wayland session at scale 2 the window is drawn at scale 2,
+// where nothing else (the settings daemon's Xft.dpi, the user) sets a scale.
+void FollowDesktopScale() {
+    if (const std::optional<QString> factor = ChosenScaleFactor(XwaylandScaleFactsNow())) {
+        qputenv("QT_SCALE_FACTOR", factor->toLatin1());
+    }
+}
+
 std::unique_ptr<QApplication> OpenDisplay(const char* programPath) {
     // main has already read the program's own options, and none of them is
     // for Qt: Qt is given only the program's path and the chosen platform.
@@ -142,6 +151,8 @@ std::unique_ptr<QApplication> OpenDisplay(const char* programPath) {
     std::vector<HeldMessage> held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessageOrStop);
+    // Asking the session bus is Qt's first display work: its words are held too.
+    FollowDesktopScale();
     auto application =
         std::make_unique<GuardedApplication>(arguments.count, arguments.pointers.data());
     qInstallMessageHandler(previous);

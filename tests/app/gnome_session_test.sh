@@ -95,6 +95,11 @@ actions=$(xprop -id "$quiz" _NET_WM_ALLOWED_ACTIONS)
 grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the window cannot be closed: $actions"
 ! grep -q MAXIMIZE <<<"$actions" || fail "the window can be maximized: $actions"
 
+# At scale 1 the quiz keeps its size in device pixels.
+read -r _ _ quiz_width quiz_height <<<"$(client_box "$quiz")"
+echo "the quiz: ${quiz_width}x${quiz_height} device pixels"
+[ "${quiz_width}x${quiz_height}" = 570x444 ] || fail "the quiz is ${quiz_width}x${quiz_height} at scale 1, not 570x444"
+
 # A box of the program, once the window manager has given it the keyboard.
 await_box() {
     local box
