@@ -4,9 +4,15 @@
 #include "toolkit/dialog_window.h"
 #include "toolkit/menu_accessible.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -631,9 +638,79 @@ Announcer* AnnouncerOf(const QWidget* window) {
     return nullptr;
 }
 
+namespace {
+
+// How long the first window waits for Qt's bridge to a screen reader that
+// the desktop says listens: on a loaded machine the bridge comes in a
+// fraction of a second; only where it cannot come at all is this reached.
+constexpr int kReaderBridgeMs = 10000;
+
+// Whether the desktop says a screen reader listens, as Qt's bridge reads it:
+// Qt's own switch, or the accessibility bus's ScreenReaderEnabled. The bus
+// is asked only when it is there: a call to it would have D-Bus start one.
+bool DesktopSaysReaderListens() {
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        return true;
+    }
+    const QString bus = QStringLiteral("org.a11y.Bus");
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected() || session.interface() == nullptr ||
+        !session.interface()->isServiceRegistered(bus)) {
+        return false;
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        bus, QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    const QDBusMessage reply = session.call(get, QDBus::Block, kReaderBridgeMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
+// Ends a wait once Qt's bridge has joined the accessibility bus.
+class BridgeWatch : public QAccessible::ActivationObserver {
+  public:
+    explicit BridgeWatch(QEventLoop& wait) : wait_(wait) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~BridgeWatch() override { QAccessible::removeActivationObserver(this); }
+    BridgeWatch(const BridgeWatch&) = delete;
+    BridgeWatch& operator=(const BridgeWatch&) = delete;
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active) {
+            wait_.quit();
+        }
+    }
+
+  private:
+    QEventLoop& wait_;
+};
+
+// Qt's bridge joins the accessibility bus after a round trip on D-Bus, which
+// a busy machine makes slow. A window activated before it has joined is
+// never announced (the reader hears nothing of the program), and the program
+// takes itself to be alone. So the first window waits for the bridge where
+// the desktop says a screen reader listens; elsewhere it waits for nothing.
+void AwaitReaderBridge() {
+    // Asking also starts the bridge, which Qt makes when first asked.
+    if (QAccessible::isActive() || !DesktopSaysReaderListens()) {
+        return;
+    }
+    QEventLoop wait;
+    const BridgeWatch watch(wait);
+    QTimer::singleShot(kReaderBridgeMs, &wait, &QEventLoop::quit);
+    if (!QAccessible::isActive()) {
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+} // namespace
+
 void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(MakeInterface);
+        AwaitReaderBridge();
         return true;
     }();
     Q_UNUSED(installed);
