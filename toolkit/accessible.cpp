@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -267,7 +268,20 @@ class WindowDescription : public QObject {
     bool left_ = false;
 };
 
-// A dialog window whose children are its controls and then its painted texts.
+// The window menu open over a dialog window, if one is: a window of its own,
+// which Qt would count among no one's children.
+QMenu* OpenWindowMenu(const QWidget* window) {
+    for (QMenu* menu : window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+// A dialog window whose children are its controls, then its painted texts,
+// then its window menu while it is open: a reader takes a menu that is no
+// one's child for a thing gone, and says nothing when it opens.
 class DialogInterface : public QAccessibleWidget {
   public:
     explicit DialogInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
@@ -281,7 +295,8 @@ class DialogInterface : public QAccessibleWidget {
     }
 
     [[nodiscard]] int childCount() const override {
-        return QAccessibleWidget::childCount() + static_cast<int>(Painted().size());
+        return QAccessibleWidget::childCount() + static_cast<int>(Painted().size()) +
+               (OpenWindowMenu(widget()) != nullptr ? 1 : 0);
     }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         const int controls = QAccessibleWidget::childCount();
@@ -290,10 +305,18 @@ class DialogInterface : public QAccessibleWidget {
         }
         const std::vector<PaintedText*> painted = Painted();
         const auto at = static_cast<std::size_t>(index - controls);
-        return at < painted.size() ? QAccessible::queryAccessibleInterface(painted[at]) : nullptr;
+        if (at < painted.size()) {
+            return QAccessible::queryAccessibleInterface(painted[at]);
+        }
+        QMenu* menu = at == painted.size() ? OpenWindowMenu(widget()) : nullptr;
+        return menu != nullptr ? QAccessible::queryAccessibleInterface(menu) : nullptr;
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         const std::vector<PaintedText*> painted = Painted();
+        QMenu* menu = OpenWindowMenu(widget());
+        if (child != nullptr && menu != nullptr && child->object() == menu) {
+            return QAccessibleWidget::childCount() + static_cast<int>(painted.size());
+        }
         for (std::size_t at = 0; at < painted.size(); ++at) {
             if (child != nullptr && child->object() == painted[at]) {
                 return QAccessibleWidget::childCount() + static_cast<int>(at);

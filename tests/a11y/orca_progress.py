@@ -53,9 +53,10 @@ def browse(session, program):
     log.wait_for("the answer box", r"What is the number\? text")
 
     # The window menu, Practice, My progress.
-    # The menu is said once an item is chosen in it: Down, then its mnemonics.
+    # The menu is said as it opens; Down, then its mnemonics.
     key(session, "shift+F10")
     log.wait_for("the key's echo", r"^F10 $")
+    log.wait_for("the window menu opened", r"^Tavro 2\.0 popup menu\.$")
     key(session, "Down")
     log.wait_for("an item of the window menu", r"^\w.*\.$")
     key(session, "p")
