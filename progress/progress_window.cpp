@@ -6,6 +6,8 @@
 #include "progress/sqlite_progress.h"
 #include "speller/speller.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -27,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -762,6 +765,10 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
     auto* layout = new QVBoxLayout(page);
     QLabel* glance = ReadableLine(QStringLiteral("glance"));
     glance->setText(GlanceOf(reader, language, shown->kind, today));
+    // The line heads its page: so related, a screen reader does not read it
+    // again among the window's loose labels, but once, when the focus is on
+    // it.
+    glance->setBuddy(page);
     layout->addWidget(glance);
     // Under the glance line, what to practise next; the patterns' table
     // stands beside the other two.
@@ -826,12 +833,27 @@ void FillLanguagePage(QWidget* page, const Reader& reader, Language language, QD
     layout->addStretch();
 }
 
+// Qt reads the stack that holds a tab widget's pages as a "layered pane",
+// which a screen reader says whenever the focus enters a page. It only holds
+// the pages: read as a plain holder, which readers pass over.
+QAccessibleInterface* PagesHolder(const QString&, QObject* object) {
+    auto* stack = qobject_cast<QStackedWidget*>(object);
+    const QWidget* tabs = stack != nullptr ? stack->parentWidget() : nullptr;
+    if (tabs == nullptr || tabs->objectName() != QStringLiteral("languages") ||
+        qobject_cast<const QTabWidget*>(tabs) == nullptr) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(stack, QAccessible::Client);
+}
+
 // Each language's page is made when its tab is first shown, so that the
 // window opens with one language's worth of reading and drawing. A tab
 // chosen with Ctrl+Tab from within a page brings the focus to the new
 // page's glance line, which a screen reader then says.
 QTabWidget* LanguageTabs(const Reader& reader, const std::vector<Language>& languages, QDate today,
                          std::int64_t nowMs, const NumberWords& spelling) {
+    static const bool holderRead = (QAccessible::installFactory(PagesHolder), true);
+    (void)holderRead;
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("languages"));
     for (const Language language : languages) {

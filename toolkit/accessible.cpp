@@ -4,16 +4,24 @@
 #include "toolkit/dialog_window.h"
 #include "toolkit/menu_accessible.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -263,7 +271,20 @@ class WindowDescription : public QObject {
     bool left_ = false;
 };
 
-// A dialog window whose children are its controls and then its painted texts.
+// The window menu open over a dialog window, if one is: a window of its own,
+// which Qt would count among no one's children.
+QMenu* OpenWindowMenu(const QWidget* window) {
+    for (QMenu* menu : window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+// A dialog window whose children are its controls, then its painted texts,
+// then its window menu while it is open: a reader takes a menu that is no
+// one's child for a thing gone, and says nothing when it opens.
 class DialogInterface : public QAccessibleWidget {
   public:
     explicit DialogInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
@@ -277,7 +298,8 @@ class DialogInterface : public QAccessibleWidget {
     }
 
     [[nodiscard]] int childCount() const override {
-        return QAccessibleWidget::childCount() + static_cast<int>(Painted().size());
+        return QAccessibleWidget::childCount() + static_cast<int>(Painted().size()) +
+               (OpenWindowMenu(widget()) != nullptr ? 1 : 0);
     }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         const int controls = QAccessibleWidget::childCount();
@@ -286,10 +308,18 @@ class DialogInterface : public QAccessibleWidget {
         }
         const std::vector<PaintedText*> painted = Painted();
         const auto at = static_cast<std::size_t>(index - controls);
-        return at < painted.size() ? QAccessible::queryAccessibleInterface(painted[at]) : nullptr;
+        if (at < painted.size()) {
+            return QAccessible::queryAccessibleInterface(painted[at]);
+        }
+        QMenu* menu = at == painted.size() ? OpenWindowMenu(widget()) : nullptr;
+        return menu != nullptr ? QAccessible::queryAccessibleInterface(menu) : nullptr;
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
         const std::vector<PaintedText*> painted = Painted();
+        QMenu* menu = OpenWindowMenu(widget());
+        if (child != nullptr && menu != nullptr && child->object() == menu) {
+            return QAccessibleWidget::childCount() + static_cast<int>(painted.size());
+        }
         for (std::size_t at = 0; at < painted.size(); ++at) {
             if (child != nullptr && child->object() == painted[at]) {
                 return QAccessibleWidget::childCount() + static_cast<int>(at);
@@ -634,9 +664,79 @@ Announcer* AnnouncerOf(const QWidget* window) {
     return nullptr;
 }
 
+namespace {
+
+// How long the first window waits for Qt's bridge to a screen reader that
+// the desktop says listens: on a loaded machine the bridge comes in a
+// fraction of a second; only where it cannot come at all is this reached.
+constexpr int kReaderBridgeMs = 10000;
+
+// Whether the desktop says a screen reader listens, as Qt's bridge reads it:
+// Qt's own switch, or the accessibility bus's ScreenReaderEnabled. The bus
+// is asked only when it is there: a call to it would have D-Bus start one.
+bool DesktopSaysReaderListens() {
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        return true;
+    }
+    const QString bus = QStringLiteral("org.a11y.Bus");
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected() || session.interface() == nullptr ||
+        !session.interface()->isServiceRegistered(bus)) {
+        return false;
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        bus, QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    const QDBusMessage reply = session.call(get, QDBus::Block, kReaderBridgeMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
+// Ends a wait once Qt's bridge has joined the accessibility bus.
+class BridgeWatch : public QAccessible::ActivationObserver {
+  public:
+    explicit BridgeWatch(QEventLoop& wait) : wait_(wait) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~BridgeWatch() override { QAccessible::removeActivationObserver(this); }
+    BridgeWatch(const BridgeWatch&) = delete;
+    BridgeWatch& operator=(const BridgeWatch&) = delete;
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active) {
+            wait_.quit();
+        }
+    }
+
+  private:
+    QEventLoop& wait_;
+};
+
+// Qt's bridge joins the accessibility bus after a round trip on D-Bus, which
+// a busy machine makes slow. A window activated before it has joined is
+// never announced (the reader hears nothing of the program), and the program
+// takes itself to be alone. So the first window waits for the bridge where
+// the desktop says a screen reader listens; elsewhere it waits for nothing.
+void AwaitReaderBridge() {
+    // Asking also starts the bridge, which Qt makes when first asked.
+    if (QAccessible::isActive() || !DesktopSaysReaderListens()) {
+        return;
+    }
+    QEventLoop wait;
+    const BridgeWatch watch(wait);
+    QTimer::singleShot(kReaderBridgeMs, &wait, &QEventLoop::quit);
+    if (!QAccessible::isActive()) {
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+} // namespace
+
 void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(MakeInterface);
+        AwaitReaderBridge();
         return true;
     }();
     Q_UNUSED(installed);

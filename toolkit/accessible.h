@@ -140,6 +140,9 @@ Announcer* AnnouncerOf(const QWidget* window);
 
 // Lets the dialog windows of the toolkit list their painted texts and the
 // controls take the roles given above; done once, before any is queried.
+// Where the desktop says a screen reader listens, it also waits (bounded)
+// for Qt's bridge to it, so that the first window's activation reaches the
+// reader and ScreenReaderRuns answers truly from the start.
 void InstallAccessibleInterfaces();
 
 } // namespace tavro::tk

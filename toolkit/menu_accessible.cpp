@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -87,17 +88,23 @@ class WindowMenu : public QAccessibleWidget {
         QAction* item = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
         return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
     }
-    // A submenu hangs from the item that opens it.
+    // A submenu hangs from the item that opens it, the window menu from its
+    // window.
     [[nodiscard]] QAccessibleInterface* parent() const override {
         QAction* opener = Menu()->menuAction();
         if (opener != nullptr && OwnerOf(opener) != nullptr) {
             return QAccessible::queryAccessibleInterface(opener);
         }
-        return QAccessibleWidget::parent();
+        return QAccessible::queryAccessibleInterface(Menu()->parentWidget());
     }
+    // The window menu is named after its window, as its title bar shows it.
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return Said(Menu()->title());
+            const QString title = Said(Menu()->title());
+            const QWidget* above = Menu()->parentWidget();
+            return title.isEmpty() && qobject_cast<const QMenu*>(above) == nullptr
+                       ? above->windowTitle().simplified()
+                       : title;
         }
         return QAccessibleWidget::text(kind);
     }
@@ -263,11 +270,50 @@ std::optional<QString> ConfirmationIn(const CMenu& menu, unsigned id, const QStr
     return std::nullopt;
 }
 
+// Tells a screen reader where the focus is in a window menu at the two moves
+// Qt leaves unsaid: a menu opened (Qt's start of a popup menu is no AT-SPI
+// event, and no item is chosen yet), and a submenu closed by Escape, which
+// hands the focus back to the item that opened it, still chosen in its menu.
+class MenuFocusTeller : public QObject {
+  public:
+    explicit MenuFocusTeller(QMenu& menu) : QObject(&menu) { menu.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = static_cast<QMenu*>(watched);
+        if (event->type() == QEvent::Show) {
+            // Once it is on the screen and before any item is chosen in it.
+            QTimer::singleShot(0, menu, [menu] {
+                if (menu->isVisible() && menu->activeAction() == nullptr) {
+                    QAccessibleEvent opened(menu, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&opened);
+                }
+            });
+        } else if (event->type() == QEvent::Hide) {
+            TellOpenerFocused(menu);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    static void TellOpenerFocused(QMenu* submenu) {
+        QAction* opener = submenu->menuAction();
+        QMenu* above = opener != nullptr ? OwnerOf(opener) : nullptr;
+        if (above == nullptr || !above->isVisible() || above->activeAction() != opener) {
+            return;
+        }
+        QAccessibleEvent back(above, QAccessible::Focus);
+        back.setChild(static_cast<int>(above->actions().indexOf(opener)));
+        QAccessible::updateAccessibility(&back);
+    }
+};
+
 } // namespace
 
 void PrepareWindowMenu(QMenu& menu, QObject* styleOwner) {
     if (ScreenReaderRuns() && styleOwner != nullptr) {
         menu.setStyle(ReaderMenuStyleOf(styleOwner));
+        new MenuFocusTeller(menu);
     }
 }
 

@@ -137,6 +137,7 @@ class SpeechLog:
         language = None
         rate = None
         sample_rate = None
+        last_stamp = 0.0
         for line in lines:
             found = self.SAMPLE_RATE.search(line)
             if found:
@@ -152,6 +153,15 @@ class SpeechLog:
             when = self.stamp(line)
             if when is None:
                 continue
+            # Just after a second begins, speech-dispatcher stamps a few
+            # lines with the new second's microseconds but the old second
+            # (seen: ":26 : 748485", then ":26 : 5513" for 27.005513), a
+            # second early; such a line would seem sent before the key that
+            # caused it. The log is written in order: a stamp less than a
+            # second behind the last is the next second's.
+            if when < last_stamp <= when + 1:
+                when += 1
+            last_stamp = when
             found = self.SENT.search(line)
             if found:
                 said.append(Utterance(found.group(1), language, when, rate))
@@ -452,6 +462,15 @@ def digit_echo(heard):
     return re.match(r"^\d $", heard.text) is not None
 
 
+def enter_echo_cut(heard, verdict):
+    """The reader's echo of Enter ("return "), which it may send before the
+    program's verdict on a loaded machine, stopped by the verdict within its
+    first tenth of a second: the verdict cut in, as it must (seen once in six
+    loaded games: 4 ms of "return")."""
+    return (heard.text == "return " and heard.end is not None and
+            heard.end <= verdict.begin and heard.end - heard.begin < 0.1)
+
+
 def verdict_heard(session, entered, verdict):
     """The utterances heard from Enter up to the next question, which
     begin with the verdict, within a second of Enter, and end with the
@@ -465,7 +484,8 @@ def verdict_heard(session, entered, verdict):
     # reader's echo of the last digit typed ("7 "), which it can send late;
     # nothing else sent after Enter sounds before the verdict.
     early = [heard for heard in speech.heard()
-             if heard.sent >= entered and heard.begin < said.begin and not digit_echo(heard)]
+             if heard.sent >= entered and heard.begin < said.begin and not digit_echo(heard) and
+             not enter_echo_cut(heard, said)]
     assert not early, f"heard before the verdict: {early}"
     onset = said.begin - entered
     print(f"verdict {said.text!r} heard {onset:.2f} s after Enter")
@@ -477,7 +497,7 @@ def verdict_heard(session, entered, verdict):
                                after=score.begin)
     between = [heard for heard in speech.heard()
                if heard.sent >= entered and heard.begin < question.begin and
-               not digit_echo(heard)]
+               not digit_echo(heard) and not enter_echo_cut(heard, said)]
     assert between and between[0].text == said.text, (
         f"something was heard before the verdict: {between}")
     return question, between

@@ -24,6 +24,7 @@ from orca_game import WAIT_SECONDS, Session, key
 GERMAN_ANSWER = ("INSERT INTO answers(language, number, typed, right, answered_at_ms,"
                  " local_day, seconds, up_to, steady, review)"
                  " VALUES (1, 21, '21', 1, 0, date('now', 'localtime'), 2.0, 0, 0, 0)")
+GERMAN_GLANCE = r"Today: 1 answer, 100% right\. This week: 1 answer, 100% right"
 TODAY = "UPDATE answers SET local_day = date('now', 'localtime')"
 
 
@@ -53,19 +54,26 @@ def browse(session, program):
     log.wait_for("the answer box", r"What is the number\? text")
 
     # The window menu, Practice, My progress.
-    # The menu is said once an item is chosen in it: Down, then its mnemonics.
+    # The menu is said as it opens; Down, then its mnemonics.
     key(session, "shift+F10")
     log.wait_for("the key's echo", r"^F10 $")
+    log.wait_for("the window menu opened", r"^Tavro 2\.0 popup menu\.$")
     key(session, "Down")
     log.wait_for("an item of the window menu", r"^\w.*\.$")
     key(session, "p")
     log.wait_for("the Practice submenu's first item", r"^Numbers up to popup menu\.$")
     key(session, "r")
 
-    # It opens on the first language's glance line.
+    # It opens on the first language's glance line, said once: the window is
+    # named, then the line the focus is on, with nothing said of what holds it.
+    opened = log.seen
     log.wait_for("the window", r"My progress")
-    log.wait_for("German's glance line",
-                 r"Today: 1 answer, 100% right\. This week: 1 answer, 100% right")
+    log.wait_for("German's glance line", GERMAN_GLANCE)
+    said = log.utterances()[opened:log.seen]
+    window = next(at for at, words in enumerate(said) if "My progress" in words)
+    assert said[window:] == [said[window], said[-1]], f"said on opening: {said[window:]}"
+    assert len([words for words in said if re.search(GERMAN_GLANCE, words)]) == 1, (
+        f"the glance line said more than once: {said[window:]}")
 
     # Ctrl+Tab: the next language, and its glance line.
     key(session, "ctrl+Tab")

@@ -71,14 +71,22 @@ def menu_to(session, what, pattern, move="Down"):
     raise AssertionError(f"the menu never reached {what}")
 
 
+# The window menu as Orca says it when it opens, before any item is chosen:
+# named after its window.
+WINDOW_MENU = r"^Tavro 2\.0 popup menu\.$"
+
+
 def open_window_menu(session):
+    """The window menu, said to be open as soon as it opens."""
     key(session, "shift+F10")
     session.log.wait_for("the F10 key's echo", r"^F10 $")
+    session.log.wait_for("the window menu opened", WINDOW_MENU)
 
 
 def menu_states_are_said(session):
-    """Unchecked options say "not checked", greyed items are reached and
-    said to be greyed, submenus are said to be menus."""
+    """The menu is said when it opens; unchecked options say "not
+    checked", greyed items are reached and said to be greyed, submenus are
+    said to be menus."""
     open_window_menu(session)
     menu_to(session, "Speak each number",
             r"^Speak each number check box not checked\.$")
@@ -91,8 +99,8 @@ def menu_states_are_said(session):
 
 def a_choice_is_confirmed(session):
     """Enter on Keep my progress turns it on and says so; the menu opened
-    again says it is checked; coming back from the menu, the window is named
-    without its directions."""
+    again says it is checked; Escape out of its submenu says the item that
+    opened it, and out of the menu the answer box."""
     key(session, "Return")
     session.log.wait_for("the confirmation", r"^Keep my progress: on\.?$")
     open_window_menu(session)
@@ -100,10 +108,17 @@ def a_choice_is_confirmed(session):
     key(session, "Right")
     session.log.wait_for("the first item of Practice", r"^Numbers up to popup menu\.$")
     menu_to(session, "Keep my progress", r"^Keep my progress check box checked\.$")
+    # Escape out of the submenu: the focus back on the item that opened it,
+    # said, not only the key's echo.
     key(session, "Escape")
+    session.log.wait_for("the Escape key's echo", r"^escape $")
+    said = session.log.wait_for("where the focus went", MENU_STOP).string
+    assert said == "Practice popup menu.", f"Escape out of Practice said {said!r}"
+    # Escape out of the window menu: back in the answer box, the directions
+    # not said again (directions_said_once).
     key(session, "Escape")
-    said = session.log.wait_for("the window again", r"^Tavro 2\.0\s+dialog").string
-    assert "Directions" not in said, said
+    session.log.wait_for("the Escape key's echo", r"^escape $")
+    session.log.wait_for("the answer box again", r"^What is the number\? text\.$")
 
 
 def enter_in_the_answer_box_scores(session):
