@@ -5,7 +5,8 @@
 # are French 0 to 24 (tavro_progress_writer's); by Grevisse, Le Bon Usage
 # §§ 596-599, they call on the units (un to neuf, dix), onze to seize,
 # dix-sept to dix-neuf, vingt, and "vingt et un": five patterns. --patterns
-# alone is a mistake of the command line; without it no second file.
+# alone is a mistake of the command line; without it no second file; a
+# patterns file that leads to the progress file is refused.
 # Usage: patterns_export_test.sh <path of the program> <path of tavro_progress_writer>
 set -euo pipefail
 
@@ -45,6 +46,21 @@ grep -q '^French,numbers,fr.tens,.*,5$' "$patterns" || fail "tens: $(grep fr.ten
 # No extension: the name ends with -patterns.
 run --export-progress "$scratch/bare" --patterns || fail "export ended with $?"
 [ -f "$scratch/bare-patterns" ] || fail "no bare-patterns: $(ls "$scratch")"
+
+# The patterns' file name a link to the progress file: the patterns are
+# refused in one line as the answers' export refuses it, and the progress
+# file keeps every byte and its mode.
+progress="$scratch/data/tavro/progress.sqlite"
+ln -s "$progress" "$scratch/linked-patterns.csv"
+before=$(stat -c '%a %s' "$progress"; sha256sum <"$progress")
+status=0
+run --export-progress "$scratch/linked.csv" --patterns 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "patterns into the progress file: status $status"
+grep -q "linked-patterns.csv is Tavro's own file" "$scratch/err" ||
+    fail "patterns into the progress file said: $(cat "$scratch/err")"
+[ "$(stat -c '%a %s' "$progress"; sha256sum <"$progress")" = "$before" ] ||
+    fail "the progress file changed under a patterns export through a link"
+[ -L "$scratch/linked-patterns.csv" ] || fail "the link was replaced"
 
 status=0
 run --patterns 2>"$scratch/err" || status=$?
