@@ -116,8 +116,15 @@ class Words : public testing::Test {
                 PressKey(Control(IDC_ANSWER), Qt::Key_Tab);
                 PressKey(Control(IDC_FOCUS), Qt::Key_Return);
             });
+        // Scored, and painted: the feedback a reader is given follows the
+        // paint, which on a slow machine comes a while after the score.
         script.Then(
-            "the feedback", [this] { return TheDrill().Book().totalAttempts == scored_ + 1; },
+            "the feedback",
+            [this] {
+                return TheDrill().Book().totalAttempts == scored_ + 1 &&
+                       ReadPainted(QStringLiteral("Feedback"))
+                           .contains(QStringLiteral(" out of %1,").arg(scored_ + 1));
+            },
             [this] { feedback_.push_back(ReadPainted(QStringLiteral("Feedback"))); });
     }
 
