@@ -28,23 +28,8 @@ done
 
 begin_session shell.log "$program" "$@"
 export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayland
-# mutter offers scale 2 only on a monitor of at least 2560x2048 (its
-# smallest logical size at a scale is 1280x1024).
-gnome-shell --wayland --headless --virtual-monitor 2560x2048 >"$out/shell.log" 2>&1 &
-session_pids+=($!)
-xwayland_ready() {
-    [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && [ -S /tmp/.X11-unix/X0 ] &&
-        compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null
-}
-wait_until 60 xwayland_ready || { show_logs; fail "gnome-shell did not start on Wayland"; }
-export WAYLAND_DISPLAY=wayland-0 DISPLAY=:0
-XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
-export XAUTHORITY
-x11_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until 60 x11_up || { show_logs; fail "gnome-shell manages no X display"; }
-
 display_config() {
-    gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    gdbus call --session --timeout 10 --dest org.gnome.Mutter.DisplayConfig \
         --object-path /org/gnome/Mutter/DisplayConfig \
         --method "org.gnome.Mutter.DisplayConfig.$1" "${@:2}" 2>>"$out/shell_calls.log"
 }
@@ -52,19 +37,49 @@ display_config() {
 x11_scale() {
     display_config GetCurrentState | grep -o "'legacy-ui-scaling-factor': <[0-9]*>" | grep -o '[0-9]*'
 }
-# The one monitor at scale 2, for this session only (the configuration's
-# serial, its connector and its current mode, from its state).
-state=$(display_config GetCurrentState) || { show_logs; fail "mutter's display configuration did not answer"; }
-serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' <<<"$state")
-connector=$(grep -o "^(uint32 [0-9]*, \[(('[^']*'" <<<"$state" | grep -o "'[^']*'\$" | tr -d "'")
-mode=$(grep -o "\[('[^']*', 2560, 2048," <<<"$state" | head -n 1 | cut -d"'" -f2)
-[ -n "$serial" ] && [ -n "$connector" ] && [ -n "$mode" ] ||
-    fail "no monitor of 2560x2048 in mutter's state: $state"
-display_config ApplyMonitorsConfig "$serial" 1 \
-    "[(0, 0, 2.0, 0, true, [('$connector', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null ||
-    { tail -n 5 "$out/shell_calls.log" >&2; fail "mutter did not take scale 2"; }
 at_scale_two() { [ "$(x11_scale)" = 2 ]; }
-wait_until 30 at_scale_two || fail "mutter gives X programs scale $(x11_scale), not 2"
+xwayland_ready() {
+    [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && [ -S /tmp/.X11-unix/X0 ] &&
+        compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null
+}
+x11_up() { timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# gnome-shell with its one monitor at scale 2, for this session only (the
+# configuration's serial, its connector and its current mode, from its
+# state); mutter offers scale 2 only on a monitor of at least 2560x2048 (its
+# smallest logical size at a scale is 1280x1024). Says which step was not
+# reached, and fails, where the shell did not come up in time.
+start_shell_at_scale_two() {
+    gnome-shell --wayland --headless --virtual-monitor 2560x2048 >>"$out/shell.log" 2>&1 &
+    shell_pid=$!
+    session_pids+=("$shell_pid")
+    wait_until 60 xwayland_ready || { echo "gnome-shell did not start on Wayland" >&2; return 1; }
+    export WAYLAND_DISPLAY=wayland-0 DISPLAY=:0
+    XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
+    export XAUTHORITY
+    wait_until 60 x11_up || { echo "gnome-shell manages no X display" >&2; return 1; }
+    local state serial connector mode
+    state=$(display_config GetCurrentState) || { echo "mutter's display configuration did not answer" >&2; return 1; }
+    serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' <<<"$state")
+    connector=$(grep -o "^(uint32 [0-9]*, \[(('[^']*'" <<<"$state" | grep -o "'[^']*'\$" | tr -d "'")
+    mode=$(grep -o "\[('[^']*', 2560, 2048," <<<"$state" | head -n 1 | cut -d"'" -f2)
+    [ -n "$serial" ] && [ -n "$connector" ] && [ -n "$mode" ] ||
+        fail "no monitor of 2560x2048 in mutter's state: $state"
+    display_config ApplyMonitorsConfig "$serial" 1 \
+        "[(0, 0, 2.0, 0, true, [('$connector', '$mode', @a{sv} {})])]" '@a{sv} {}' >/dev/null ||
+        { tail -n 5 "$out/shell_calls.log" >&2; echo "mutter did not take scale 2" >&2; return 1; }
+    wait_until 30 at_scale_two || { echo "mutter gives X programs scale $(x11_scale), not 2" >&2; return 1; }
+}
+# A shell that did not come up on a loaded machine is started once more,
+# afresh: its X display and sockets go with it.
+if ! start_shell_at_scale_two; then
+    show_logs
+    kill "$shell_pid" 2>/dev/null || true
+    wait "$shell_pid" 2>/dev/null || true
+    rm -f /tmp/.X0-lock /tmp/.X11-unix/X0 "$XDG_RUNTIME_DIR"/wayland-0* "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
+    echo "gnome-shell started again" >&2
+    start_shell_at_scale_two || { show_logs; fail "gnome-shell did not come up at scale 2, twice"; }
+fi
 echo "mutter at scale 2 for X programs"
 
 # The quiz's client area in device pixels, and a click on Exit (its middle,

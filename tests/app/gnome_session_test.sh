@@ -63,27 +63,26 @@ program_pid=$!
 quiz=$(await_window "$program_pid" '^Tavro 2\.0 $') ||
     { show_logs; fail "no X window of the program on GNOME ($session)"; }
 
-# gnome-shell starts in its overview, where keys go to its search: the
-# shell is asked to leave it (a key could reach the quiz instead) until it
-# says it has, and the quiz, its one window, has the focus.
+# gnome-shell starts in its overview, where keys go to its search, and on a
+# fast machine its start can bring the overview back after it was left (over
+# a box that just opened, which then never gets the keyboard). Each wait for
+# the focus asks the shell to leave the overview (a key could reach the quiz
+# instead), as a user would, until it says it has.
 shell_overview() {
     gdbus call --session --timeout 10 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}" \
         2>>"$out/shell_calls.log"
 }
-leave_overview() {
-    if [ "$(shell_overview Get)" = "(<false>,)" ] && is_active "$quiz"; then
-        return 0
-    fi
+out_of_overview() {
+    [ "$(shell_overview Get)" = "(<false>,)" ] && return 0
     shell_overview Set '<false>' >/dev/null || true
     return 1
 }
-# The focus, given once the overview has gone.
+# The window is the active one and has the keyboard, out of the overview.
 has_focus() {
-    is_active "$1" && [ "$(xdotool getwindowfocus -f)" = "$1" ] &&
-        [ "$(shell_overview Get)" = "(<false>,)" ]
+    out_of_overview && is_active "$1" && [ "$(xdotool getwindowfocus -f)" = "$1" ]
 }
-wait_until 30 leave_overview ||
+wait_until 30 has_focus "$quiz" ||
     { show_logs; tail -n 5 "$out/shell_calls.log" >&2; fail "the quiz never became the active window"; }
 
 # GNOME's own decoration: a frame with a title bar that it draws, and no
@@ -140,7 +139,7 @@ if [ -n "${TAVRO_SESSION_SHOTS:-}" ]; then
 fi
 expect_no_resizing Help "$help"
 accept_box "$help"
-wait_until 20 is_active "$quiz" || fail "the quiz did not take the focus back from Help"
+wait_until 20 has_focus "$quiz" || fail "the quiz did not take the focus back from Help"
 
 # The About box, from the program's window menu (the menu key in the
 # answer box, then its About item).
@@ -155,7 +154,7 @@ about=$(await_box 'About Tavro')
 expect_centred About "$about" "$quiz"
 expect_no_resizing About "$about"
 accept_box "$about"
-wait_until 20 is_active "$quiz" || fail "the quiz did not take the focus back from About"
+wait_until 20 has_focus "$quiz" || fail "the quiz did not take the focus back from About"
 
 # A typed answer scores: English (its question shows), 0, Tab, Enter.
 wait_until 20 question_band "$quiz" "$out/blank.ppm" || fail "the quiz could not be read"
@@ -187,7 +186,7 @@ for _ in $(seq 15); do
 done
 echo "minimized, asking for no attention"
 xdotool windowactivate "$quiz"
-wait_until 20 is_active "$quiz" || fail "the quiz could not be restored"
+wait_until 20 has_focus "$quiz" || fail "the quiz could not be restored"
 
 # A click on Exit (its middle, in the quiz's client area): the quit
 # question, then the summary.

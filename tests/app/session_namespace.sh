@@ -103,6 +103,22 @@ begin_session() {
     program_pid=
     trap 'finish_session' EXIT
     start_private_buses
+    start_watchdog
+}
+
+# A session stuck past `session_bound` seconds (440 unless set; below the tests'
+# timeout of 480) prints what runs and the compositor's log, and then every
+# process but the script is ended, so that the test fails at once with the
+# stuck step on record instead of timing out without a word.
+start_watchdog() {
+    local bound=${session_bound:-440}
+    (
+        sleep "$bound"
+        echo "the session is stuck after $bound s; its processes:" >&2
+        ps -eo pid,etimes,args --forest >&2
+        show_logs
+        kill -KILL -1
+    ) &
 }
 
 finish_session() {
