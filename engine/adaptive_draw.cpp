@@ -45,7 +45,7 @@ long long AdaptiveDraw::AnyValue(Language language, Kind kind, int upTo) {
         return values(generator_);
     }
     UpToDraw draw(generator_());
-    return draw.NextOf(kind, upTo);
+    return draw.NextOf(kind, language, upTo);
 }
 
 const AdaptiveDraw::RangeIndex& AdaptiveDraw::IndexOf(Language language, Kind kind, int upTo) {
@@ -67,8 +67,10 @@ const AdaptiveDraw::RangeIndex& AdaptiveDraw::IndexOf(Language language, Kind ki
     };
     index.complete = range.last - range.first < kIndexWholeUpTo;
     if (index.complete) {
-        for (long long value = range.first; value <= range.last; ++value) {
-            add(value);
+        // A kind said as a phrase draws an index that stands for its value
+        // (a clock time's five minutes of the day).
+        for (long long at = range.first; at <= range.last; ++at) {
+            add(kind == Kind::Numbers ? at : KindValueAt(kind, language, static_cast<int>(at)));
         }
     } else {
         for (int i = 0; i < kSampledValues; ++i) {

@@ -1,6 +1,7 @@
 #include "engine/pattern_memory.h"
 
 #include "engine/patterns.h"
+#include "engine/time_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,14 @@ std::optional<long long> TypedValue(std::string_view typed) {
         anyDigit = true;
     }
     return anyDigit ? std::optional<long long>(value) : std::nullopt;
+}
+
+std::optional<long long> AnsweredValue(Language language, Kind kind, std::string_view typed) {
+    if (kind == Kind::ClockTime) {
+        const std::optional<int> minute = MinuteOfDayTyped(language, typed);
+        return minute ? std::optional<long long>(*minute) : std::nullopt;
+    }
+    return TypedValue(typed);
 }
 
 // The days-from-civil count (H. Hinnant's algorithm, proleptic Gregorian).

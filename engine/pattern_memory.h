@@ -20,7 +20,7 @@ namespace tavro {
 
 // Raised whenever the pattern tables, the rating of answers or the model
 // change: states kept under another version are rebuilt from the answers.
-inline constexpr int kPatternRulesVersion = 1;
+inline constexpr int kPatternRulesVersion = 2;
 
 struct PatternKey {
     Language language = kEnglish;
@@ -45,7 +45,7 @@ struct ScoredAnswer {
     Kind kind = Kind::Numbers;
     long long asked = 0;
     bool right = false;
-    std::optional<long long> answered; // the value typed, where it was a number
+    std::optional<long long> answered; // the value typed, where it was one (AnsweredValue)
     double seconds = 0;                // from the question shown to the answer scored
     std::int64_t atMs = 0;
     // The learner's calendar day (DayNumber): FSRS counts the days between
@@ -72,6 +72,11 @@ PatternRatings(const ScoredAnswer& answer);
 // and the written ordinal's ending ("1 000", "21st", "21."); nothing where
 // it holds no digit or more than fit.
 [[nodiscard]] std::optional<long long> TypedValue(std::string_view typed);
+
+// The value of `kind` an answer typed: a clock time's minutes of the day as
+// the language writes a time ("4:30", "16.30 Uhr"), else TypedValue.
+[[nodiscard]] std::optional<long long> AnsweredValue(Language language, Kind kind,
+                                                     std::string_view typed);
 
 class PatternMemory {
   public:

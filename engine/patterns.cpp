@@ -7,6 +7,9 @@ namespace tavro {
 namespace {
 
 constexpr long long kGroupSize = 1000;
+constexpr long long kMinutesOfHour = 60;
+constexpr long long kHalfDay = 12 * kMinutesOfHour;
+constexpr long long kMinutesOfDay = 2 * kHalfDay;
 
 bool Contains(const std::vector<std::string_view>& ids, std::string_view id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -34,11 +37,51 @@ bool YearInHundreds(const KindPatternRows& kinds, long long value) {
     return value < kinds.hundredsBelow || (kinds.hundredsFrom != 0 && value >= kinds.hundredsFrom);
 }
 
+// A clock time's patterns, from its language's clock rows; none for a value
+// outside the day.
+std::vector<std::string_view> ClockPatterns(Language language, long long value) {
+    std::vector<std::string_view> ids;
+    if (value < 0 || value >= kMinutesOfDay) {
+        return ids;
+    }
+    for (const ClockPatternRow& row : ClockPatternsOf(language)) {
+        if (row.exercisedBy(static_cast<int>(value))) {
+            ids.push_back(row.id);
+        }
+    }
+    return ids;
+}
+
+// The same minutes an hour earlier or later, on either half of the day: a
+// clock time answered for "halb vier" as 4:30, or for "ten to four" as 4:50.
+bool AnHourOff(long long asked, long long answered) {
+    const long long apart = ((answered - asked) % kHalfDay + kHalfDay) % kHalfDay;
+    return apart == kMinutesOfHour || apart == kHalfDay - kMinutesOfHour;
+}
+
+std::vector<std::string_view> ClockHourNamers(Language language,
+                                              const std::vector<std::string_view>& askedIds) {
+    std::vector<std::string_view> namers;
+    for (const ClockPatternRow& row : ClockPatternsOf(language)) {
+        if (row.namesTheHour && Contains(askedIds, row.id)) {
+            namers.push_back(row.id);
+        }
+    }
+    return namers;
+}
+
 } // namespace
 
+bool KindHasPatterns(Kind kind) {
+    return FactsOf(kind).phrase == nullptr || kind == Kind::ClockTime;
+}
+
 std::vector<std::string_view> PatternsOf(Language language, Kind kind, long long value) {
-    // A kind said as a phrase (a clock time, a date) is no one number read
-    // group by group; its patterns are not in the tables yet.
+    if (kind == Kind::ClockTime) {
+        return ClockPatterns(language, value);
+    }
+    // The other kinds said as phrases (a date, a price) are no one number
+    // read group by group; they have no patterns of their own.
     if (FactsOf(kind).phrase != nullptr) {
         return {};
     }
@@ -76,6 +119,11 @@ std::optional<PatternRef> PatternById(std::string_view id) {
         if (!patterns.kinds.yearId.empty() && patterns.kinds.yearId == id) {
             return PatternRef{lang, patterns.kinds.yearId, patterns.kinds.yearName};
         }
+        for (const ClockPatternRow& row : ClockPatternsOf(lang)) {
+            if (row.id == id) {
+                return PatternRef{lang, row.id, row.name};
+            }
+        }
     }
     return std::nullopt;
 }
@@ -109,9 +157,18 @@ std::vector<std::string_view> PatternsMissed(Language language, Kind kind, long 
     if (!answered) {
         return askedIds;
     }
-    const std::string_view inversion = PatternsOfLanguage(language).inversionId;
-    if (TensAndUnitsSwapped(asked, *answered) && Contains(askedIds, inversion)) {
-        return {inversion};
+    if (kind == Kind::ClockTime) {
+        if (AnHourOff(asked, *answered)) {
+            std::vector<std::string_view> namers = ClockHourNamers(language, askedIds);
+            if (!namers.empty()) {
+                return namers;
+            }
+        }
+    } else {
+        const std::string_view inversion = PatternsOfLanguage(language).inversionId;
+        if (TensAndUnitsSwapped(asked, *answered) && Contains(askedIds, inversion)) {
+            return {inversion};
+        }
     }
     const std::vector<std::string_view> answeredIds = PatternsOf(language, kind, *answered);
     std::vector<std::string_view> missed;

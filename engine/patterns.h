@@ -46,6 +46,21 @@ struct KindPatternRows {
     int hundredsFrom = 0;
 };
 
+// A pattern of telling the time on the 12-hour clock ("halb vier", "quarter
+// to four"), by the minute of the day a clock time stands for.
+struct ClockPatternRow {
+    std::string_view id;   // stored: "de.clock.halb"; never changes
+    std::string_view name; // in My progress
+    bool (*exercisedBy)(int minuteOfDay);
+    // Whether the pattern decides which hour the phrase names, so that an
+    // answer an hour off points to it: "halb vier" taken for 4:30, "ten to
+    // four" for 4:50.
+    bool namesTheHour = false;
+};
+
+// A language's patterns of the clock, in the order My progress lists them.
+[[nodiscard]] std::span<const ClockPatternRow> ClockPatternsOf(Language language);
+
 struct LanguagePatterns {
     std::span<const PatternRow> rows;
     // Among the rows, the pattern a swapped tens and units answer points to
@@ -65,20 +80,28 @@ struct PatternRef {
 [[nodiscard]] std::optional<PatternRef> PatternById(std::string_view id);
 
 // The ids of the patterns saying `value` as `kind` exercises in `language`,
-// in the table's order, each once; none for a kind said as a phrase.
+// in the table's order, each once. A clock time's are its language's
+// clock patterns; the other kinds said as phrases have none.
 [[nodiscard]] std::vector<std::string_view> PatternsOf(Language language, Kind kind,
                                                        long long value);
 
 // The patterns a wrong answer points to, to be rated Again (the others of
 // the asked value are rated Good): for tens and units swapped in a group
-// (47 for 74), the language's order of tens and units; else the patterns of
-// the asked value that the answered one does not share; where the two share
-// them all or the answer is no number, every pattern of the asked value.
+// (47 for 74), the language's order of tens and units; for a clock time
+// answered an hour off with the same minutes (4:30 for "halb vier"), the
+// patterns that name its hour; else the patterns of the asked value that
+// the answered one does not share; where the two share them all or the
+// answer is no number, every pattern of the asked value. `answered` is a
+// value of the kind (a clock time's minutes of the day: AnsweredValue).
 [[nodiscard]] std::vector<std::string_view>
 PatternsMissed(Language language, Kind kind, long long asked, std::optional<long long> answered);
 
 // Whether `answered` is `asked` with the tens and units of one group
 // swapped, every other digit the same.
 [[nodiscard]] bool TensAndUnitsSwapped(long long asked, long long answered);
+
+// Whether values of `kind` exercise patterns at all, so that practice can
+// aim at them.
+[[nodiscard]] bool KindHasPatterns(Kind kind);
 
 } // namespace tavro

@@ -372,6 +372,10 @@ constexpr int kMostDegrees = 113;
 
 } // namespace
 
+std::optional<int> MinuteOfDayTyped(Language language, std::string_view answer) {
+    return MinuteOfDayWritten(language, answer);
+}
+
 // ------------------------------------------------------------ ClockTimeKind
 
 int ClockTimeKind::ValueAt(int index) const {

@@ -67,6 +67,11 @@ class TemperatureKind final : public PhraseKind {
     [[nodiscard]] std::string Hint(Language language) const override;
 };
 
+// The minute of the day an answer writes in one of the language's written
+// forms of a time ("15:45", "kl. 15.45", "3:45 pm", "15 h"); nothing for
+// any other text.
+[[nodiscard]] std::optional<int> MinuteOfDayTyped(Language language, std::string_view answer);
+
 // The kinds hold no state; one of each for the whole program.
 inline constexpr ClockTimeKind kClockTimeKind{};
 inline constexpr Time24Kind kTime24Kind{};

@@ -103,7 +103,8 @@ std::optional<ScoredAnswer> AnswerOfRow(const QSqlQuery& row) {
                         .kind = *kind,
                         .asked = row.value(3).toLongLong(),
                         .right = row.value(5).toBool(),
-                        .answered = TypedValue(row.value(4).toString().toStdString()),
+                        .answered = AnsweredValue(static_cast<Language>(language), *kind,
+                                                  row.value(4).toString().toStdString()),
                         .seconds = row.value(8).toDouble(),
                         .atMs = row.value(6).toLongLong(),
                         .day = *day};

@@ -2,6 +2,7 @@
 
 #include "engine/kind_answer.h"
 #include "engine/mistakes.h"
+#include "engine/patterns.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/menu.h"
 #include "toolkit/wnd.h"
@@ -172,9 +173,9 @@ const PatternMemory& PracticeSession::Patterns() const {
     return kept != nullptr ? *kept : runPatterns_;
 }
 
-// A kind said as a phrase has no patterns to draw by: its own draw.
+// A kind without patterns (a date, a price) has none to draw by: its own draw.
 std::optional<int> PracticeSession::WeakSpot(Language language, Kind kind, std::optional<int> due) {
-    if (due || FactsOf(kind).phrase != nullptr) {
+    if (due || !KindHasPatterns(kind)) {
         return due;
     }
     const DrawnValue drawn = weakSpots_.Next(language, kind, options_.upTo, Patterns(),
@@ -268,7 +269,7 @@ void PracticeSession::Scored(const AskedNumber& number, std::string_view typed,
                             .kind = number.kind,
                             .asked = number.value,
                             .right = outcome == CheckOutcome::Right,
-                            .answered = TypedValue(typed),
+                            .answered = AnsweredValue(number.language, number.kind, typed),
                             .seconds = answered.seconds,
                             .atMs = answered.atMs,
                             .day = DayNumber(answered.localDay).value_or(0)});
