@@ -69,9 +69,9 @@ constexpr std::array kEnglishClock = {
     ClockPatternRow{"en.clock.oclock", "on the hour: three o'clock", OnTheHour},
     ClockPatternRow{"en.clock.past", "minutes past the hour: ten past three", PastToTheHalf},
     ClockPatternRow{"en.clock.to", "minutes to the coming hour: ten to four", ToAfterTheHalf,
-                    true},
+                    HourNamed::Coming},
     ClockPatternRow{"en.clock.quarter", "quarters: quarter past three, quarter to four", Quarter},
-    ClockPatternRow{"en.clock.half", "half past three: the hour gone", Half, true},
+    ClockPatternRow{"en.clock.half", "half past three: the hour gone", Half, HourNamed::Gone},
 };
 
 // Deutsche Welle, Learn German, "Uhrzeit: informell (2)": "zehn nach drei"
@@ -86,10 +86,10 @@ constexpr std::array kGermanClock = {
     ClockPatternRow{"de.clock.nach", "nach: minutes past the hour, zehn nach drei",
                     [](int m) { return MinuteBetween(m, 5, 20); }},
     ClockPatternRow{"de.clock.vor", "vor: minutes to the coming hour, zehn vor vier",
-                    [](int m) { return MinuteBetween(m, 40, 55); }, true},
+                    [](int m) { return MinuteBetween(m, 40, 55); }, HourNamed::Coming},
     ClockPatternRow{"de.clock.viertel", "Viertel nach, Viertel vor", Quarter},
     ClockPatternRow{"de.clock.halb", "halb vier is 3:30: the half names the coming hour",
-                    GermanHalb, true},
+                    GermanHalb, HourNamed::Coming},
     ClockPatternRow{"de.clock.around-half",
                     "f\xFCnf vor halb, f\xFCnf nach halb: minutes around the half",
                     [](int m) { return MinuteOf(m) == 25 || MinuteOf(m) == 35; }},
@@ -108,10 +108,10 @@ constexpr std::array kDutchClock = {
     ClockPatternRow{"nl.clock.over", "over: minutes past the hour, tien over drie",
                     [](int m) { return MinuteBetween(m, 5, 15); }},
     ClockPatternRow{"nl.clock.voor", "voor: minutes to the coming hour, tien voor vier",
-                    [](int m) { return MinuteBetween(m, 45, 55); }, true},
+                    [](int m) { return MinuteBetween(m, 45, 55); }, HourNamed::Coming},
     ClockPatternRow{"nl.clock.kwart", "kwart over, kwart voor", Quarter},
-    ClockPatternRow{"nl.clock.half", "halfvier is 3:30: the half names the coming hour",
-                    DutchHalf, true},
+    ClockPatternRow{"nl.clock.half", "halfvier is 3:30: the half names the coming hour", DutchHalf,
+                    HourNamed::Coming},
     ClockPatternRow{"nl.clock.around-half",
                     "tien voor half, vijf over half: minutes around the half",
                     [](int m) { return DutchHalf(m) && !Half(m); }},
@@ -124,16 +124,14 @@ constexpr std::array kDutchClock = {
 // tre" on the hour.
 constexpr std::array kSwedishClock = {
     ClockPatternRow{"sv.clock.klockan", "on the hour: klockan tre", OnTheHour},
-    ClockPatternRow{"sv.clock.over",
-                    "\xF6ver: minutes past the hour, tio \xF6ver tre",
+    ClockPatternRow{"sv.clock.over", "\xF6ver: minutes past the hour, tio \xF6ver tre",
                     [](int m) { return MinuteBetween(m, 5, 20); }},
     ClockPatternRow{"sv.clock.i", "i: minutes to the coming hour, tio i fyra",
-                    [](int m) { return MinuteBetween(m, 40, 55); }, true},
+                    [](int m) { return MinuteBetween(m, 40, 55); }, HourNamed::Coming},
     ClockPatternRow{"sv.clock.kvart", "kvart \xF6ver, kvart i", Quarter},
     ClockPatternRow{"sv.clock.halv", "halv fyra is 3:30: the half names the coming hour",
-                    [](int m) { return MinuteBetween(m, 25, 35); }, true},
-    ClockPatternRow{"sv.clock.around-half",
-                    "fem i halv, fem \xF6ver halv: minutes around the half",
+                    [](int m) { return MinuteBetween(m, 25, 35); }, HourNamed::Coming},
+    ClockPatternRow{"sv.clock.around-half", "fem i halv, fem \xF6ver halv: minutes around the half",
                     [](int m) { return MinuteOf(m) == 25 || MinuteOf(m) == 35; }},
 };
 
@@ -143,13 +141,12 @@ constexpr std::array kSwedishClock = {
 // coming one; "midi" and "minuit" for twelve.
 constexpr std::array kFrenchClock = {
     ClockPatternRow{"fr.clock.heures", "on the hour: trois heures", HourAloneNotNoonOrMidnight},
-    ClockPatternRow{"fr.clock.minutes", "minutes after the hour: trois heures dix",
-                    PastToTheHalf},
+    ClockPatternRow{"fr.clock.minutes", "minutes after the hour: trois heures dix", PastToTheHalf},
     ClockPatternRow{"fr.clock.moins", "moins: the coming hour less, quatre heures moins dix",
-                    ToAfterTheHalf, true},
+                    ToAfterTheHalf, HourNamed::Coming},
     ClockPatternRow{"fr.clock.quart", "et quart, moins le quart", Quarter},
     ClockPatternRow{"fr.clock.demie", "et demie: trois heures et demie, the hour gone", Half,
-                    true},
+                    HourNamed::Gone},
     ClockPatternRow{"fr.clock.midi", "midi: noon", NamesNoon},
     ClockPatternRow{"fr.clock.minuit", "minuit: midnight", NamesMidnight},
 };
@@ -161,9 +158,10 @@ constexpr std::array kSpanishClock = {
     ClockPatternRow{"es.clock.en-punto", "on the hour: las tres en punto", OnTheHour},
     ClockPatternRow{"es.clock.y", "y: minutes past the hour, las tres y diez", PastToTheHalf},
     ClockPatternRow{"es.clock.menos", "menos: the coming hour less, las cuatro menos diez",
-                    ToAfterTheHalf, true},
+                    ToAfterTheHalf, HourNamed::Coming},
     ClockPatternRow{"es.clock.cuarto", "y cuarto, menos cuarto", Quarter},
-    ClockPatternRow{"es.clock.media", "y media: las tres y media, the hour gone", Half, true},
+    ClockPatternRow{"es.clock.media", "y media: las tres y media, the hour gone", Half,
+                    HourNamed::Gone},
 };
 
 // Treccani, Vocabolario, "ora" and "quarto", and Accademia della Crusca,
@@ -174,9 +172,10 @@ constexpr std::array kItalianClock = {
     ClockPatternRow{"it.clock.hour", "on the hour: le tre", HourAloneNotNoonOrMidnight},
     ClockPatternRow{"it.clock.e", "e: minutes past the hour, le tre e dieci", PastToTheHalf},
     ClockPatternRow{"it.clock.meno", "meno: the coming hour less, le quattro meno dieci",
-                    ToAfterTheHalf, true},
+                    ToAfterTheHalf, HourNamed::Coming},
     ClockPatternRow{"it.clock.quarto", "e un quarto, meno un quarto", Quarter},
-    ClockPatternRow{"it.clock.mezza", "e mezza: le tre e mezza, the hour gone", Half, true},
+    ClockPatternRow{"it.clock.mezza", "e mezza: le tre e mezza, the hour gone", Half,
+                    HourNamed::Gone},
     ClockPatternRow{"it.clock.mezzogiorno", "mezzogiorno: noon", NamesNoon},
     ClockPatternRow{"it.clock.mezzanotte", "mezzanotte: midnight", NamesMidnight},
 };
@@ -189,17 +188,18 @@ constexpr std::array kPortugueseClock = {
     ClockPatternRow{"pt.clock.horas", "on the hour: tr\xEAs horas", HourAloneNotNoonOrMidnight},
     ClockPatternRow{"pt.clock.e", "e: minutes past the hour, tr\xEAs e dez", PastToTheHalf},
     ClockPatternRow{"pt.clock.para", "para: minutes to the coming hour, dez para as quatro",
-                    ToAfterTheHalf, true},
+                    ToAfterTheHalf, HourNamed::Coming},
     ClockPatternRow{"pt.clock.quarto", "e um quarto, um quarto para", Quarter},
-    ClockPatternRow{"pt.clock.meia", "e meia: tr\xEAs e meia, the hour gone", Half, true},
+    ClockPatternRow{"pt.clock.meia", "e meia: tr\xEAs e meia, the hour gone", Half,
+                    HourNamed::Gone},
     ClockPatternRow{"pt.clock.meio-dia", "meio-dia: noon", NamesNoon},
     ClockPatternRow{"pt.clock.meia-noite", "meia-noite: midnight", NamesMidnight},
 };
 
 // In the language table's order.
 constexpr std::array<std::span<const ClockPatternRow>, kLanguageCount> kClockPatterns = {
-    kEnglishClock, kGermanClock, kSpanishClock, kFrenchClock,
-    kItalianClock, kSwedishClock, kDutchClock,  kPortugueseClock,
+    kEnglishClock, kGermanClock,  kSpanishClock, kFrenchClock,
+    kItalianClock, kSwedishClock, kDutchClock,   kPortugueseClock,
 };
 
 } // namespace

@@ -52,22 +52,30 @@ std::vector<std::string_view> ClockPatterns(Language language, long long value) 
     return ids;
 }
 
-// The same minutes an hour earlier or later, on either half of the day: a
-// clock time answered for "halb vier" as 4:30, or for "ten to four" as 4:50.
-bool AnHourOff(long long asked, long long answered) {
+// The hour an answer slipped to: the same minutes an hour later (4:30 for
+// "halb vier") or earlier (2:30 for "half past three"), on either half of
+// the day; Current where it is neither.
+HourNamed HourSlip(long long asked, long long answered) {
     const long long apart = ((answered - asked) % kHalfDay + kHalfDay) % kHalfDay;
-    return apart == kMinutesOfHour || apart == kHalfDay - kMinutesOfHour;
+    if (apart == kMinutesOfHour) {
+        return HourNamed::Coming;
+    }
+    return apart == kHalfDay - kMinutesOfHour ? HourNamed::Gone : HourNamed::Current;
 }
 
-std::vector<std::string_view> ClockHourNamers(Language language,
+// The asked value's patterns that name the hour the answer slipped to.
+std::vector<std::string_view> SlippedPatterns(Language language, HourNamed slip,
                                               const std::vector<std::string_view>& askedIds) {
-    std::vector<std::string_view> namers;
+    std::vector<std::string_view> slipped;
+    if (slip == HourNamed::Current) {
+        return slipped;
+    }
     for (const ClockPatternRow& row : ClockPatternsOf(language)) {
-        if (row.namesTheHour && Contains(askedIds, row.id)) {
-            namers.push_back(row.id);
+        if (row.hour == slip && Contains(askedIds, row.id)) {
+            slipped.push_back(row.id);
         }
     }
-    return namers;
+    return slipped;
 }
 
 } // namespace
@@ -158,11 +166,10 @@ std::vector<std::string_view> PatternsMissed(Language language, Kind kind, long 
         return askedIds;
     }
     if (kind == Kind::ClockTime) {
-        if (AnHourOff(asked, *answered)) {
-            std::vector<std::string_view> namers = ClockHourNamers(language, askedIds);
-            if (!namers.empty()) {
-                return namers;
-            }
+        std::vector<std::string_view> slipped =
+            SlippedPatterns(language, HourSlip(asked, *answered), askedIds);
+        if (!slipped.empty()) {
+            return slipped;
         }
     } else {
         const std::string_view inversion = PatternsOfLanguage(language).inversionId;

@@ -46,16 +46,20 @@ struct KindPatternRows {
     int hundredsFrom = 0;
 };
 
+// Which hour a clock pattern's phrases name where it is not the hour the
+// time is in: the coming one ("halb vier" is 3:30, "ten to four" 3:50) or
+// the one gone ("half past three", where "halb" would name the coming one).
+// A learner who takes it for the other answers an hour later (4:30 for
+// "halb vier") or an hour earlier (2:30 for "half past three").
+enum class HourNamed { Current, Coming, Gone };
+
 // A pattern of telling the time on the 12-hour clock ("halb vier", "quarter
 // to four"), by the minute of the day a clock time stands for.
 struct ClockPatternRow {
     std::string_view id;   // stored: "de.clock.halb"; never changes
     std::string_view name; // in My progress
     bool (*exercisedBy)(int minuteOfDay);
-    // Whether the pattern decides which hour the phrase names, so that an
-    // answer an hour off points to it: "halb vier" taken for 4:30, "ten to
-    // four" for 4:50.
-    bool namesTheHour = false;
+    HourNamed hour = HourNamed::Current;
 };
 
 // A language's patterns of the clock, in the order My progress lists them.
@@ -88,11 +92,11 @@ struct PatternRef {
 // The patterns a wrong answer points to, to be rated Again (the others of
 // the asked value are rated Good): for tens and units swapped in a group
 // (47 for 74), the language's order of tens and units; for a clock time
-// answered an hour off with the same minutes (4:30 for "halb vier"), the
-// patterns that name its hour; else the patterns of the asked value that
-// the answered one does not share; where the two share them all or the
-// answer is no number, every pattern of the asked value. `answered` is a
-// value of the kind (a clock time's minutes of the day: AnsweredValue).
+// answered an hour later or earlier with the same minutes, the patterns
+// whose hour named that slip explains (4:30 for "halb vier"); else the patterns of the asked value
+// that the answered one does not share; where the two share them all or the answer is no number,
+// every pattern of the asked value. `answered` is a value of the kind (a clock time's minutes of
+// the day: AnsweredValue).
 [[nodiscard]] std::vector<std::string_view>
 PatternsMissed(Language language, Kind kind, long long asked, std::optional<long long> answered);
 
