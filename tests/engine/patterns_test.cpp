@@ -239,12 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
             tavro::kEnglish, 47, 48, {"en.units", "en.tens", "en.forty", "en.tens-then-units"}},
         MissCase{tavro::kGerman, 17, std::nullopt, {"de.teens", "de.sech-sieb"}}));
 
-// A clock time's or a date's stored value is minutes or yyyymmdd, no number
-// said group by group: no pattern of the numbers' tables is hers, and a
-// wrong answer rates none.
+// A date's or a price's stored value is yyyymmdd or cents, no number said
+// group by group: no pattern of the numbers' tables is hers, and a wrong
+// answer rates none. Clock times have their own (clock_patterns_test).
 TEST(PatternTables, KindsSaidAsPhrasesHaveNoNumbersPatterns) {
     for (int kind = 0; kind < tavro::kKindCount; ++kind) {
-        if (tavro::FactsOf(static_cast<Kind>(kind)).phrase == nullptr) {
+        if (tavro::FactsOf(static_cast<Kind>(kind)).phrase == nullptr ||
+            static_cast<Kind>(kind) == Kind::ClockTime) {
             continue;
         }
         for (int language = 0; language < tavro::kLanguageCount; ++language) {
