@@ -19,6 +19,7 @@
 #include "engine/adaptive_draw.h"
 #include "engine/pattern_memory.h"
 #include "engine/patterns.h"
+#include "engine/phrases/times.h"
 #include "engine/time_kinds.h"
 
 #include <gtest/gtest.h>
@@ -389,6 +390,51 @@ TEST(ClockTimePatterns, FollowTheWordsEveryTimeOfTheDayIsSaidWith) {
             }
             EXPECT_EQ(AsSet(tavro::PatternsOf(language.language, kClock, time)), expected)
                 << TimeText(time) << " \"" << phrase << "\"";
+        }
+    }
+}
+
+// The words of an hour of the day in a language's clock phrases.
+std::vector<std::string_view> HourWordsOf(Language language, int hourOfDay) {
+    const tavro::times::ClockWords& clock = tavro::times::RulesOf(language)->clock;
+    const tavro::times::HourWords* words =
+        &clock.hours[static_cast<std::size_t>((hourOfDay + 11) % 12)];
+    if (hourOfDay == 12 && !clock.noon.plain.empty()) {
+        words = &clock.noon;
+    } else if (hourOfDay == 0 && !clock.midnight.plain.empty()) {
+        words = &clock.midnight;
+    }
+    std::vector<std::string_view> said = {words->plain, words->whole};
+    if (!words->governed.empty()) {
+        said.push_back(words->governed);
+    }
+    return said;
+}
+
+// A time with a pattern naming the coming hour is said with that hour's
+// words ("halb vier" at 3:30), every other with its own hour's ("half past
+// three"), in every language, at every time of the day: an answer an hour
+// off points to the pattern that names the hour it slipped from.
+TEST(ClockTimePatterns, NameTheHourTheirPhrasesSay) {
+    const NoSpellOut spellOut;
+    for (int language = 0; language < tavro::kLanguageCount; ++language) {
+        const auto lang = static_cast<Language>(language);
+        for (long long time = 0; time < 24 * 60; time += tavro::ClockTimeKind::kStep) {
+            const std::vector<std::string_view> ids = tavro::PatternsOf(lang, kClock, time);
+            const bool coming = std::any_of(
+                tavro::ClockPatternsOf(lang).begin(), tavro::ClockPatternsOf(lang).end(),
+                [&ids](const tavro::ClockPatternRow& row) {
+                    return row.hour == tavro::HourNamed::Coming &&
+                           std::find(ids.begin(), ids.end(), row.id) != ids.end();
+                });
+            const int hour = static_cast<int>(time / 60 + (coming ? 1 : 0)) % 24;
+            const std::string phrase =
+                tavro::kClockTimeKind.Words(lang, static_cast<int>(time), spellOut);
+            const std::vector<std::string_view> words = HourWordsOf(lang, hour);
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                    [&phrase](std::string_view w) { return Has(phrase, w); }))
+                << language << " " << TimeText(time) << " \"" << phrase << "\" names no "
+                << words.front();
         }
     }
 }
