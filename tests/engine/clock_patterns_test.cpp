@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ struct ClockCase {
     const char* said; // the phrase the reference gives for it
     std::set<std::string> patterns;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* out) {
+    *out << static_cast<int>(c.language) << " " << TimeText(c.time) << " " << c.said;
+}
 
 class ClockTimePatterns : public ::testing::TestWithParam<ClockCase> {};
 
@@ -481,6 +486,11 @@ struct ClockMiss {
     std::optional<long long> answered;
     std::set<std::string> again;
 };
+
+void PrintTo(const ClockMiss& c, std::ostream* out) {
+    *out << static_cast<int>(c.language) << " " << TimeText(c.asked) << " answered "
+         << (c.answered ? TimeText(*c.answered) : std::string("nothing"));
+}
 
 class WrongClockTime : public ::testing::TestWithParam<ClockMiss> {};
 
