@@ -69,7 +69,9 @@ StateRows ReplayedFrom(const QString& path) {
                           .kind = *KindOfStoredCode(query.value(1).toInt()),
                           .asked = query.value(2).toLongLong(),
                           .right = query.value(4).toBool(),
-                          .answered = TypedValue(query.value(3).toString().toStdString()),
+                          .answered = AnsweredValue(static_cast<Language>(query.value(0).toInt()),
+                                                    *KindOfStoredCode(query.value(1).toInt()),
+                                                    query.value(3).toString().toStdString()),
                           .seconds = query.value(7).toDouble(),
                           .atMs = query.value(5).toLongLong(),
                           .day = *DayNumber(query.value(6).toString().toStdString())});
@@ -190,6 +192,47 @@ TEST_F(PatternStore, StatesOfOtherRulesAreRebuiltFromTheAnswers) {
     EXPECT_EQ(shown.back(), std::make_pair(std::int64_t{5'000}, std::int64_t{5'000}));
     Sql sql(Path());
     EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 5'000);
+}
+
+// Clock times answered while their patterns were not yet rated: states of
+// the rules before them are rebuilt at the next opening, and each wrong
+// time, read as the language writes a time, rates Again what it missed.
+TEST_F(PatternStore, ClockTimesStoredUnderEarlierRulesAreRatedAtTheNextOpening) {
+    const std::int64_t day = 1'785'000'000'000;
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        // halb vier (3:30) taken for 4:30; Viertel vor vier (3:45) for 16:15
+        ASSERT_TRUE((*opened)->Record(
+            Answer(kGerman, 210, "4:30", "2026-07-25", day, 3.0, Kind::ClockTime), {}));
+        ASSERT_TRUE((*opened)->Record(
+            Answer(kGerman, 225, "16:15 Uhr", "2026-07-25", day + 60'000, 3.0, Kind::ClockTime),
+            {}));
+        ASSERT_TRUE((*opened)->Record(Answer(kGerman, 74, "74", "2026-07-25", day + 120'000), {}));
+    }
+    {
+        // As the rules before clock times kept them: none of theirs.
+        Sql sql(Path());
+        ASSERT_TRUE(sql.Exec(QStringLiteral("UPDATE pattern_rules SET version = version - 1")));
+        ASSERT_TRUE(sql.Exec(QStringLiteral("DELETE FROM pattern_states WHERE kind = %1")
+                                 .arg(StoredCodeOf(Kind::ClockTime))));
+    }
+    auto opened = OpenProgressStore(Path());
+    ASSERT_TRUE(opened) << opened.Error().message;
+    const StateRows stored = StatesIn(Path());
+    EXPECT_EQ(stored, ReplayedFrom(Path()));
+    const int clock = StoredCodeOf(Kind::ClockTime);
+    ASSERT_EQ(stored.count({1, clock, "de.clock.halb"}), 1U);
+    ASSERT_EQ(stored.count({1, clock, "de.clock.vor"}), 1U);
+    ASSERT_EQ(stored.count({1, clock, "de.clock.viertel"}), 1U);
+    // Missed (Again) is remembered for less long than the quarter (Good).
+    EXPECT_LT(stored.at({1, clock, "de.clock.halb"})[0],
+              stored.at({1, clock, "de.clock.viertel"})[0]);
+    EXPECT_LT(stored.at({1, clock, "de.clock.vor"})[0],
+              stored.at({1, clock, "de.clock.viertel"})[0]);
+    Sql sql(Path());
+    EXPECT_EQ(sql.Value(QStringLiteral("SELECT version FROM pattern_rules")).toInt(),
+              kPatternRulesVersion);
 }
 
 // Killed once the rebuild has committed a step: every answer is there, the
