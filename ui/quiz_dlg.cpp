@@ -448,8 +448,9 @@ bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
 
 void CQuizDlg::AskNextQuestion() {
     const auto language = static_cast<Language>(m_nLanguage);
-    const Question question =
-        m_practice != nullptr ? m_practice->Ask(m_drill, language) : m_drill.Ask(language);
+    const Question question = m_practice != nullptr
+                                  ? m_practice->Ask(m_drill, language, Style().hideQuestion)
+                                  : m_drill.Ask(language);
     m_questionDue = false;
     if (m_nLanguage != m_shownLanguage) {
         ShowArrowOf(m_nLanguage);

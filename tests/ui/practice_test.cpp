@@ -5,6 +5,7 @@
 #include "app/quiz_app.h"
 #include "engine/answer_check.h"
 #include "engine/patterns.h"
+#include "learn/speaker.h"
 #include "progress/progress_module.h"
 #include "progress/sqlite_progress.h"
 #include "res/resource.h"
@@ -37,8 +38,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavro::test {
@@ -756,21 +760,22 @@ TEST_F(Practice, AFullDiskIsSaidOnceAndStoringResumesOnceThereIsRoom) {
 }
 
 // The states a file keeps for German numbers: every pattern known from
-// yesterday, but for "dreißig", met twenty days ago and far from
-// remembered (pattern_states.h).
-void PutGermanStates(const QString& path, std::int64_t nowMs) {
+// yesterday, but for `weak` ("dreißig" unless named), met twenty days ago
+// and far from remembered (pattern_states.h).
+void PutGermanStates(const QString& path, std::int64_t nowMs,
+                     std::string_view weak = "de.dreissig") {
     { ASSERT_TRUE(progress::OpenProgressStore(path)); }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "states");
     db.setDatabaseName(path);
     ASSERT_TRUE(db.open());
     for (const PatternRow& row : PatternsOfLanguage(kGerman).rows) {
-        const bool weak = row.id == "de.dreissig";
+        const bool isWeak = row.id == weak;
         QSqlQuery put(db);
         put.prepare(QStringLiteral("INSERT INTO pattern_states VALUES (?, 0, ?, ?, 5, ?, 0, 3)"));
         put.addBindValue(static_cast<int>(kGerman));
         put.addBindValue(QString::fromLatin1(row.id.data(), static_cast<int>(row.id.size())));
-        put.addBindValue(weak ? 1.0 : 100.0);
-        put.addBindValue(static_cast<qint64>(nowMs - (weak ? 20 : 1) * kMsPerDay));
+        put.addBindValue(isWeak ? 1.0 : 100.0);
+        put.addBindValue(static_cast<qint64>(nowMs - (isWeak ? 20 : 1) * kMsPerDay));
         ASSERT_TRUE(put.exec());
     }
     ASSERT_TRUE(QSqlQuery(db).exec(
@@ -851,6 +856,149 @@ TEST_F(Practice, WeakSpotsFromTheMenuAreStored) {
     EXPECT_EQ(Stored(QStringLiteral("practice/review")), QString());
     EXPECT_TRUE(Empty(data));
 }
+
+// The German numbers said alike, -zehn beside -zig (Duden, Die deutsche
+// Rechtschreibung, "vierzehn", "vierzig"): each teen's other number.
+std::optional<int> GermanSoundAlikeOf(const std::string& number) {
+    const int value = std::stoi(number);
+    if (value >= 13 && value <= 19) {
+        return (value - 10) * 10;
+    }
+    return std::nullopt;
+}
+
+std::string Joined(const std::vector<std::string>& numbers) {
+    std::string joined;
+    for (const std::string& number : numbers) {
+        joined += (joined.empty() ? "" : " ") + number;
+    }
+    return joined;
+}
+
+// Notes what the voice is handed for each question.
+class HeardSpeaker : public learn::Speaker {
+  public:
+    explicit HeardSpeaker(std::vector<std::string>& said) : said_(said) {}
+    void Speak(int /*language*/, std::string_view digits) override { said_.emplace_back(digits); }
+    void SpeakWords(int /*language*/, std::string_view words) override {
+        said_.emplace_back(words);
+    }
+    void Stop() override {}
+    void SetRate(int /*rate*/) override {}
+
+  private:
+    std::vector<std::string>& said_;
+};
+
+// Weak spots over a kept file in which the German teens are due, with Listen
+// only on or off (the question said by a voice that notes it).
+class HeardWeakSpots : public Practice, public testing::WithParamInterface<bool> {
+  protected:
+    HeardWeakSpots() {
+        PutGermanStates(ProgressPath(), QDateTime::currentMSecsSinceEpoch(), "de.teens");
+        application.SetPracticeOptions({.keepProgress = true, .adaptive = true});
+        application.SetLearnerOptions({.listenOnly = GetParam()});
+        application.SetSpeakerFactory([this] { return std::make_unique<HeardSpeaker>(said); });
+        application.SetNumberSources(ClockSeededDrawSource(), 7);
+    }
+
+    // Answers right, noting the number asked and what the voice was last
+    // handed when it was asked.
+    void ThenAnswerNoting(std::function<std::string()> answer = CurrentNumber) {
+        ThenAnswer([this, answer] {
+            asked.push_back(CurrentNumber());
+            heard.push_back(said.empty() ? std::string() : said.back());
+            return answer();
+        });
+    }
+
+    std::vector<std::string> said;
+    std::vector<std::string> asked;
+    std::vector<std::string> heard;
+};
+
+// Listening, each teen drawn for the due pattern is heard with its -zig
+// number right after it, and a pair comes within the first questions;
+// reading, the due pattern is still drawn but never as a pair.
+TEST_P(HeardWeakSpots, TheDueTeensComeAsTheirSoundAlikePairOnlyWhileListening) {
+    const bool listening = GetParam();
+    ThenChoose(kGerman);
+    for (int question = 0; question < 6; ++question) {
+        ThenAnswerNoting();
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 6U);
+    const std::string shown = Joined(asked);
+    if (listening) {
+        EXPECT_EQ(heard, asked) << "the voice is handed each question as it is asked";
+    } else {
+        EXPECT_TRUE(said.empty()) << Joined(said);
+    }
+    int pairs = 0;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+        const std::optional<int> other = GermanSoundAlikeOf(asked[at]);
+        const bool paired = other && std::stoi(asked[at + 1]) == *other;
+        if (listening && other) {
+            EXPECT_TRUE(paired) << asked[at] << " not followed by " << *other << ": " << shown;
+        }
+        if (!listening) {
+            EXPECT_FALSE(paired) << shown;
+        }
+        pairs += paired ? 1 : 0;
+        at += paired ? 1 : 0;
+    }
+    if (listening) {
+        EXPECT_GT(pairs, 0) << shown;
+    } else {
+        EXPECT_TRUE(
+            std::any_of(asked.begin(), asked.end(),
+                        [](const std::string& number) {
+                            const auto ids = PatternsOf(kGerman, Kind::Numbers, std::stoll(number));
+                            return std::find(ids.begin(), ids.end(), "de.teens") != ids.end();
+                        }))
+            << "the due pattern is drawn while reading too: " << shown;
+    }
+}
+
+// A missed number comes back after three others, listening or not; a pair
+// that it falls between is finished right after it.
+TEST_P(HeardWeakSpots, AMissedNumberStillComesBackFirst) {
+    const bool listening = GetParam();
+    application.SetPracticeOptions({.review = true, .keepProgress = true, .adaptive = true});
+    constexpr std::size_t kBack = 4;
+    ThenChoose(kGerman);
+    ThenAnswerNoting(WrongAnswer);
+    for (int question = 0; question < 6; ++question) {
+        ThenAnswerNoting();
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 7U);
+    const std::string shown = Joined(asked);
+    EXPECT_EQ(asked[kBack], asked[0]) << shown;
+    int pairs = 0;
+    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
+        const std::optional<int> other = GermanSoundAlikeOf(asked[at]);
+        if (at == kBack || !other) {
+            continue;
+        }
+        const std::size_t next = at + 1 == kBack ? kBack + 1 : at + 1;
+        if (next >= asked.size()) {
+            break;
+        }
+        const bool paired = std::stoi(asked[next]) == *other;
+        EXPECT_EQ(paired, listening) << asked[at] << " then " << asked[next] << ": " << shown;
+        pairs += paired ? 1 : 0;
+        at = paired && next == at + 1 ? next : at;
+    }
+    if (listening) {
+        EXPECT_GT(pairs, 0) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ListenOnly, HeardWeakSpots, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Listening" : "Reading";
+                         });
 
 } // namespace
 } // namespace tavro::test
