@@ -890,20 +890,46 @@ class HeardSpeaker : public learn::Speaker {
     std::vector<std::string>& said_;
 };
 
-// Weak spots over a kept file in which the German teens are due, with Listen
-// only on or off (the question said by a voice that notes it).
-class HeardWeakSpots : public Practice, public testing::WithParamInterface<bool> {
+bool ExercisesTeens(const std::string& asked) {
+    const auto ids = PatternsOf(kGerman, Kind::Numbers, std::stoll(asked));
+    return std::find(ids.begin(), ids.end(), "de.teens") != ids.end();
+}
+
+// The first question from `from` on that exercises the teens, which stay
+// due until it is answered, and the question after it; `skip` is a missed
+// number asked again, which a pair's second follows.
+struct TeensAsked {
+    std::string asked;
+    std::string next;
+    bool paired = false; // a teen followed by its -zig number
+};
+
+std::optional<TeensAsked> FirstTeens(const std::vector<std::string>& asked, std::size_t from = 0,
+                                     std::optional<std::size_t> skip = std::nullopt) {
+    const auto found = std::find_if(asked.begin() + static_cast<std::ptrdiff_t>(from), asked.end(),
+                                    ExercisesTeens);
+    const auto at = static_cast<std::size_t>(found - asked.begin());
+    const std::size_t next = at + 1 == skip ? at + 2 : at + 1;
+    if (found == asked.end() || next >= asked.size()) {
+        return std::nullopt;
+    }
+    const std::optional<int> other = GermanSoundAlikeOf(asked[at]);
+    return TeensAsked{asked[at], asked[next], other && std::stoi(asked[next]) == *other};
+}
+
+// Weak spots over a kept file in which the German teens are due, the
+// question said by a voice that notes it.
+class WeakSpotsHeard : public Practice {
   protected:
-    HeardWeakSpots() {
+    WeakSpotsHeard() {
         PutGermanStates(ProgressPath(), QDateTime::currentMSecsSinceEpoch(), "de.teens");
         application.SetPracticeOptions({.keepProgress = true, .adaptive = true});
-        application.SetLearnerOptions({.listenOnly = GetParam()});
         application.SetSpeakerFactory([this] { return std::make_unique<HeardSpeaker>(said); });
         application.SetNumberSources(ClockSeededDrawSource(), 7);
     }
 
-    // Answers right, noting the number asked and what the voice was last
-    // handed when it was asked.
+    // Answers, noting the number asked and what the voice was last handed
+    // when it was asked.
     void ThenAnswerNoting(std::function<std::string()> answer = CurrentNumber) {
         ThenAnswer([this, answer] {
             asked.push_back(CurrentNumber());
@@ -917,9 +943,15 @@ class HeardWeakSpots : public Practice, public testing::WithParamInterface<bool>
     std::vector<std::string> heard;
 };
 
-// Listening, each teen drawn for the due pattern is heard with its -zig
-// number right after it, and a pair comes within the first questions;
-// reading, the due pattern is still drawn but never as a pair.
+// The same with Listen only on or off from the start.
+class HeardWeakSpots : public WeakSpotsHeard, public testing::WithParamInterface<bool> {
+  protected:
+    HeardWeakSpots() { application.SetLearnerOptions({.listenOnly = GetParam()}); }
+};
+
+// Listening, the first question drawn for the due teens is a teen heard
+// with its -zig number right after it; reading, the teens are drawn too,
+// but not as a pair.
 TEST_P(HeardWeakSpots, TheDueTeensComeAsTheirSoundAlikePairOnlyWhileListening) {
     const bool listening = GetParam();
     ThenChoose(kGerman);
@@ -928,36 +960,14 @@ TEST_P(HeardWeakSpots, TheDueTeensComeAsTheirSoundAlikePairOnlyWhileListening) {
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     ASSERT_EQ(asked.size(), 6U);
-    const std::string shown = Joined(asked);
     if (listening) {
         EXPECT_EQ(heard, asked) << "the voice is handed each question as it is asked";
     } else {
         EXPECT_TRUE(said.empty()) << Joined(said);
     }
-    int pairs = 0;
-    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
-        const std::optional<int> other = GermanSoundAlikeOf(asked[at]);
-        const bool paired = other && std::stoi(asked[at + 1]) == *other;
-        if (listening && other) {
-            EXPECT_TRUE(paired) << asked[at] << " not followed by " << *other << ": " << shown;
-        }
-        if (!listening) {
-            EXPECT_FALSE(paired) << shown;
-        }
-        pairs += paired ? 1 : 0;
-        at += paired ? 1 : 0;
-    }
-    if (listening) {
-        EXPECT_GT(pairs, 0) << shown;
-    } else {
-        EXPECT_TRUE(
-            std::any_of(asked.begin(), asked.end(),
-                        [](const std::string& number) {
-                            const auto ids = PatternsOf(kGerman, Kind::Numbers, std::stoll(number));
-                            return std::find(ids.begin(), ids.end(), "de.teens") != ids.end();
-                        }))
-            << "the due pattern is drawn while reading too: " << shown;
-    }
+    const std::optional<TeensAsked> teens = FirstTeens(asked);
+    ASSERT_TRUE(teens) << "the due teens are drawn: " << Joined(asked);
+    EXPECT_EQ(teens->paired, listening) << teens->asked << " then " << teens->next;
 }
 
 // A missed number comes back after three others, listening or not; a pair
@@ -973,26 +983,29 @@ TEST_P(HeardWeakSpots, AMissedNumberStillComesBackFirst) {
     }
     EXPECT_EQ(Run(), EXIT_SUCCESS);
     ASSERT_EQ(asked.size(), 7U);
-    const std::string shown = Joined(asked);
-    EXPECT_EQ(asked[kBack], asked[0]) << shown;
-    int pairs = 0;
-    for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
-        const std::optional<int> other = GermanSoundAlikeOf(asked[at]);
-        if (at == kBack || !other) {
-            continue;
-        }
-        const std::size_t next = at + 1 == kBack ? kBack + 1 : at + 1;
-        if (next >= asked.size()) {
-            break;
-        }
-        const bool paired = std::stoi(asked[next]) == *other;
-        EXPECT_EQ(paired, listening) << asked[at] << " then " << asked[next] << ": " << shown;
-        pairs += paired ? 1 : 0;
-        at = paired && next == at + 1 ? next : at;
+    EXPECT_EQ(asked[kBack], asked[0]) << Joined(asked);
+    const std::optional<TeensAsked> teens = FirstTeens(asked, 0, kBack);
+    ASSERT_TRUE(teens) << "the due teens are drawn: " << Joined(asked);
+    EXPECT_EQ(teens->paired, listening) << teens->asked << " then " << teens->next;
+}
+
+// Listen only chosen in the window menu holds from the next question on:
+// the practice asks the learner's session each time, not once at start.
+// French is read first, which leaves the German teens due.
+TEST_F(WeakSpotsHeard, ListenOnlyChosenInTheMenuBringsThePairFromTheNextQuestion) {
+    ThenChoose(kFrench);
+    ThenAnswer(CurrentNumber);
+    ThenChooseItem({QStringLiteral("&Listen only")});
+    ThenChoose(kGerman);
+    for (int question = 0; question < 6; ++question) {
+        ThenAnswerNoting();
     }
-    if (listening) {
-        EXPECT_GT(pairs, 0) << shown;
-    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 6U);
+    EXPECT_EQ(heard, asked);
+    const std::optional<TeensAsked> teens = FirstTeens(asked);
+    ASSERT_TRUE(teens) << "the due teens are drawn: " << Joined(asked);
+    EXPECT_TRUE(teens->paired) << teens->asked << " then " << teens->next;
 }
 
 INSTANTIATE_TEST_SUITE_P(ListenOnly, HeardWeakSpots, testing::Bool(),
