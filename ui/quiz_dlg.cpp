@@ -448,6 +448,8 @@ bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
 
 void CQuizDlg::AskNextQuestion() {
     const auto language = static_cast<Language>(m_nLanguage);
+    // Whether the question is only heard is the learner's session's to say,
+    // asked afresh each time: the menu may have changed it.
     const Question question = m_practice != nullptr
                                   ? m_practice->Ask(m_drill, language, Style().hideQuestion)
                                   : m_drill.Ask(language);
