@@ -98,6 +98,9 @@ long long AdaptiveDraw::ValueFor(const RangeIndex& index, std::string_view patte
 
 DrawnValue AdaptiveDraw::Next(Language language, Kind kind, int upTo, const PatternMemory& memory,
                               std::int64_t nowMs) {
+    // A question drawn for reading breaks a heard pair: its second, asked
+    // later, would no longer be heard beside the first.
+    pairedNext_.reset();
     const RangeIndex& index = IndexOf(language, kind, upTo);
     if (index.patterns.empty()) {
         return {AnyValue(language, kind, upTo), {}, PatternStanding::New};

@@ -48,8 +48,8 @@ class AdaptiveDraw {
     // is due and a number of one of the language's sound-alike pairs (14 and
     // 40) exercises it, the pair is asked, one right after the other, so that
     // the ear learns to tell the two apart. The second waits for a question
-    // of the same language, kind and limit; any other drops it. Of the
-    // original's numbers only: the pairs are theirs.
+    // of the same language, kind and limit; any other, or a draw by Next,
+    // drops it. Of the original's numbers only: the pairs are theirs.
     DrawnValue NextHeard(Language language, Kind kind, int upTo, const PatternMemory& memory,
                          std::int64_t nowMs);
 

@@ -147,7 +147,7 @@ void PracticeSession::SayNotice(tk::CWnd& dialog) {
 
 // A missed number that is due comes first, in the kind asked; the queue then
 // hears what was asked, whichever way it came.
-Question PracticeSession::Ask(Drill& drill, Language language) {
+Question PracticeSession::Ask(Drill& drill, Language language, bool heardOnly) {
     askedAt_ = std::chrono::steady_clock::now();
     const Kind kind = options_.AskedKind();
     std::optional<int> due;
@@ -155,7 +155,7 @@ Question PracticeSession::Ask(Drill& drill, Language language) {
         due = queue_.Due(language, kind);
     }
     if (options_.adaptive) {
-        due = WeakSpot(language, kind, due);
+        due = WeakSpot(language, kind, due, heardOnly);
     }
     Question question = kind == Kind::Numbers ? AskNumber(drill, language, due)
                                               : AskKind(drill, language, kind, due);
@@ -173,13 +173,18 @@ const PatternMemory& PracticeSession::Patterns() const {
     return kept != nullptr ? *kept : runPatterns_;
 }
 
-// A kind without patterns (a date, a price) has none to draw by: its own draw.
-std::optional<int> PracticeSession::WeakSpot(Language language, Kind kind, std::optional<int> due) {
+// A kind without patterns (a date, a price) has none to draw by: its own
+// draw. A missed number that is due comes between a pair's two numbers; the
+// second follows it.
+std::optional<int> PracticeSession::WeakSpot(Language language, Kind kind, std::optional<int> due,
+                                             bool heardOnly) {
     if (due || !KindHasPatterns(kind)) {
         return due;
     }
-    const DrawnValue drawn = weakSpots_.Next(language, kind, options_.upTo, Patterns(),
-                                             QDateTime::currentMSecsSinceEpoch());
+    const std::int64_t nowMs = QDateTime::currentMSecsSinceEpoch();
+    const DrawnValue drawn =
+        heardOnly ? weakSpots_.NextHeard(language, kind, options_.upTo, Patterns(), nowMs)
+                  : weakSpots_.Next(language, kind, options_.upTo, Patterns(), nowMs);
     return static_cast<int>(drawn.value);
 }
 

@@ -76,8 +76,9 @@ class PracticeSession {
     // else one drawn from the kind's range, in the kind's words. Answered
     // in words, the question shows the value's written form and the answer
     // is scored against its words (standard spelling for the original's
-    // numbers).
-    Question Ask(Drill& drill, Language language);
+    // numbers). While the question is only heard (`heardOnly`), weak spots
+    // bring a sound-alike pair, one number right after the other.
+    Question Ask(Drill& drill, Language language, bool heardOnly);
     // Whether the learner types words, and so the answer box takes them.
     [[nodiscard]] bool AnswersInWords() const { return options_.AnswersInWords(); }
     // The answer `typed` (Windows-1252) to `number` was scored.
@@ -126,7 +127,8 @@ class PracticeSession {
     void Explain(const AskedNumber& number, std::string_view typed, CheckOutcome outcome);
     Question InWords(Drill& drill, const Question& question);
     // A value drawn to exercise a weak spot, unless a missed one is due.
-    std::optional<int> WeakSpot(Language language, Kind kind, std::optional<int> due);
+    std::optional<int> WeakSpot(Language language, Kind kind, std::optional<int> due,
+                                bool heardOnly);
     Opening TryOpenStore();
     void OpenStore(tk::CWnd& dialog);
     void UseStore(Opening opening, tk::CWnd& dialog);

@@ -448,8 +448,11 @@ bool CQuizDlg::AsksOnPaint(const tk::CPaintDC& dc) const {
 
 void CQuizDlg::AskNextQuestion() {
     const auto language = static_cast<Language>(m_nLanguage);
-    const Question question =
-        m_practice != nullptr ? m_practice->Ask(m_drill, language) : m_drill.Ask(language);
+    // Whether the question is only heard is the learner's session's to say,
+    // asked afresh each time: the menu may have changed it.
+    const Question question = m_practice != nullptr
+                                  ? m_practice->Ask(m_drill, language, Style().hideQuestion)
+                                  : m_drill.Ask(language);
     m_questionDue = false;
     if (m_nLanguage != m_shownLanguage) {
         ShowArrowOf(m_nLanguage);

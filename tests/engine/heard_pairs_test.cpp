@@ -185,5 +185,29 @@ TEST(HeardPairs, AnotherLanguageBetweenDropsTheSecond) {
     EXPECT_GT(started, 10);
 }
 
+// A question drawn for reading between the two (Listen only turned off
+// after the first) drops the second: once the learner listens again, the
+// next German question starts a pair afresh instead of ending an old one.
+TEST(HeardPairs, AReadingDrawBetweenDropsTheSecond) {
+    AdaptiveDraw draw(13);
+    const PatternMemory memory = MemoryWithDue(draw, kGerman, 0, "de.teens");
+    int started = 0;
+    for (int round = 0; round < 40; ++round) {
+        const DrawnValue first = draw.NextHeard(kGerman, Kind::Numbers, 0, memory, kNow);
+        if (first.standing != PatternStanding::Due) {
+            continue;
+        }
+        ++started;
+        static_cast<void>(draw.Next(kGerman, Kind::Numbers, 0, memory, kNow));
+        const DrawnValue after = draw.NextHeard(kGerman, Kind::Numbers, 0, memory, kNow);
+        if (after.standing == PatternStanding::Due) {
+            EXPECT_TRUE(Exercises(kGerman, after.value, "de.teens"))
+                << after.value << " came after " << first.value << " and a draw for reading";
+            static_cast<void>(draw.NextHeard(kGerman, Kind::Numbers, 0, memory, kNow));
+        }
+    }
+    EXPECT_GT(started, 10);
+}
+
 } // namespace
 } // namespace tavro

@@ -5,6 +5,7 @@
 #include "app/quiz_app.h"
 #include "engine/answer_check.h"
 #include "engine/patterns.h"
+#include "learn/speaker.h"
 #include "progress/progress_module.h"
 #include "progress/sqlite_progress.h"
 #include "res/resource.h"
@@ -37,8 +38,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavro::test {
@@ -756,21 +760,22 @@ TEST_F(Practice, AFullDiskIsSaidOnceAndStoringResumesOnceThereIsRoom) {
 }
 
 // The states a file keeps for German numbers: every pattern known from
-// yesterday, but for "dreißig", met twenty days ago and far from
-// remembered (pattern_states.h).
-void PutGermanStates(const QString& path, std::int64_t nowMs) {
+// yesterday, but for `weak` ("dreißig" unless named), met twenty days ago
+// and far from remembered (pattern_states.h).
+void PutGermanStates(const QString& path, std::int64_t nowMs,
+                     std::string_view weak = "de.dreissig") {
     { ASSERT_TRUE(progress::OpenProgressStore(path)); }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "states");
     db.setDatabaseName(path);
     ASSERT_TRUE(db.open());
     for (const PatternRow& row : PatternsOfLanguage(kGerman).rows) {
-        const bool weak = row.id == "de.dreissig";
+        const bool isWeak = row.id == weak;
         QSqlQuery put(db);
         put.prepare(QStringLiteral("INSERT INTO pattern_states VALUES (?, 0, ?, ?, 5, ?, 0, 3)"));
         put.addBindValue(static_cast<int>(kGerman));
         put.addBindValue(QString::fromLatin1(row.id.data(), static_cast<int>(row.id.size())));
-        put.addBindValue(weak ? 1.0 : 100.0);
-        put.addBindValue(static_cast<qint64>(nowMs - (weak ? 20 : 1) * kMsPerDay));
+        put.addBindValue(isWeak ? 1.0 : 100.0);
+        put.addBindValue(static_cast<qint64>(nowMs - (isWeak ? 20 : 1) * kMsPerDay));
         ASSERT_TRUE(put.exec());
     }
     ASSERT_TRUE(QSqlQuery(db).exec(
@@ -851,6 +856,162 @@ TEST_F(Practice, WeakSpotsFromTheMenuAreStored) {
     EXPECT_EQ(Stored(QStringLiteral("practice/review")), QString());
     EXPECT_TRUE(Empty(data));
 }
+
+// The German numbers said alike, -zehn beside -zig (Duden, Die deutsche
+// Rechtschreibung, "vierzehn", "vierzig"): each teen's other number.
+std::optional<int> GermanSoundAlikeOf(const std::string& number) {
+    const int value = std::stoi(number);
+    if (value >= 13 && value <= 19) {
+        return (value - 10) * 10;
+    }
+    return std::nullopt;
+}
+
+std::string Joined(const std::vector<std::string>& numbers) {
+    std::string joined;
+    for (const std::string& number : numbers) {
+        joined += (joined.empty() ? "" : " ") + number;
+    }
+    return joined;
+}
+
+// Notes what the voice is handed for each question.
+class HeardSpeaker : public learn::Speaker {
+  public:
+    explicit HeardSpeaker(std::vector<std::string>& said) : said_(said) {}
+    void Speak(int /*language*/, std::string_view digits) override { said_.emplace_back(digits); }
+    void SpeakWords(int /*language*/, std::string_view words) override {
+        said_.emplace_back(words);
+    }
+    void Stop() override {}
+    void SetRate(int /*rate*/) override {}
+
+  private:
+    std::vector<std::string>& said_;
+};
+
+bool ExercisesTeens(const std::string& asked) {
+    const auto ids = PatternsOf(kGerman, Kind::Numbers, std::stoll(asked));
+    return std::find(ids.begin(), ids.end(), "de.teens") != ids.end();
+}
+
+// The first question from `from` on that exercises the teens, which stay
+// due until it is answered, and the question after it; `skip` is a missed
+// number asked again, which a pair's second follows.
+struct TeensAsked {
+    std::string asked;
+    std::string next;
+    bool paired = false; // a teen followed by its -zig number
+};
+
+std::optional<TeensAsked> FirstTeens(const std::vector<std::string>& asked, std::size_t from = 0,
+                                     std::optional<std::size_t> skip = std::nullopt) {
+    const auto found = std::find_if(asked.begin() + static_cast<std::ptrdiff_t>(from), asked.end(),
+                                    ExercisesTeens);
+    const auto at = static_cast<std::size_t>(found - asked.begin());
+    const std::size_t next = at + 1 == skip ? at + 2 : at + 1;
+    if (found == asked.end() || next >= asked.size()) {
+        return std::nullopt;
+    }
+    const std::optional<int> other = GermanSoundAlikeOf(asked[at]);
+    return TeensAsked{asked[at], asked[next], other && std::stoi(asked[next]) == *other};
+}
+
+// Weak spots over a kept file in which the German teens are due, the
+// question said by a voice that notes it.
+class WeakSpotsHeard : public Practice {
+  protected:
+    WeakSpotsHeard() {
+        PutGermanStates(ProgressPath(), QDateTime::currentMSecsSinceEpoch(), "de.teens");
+        application.SetPracticeOptions({.keepProgress = true, .adaptive = true});
+        application.SetSpeakerFactory([this] { return std::make_unique<HeardSpeaker>(said); });
+        application.SetNumberSources(ClockSeededDrawSource(), 7);
+    }
+
+    // Answers, noting the number asked and what the voice was last handed
+    // when it was asked.
+    void ThenAnswerNoting(std::function<std::string()> answer = CurrentNumber) {
+        ThenAnswer([this, answer] {
+            asked.push_back(CurrentNumber());
+            heard.push_back(said.empty() ? std::string() : said.back());
+            return answer();
+        });
+    }
+
+    std::vector<std::string> said;
+    std::vector<std::string> asked;
+    std::vector<std::string> heard;
+};
+
+// The same with Listen only on or off from the start.
+class HeardWeakSpots : public WeakSpotsHeard, public testing::WithParamInterface<bool> {
+  protected:
+    HeardWeakSpots() { application.SetLearnerOptions({.listenOnly = GetParam()}); }
+};
+
+// Listening, the first question drawn for the due teens is a teen heard
+// with its -zig number right after it; reading, the teens are drawn too,
+// but not as a pair.
+TEST_P(HeardWeakSpots, TheDueTeensComeAsTheirSoundAlikePairOnlyWhileListening) {
+    const bool listening = GetParam();
+    ThenChoose(kGerman);
+    for (int question = 0; question < 6; ++question) {
+        ThenAnswerNoting();
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 6U);
+    if (listening) {
+        EXPECT_EQ(heard, asked) << "the voice is handed each question as it is asked";
+    } else {
+        EXPECT_TRUE(said.empty()) << Joined(said);
+    }
+    const std::optional<TeensAsked> teens = FirstTeens(asked);
+    ASSERT_TRUE(teens) << "the due teens are drawn: " << Joined(asked);
+    EXPECT_EQ(teens->paired, listening) << teens->asked << " then " << teens->next;
+}
+
+// A missed number comes back after three others, listening or not; a pair
+// that it falls between is finished right after it.
+TEST_P(HeardWeakSpots, AMissedNumberStillComesBackFirst) {
+    const bool listening = GetParam();
+    application.SetPracticeOptions({.review = true, .keepProgress = true, .adaptive = true});
+    constexpr std::size_t kBack = 4;
+    ThenChoose(kGerman);
+    ThenAnswerNoting(WrongAnswer);
+    for (int question = 0; question < 6; ++question) {
+        ThenAnswerNoting();
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 7U);
+    EXPECT_EQ(asked[kBack], asked[0]) << Joined(asked);
+    const std::optional<TeensAsked> teens = FirstTeens(asked, 0, kBack);
+    ASSERT_TRUE(teens) << "the due teens are drawn: " << Joined(asked);
+    EXPECT_EQ(teens->paired, listening) << teens->asked << " then " << teens->next;
+}
+
+// Listen only chosen in the window menu holds from the next question on:
+// the practice asks the learner's session each time, not once at start.
+// French is read first, which leaves the German teens due.
+TEST_F(WeakSpotsHeard, ListenOnlyChosenInTheMenuBringsThePairFromTheNextQuestion) {
+    ThenChoose(kFrench);
+    ThenAnswer(CurrentNumber);
+    ThenChooseItem({QStringLiteral("&Listen only")});
+    ThenChoose(kGerman);
+    for (int question = 0; question < 6; ++question) {
+        ThenAnswerNoting();
+    }
+    EXPECT_EQ(Run(), EXIT_SUCCESS);
+    ASSERT_EQ(asked.size(), 6U);
+    EXPECT_EQ(heard, asked);
+    const std::optional<TeensAsked> teens = FirstTeens(asked);
+    ASSERT_TRUE(teens) << "the due teens are drawn: " << Joined(asked);
+    EXPECT_TRUE(teens->paired) << teens->asked << " then " << teens->next;
+}
+
+INSTANTIATE_TEST_SUITE_P(ListenOnly, HeardWeakSpots, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Listening" : "Reading";
+                         });
 
 } // namespace
 } // namespace tavro::test
