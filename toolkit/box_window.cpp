@@ -110,10 +110,6 @@ void OfferNoMinimize(QWidget& box) {
     }
 }
 
-} // namespace tavro::tk
-
-namespace tavro::tk {
-
 void FollowDesktopAsBox(QWidget& box) {
     FollowPlatformButtonIcons(box);
     OfferNoMinimize(box);

@@ -72,9 +72,14 @@ expect_no_min_max() {
     grep -q CLOSE <<<"$allowed" || fail "KWin set no allowed actions for $name: $allowed"
     ! grep -Eq 'MAXIMIZE|MINIMIZE' <<<"$allowed" || fail "$name can be maximized or minimized"
 }
-# A box of the quiz: centred over it, without Maximize or Minimize.
+# A box of the quiz: centred over it, with KWin's title bar as a dialog has
+# it, without Maximize or Minimize.
 expect_box() {
+    local title
     expect_centred "$1" "$2" "$quiz"
+    read -r _ _ title _ <<<"$(xprop -id "$2" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')"
+    [ -n "$title" ] && [ "$title" = "$frame_top" ] ||
+        fail "$1 has ${title:-no} px of title bar, the quiz $frame_top"
     expect_no_min_max "$1" "$2"
 }
 accept_box() {
