@@ -5,7 +5,7 @@
 #include "learn/espeak_speaker.h"
 #include "learn/standard_speller.h"
 #include "res/module.h"
-#include "toolkit/box_layout.h"
+#include "toolkit/box_window.h"
 #include "toolkit/wnd.h"
 #include "ui/quiz_dlg.h"
 
@@ -90,7 +90,7 @@ PracticeParts CQuizApp::ProgressParts(const LearnerSession& learner) const {
                 }
                 const Status shown = loaded ? (*loaded)->showWindow(dialog.GetSafeHwnd(), *path,
                                                                     NeverWrittenPlaces(), words,
-                                                                    &tk::FollowPlatformButtonIcons)
+                                                                    &tk::FollowDesktopAsBox)
                                             : Status(loaded.Error());
                 if (!shown) {
                     dialog.MessageBox(shown.Error().message, "Tavro",

@@ -2,6 +2,7 @@
 
 #include "toolkit/accessible.h"
 #include "toolkit/box_layout.h"
+#include "toolkit/box_window.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/menu_accessible.h"
 #include "toolkit/mnemonic.h"
@@ -195,6 +196,7 @@ int DialogWindow::RunModal() {
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (parentWidget() != nullptr) {
+        OfferNoMinimize(*this);
         CentreOverOwner(*this);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/app.h"
 #include "toolkit/box_layout.h"
+#include "toolkit/box_window.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/dialog_window.h"
 #include "toolkit/palette.h"
@@ -56,6 +57,7 @@ class OwnedMessageBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        OfferNoMinimize(*this);
         CentreOverOwner(*this);
     }
 };

@@ -2,8 +2,8 @@
 # The program on KDE's compositor on X11, started as a user starts it there
 # (no QT_QPA_PLATFORM): KWin 5.27 managing Xvfb. KWin decorates the quiz;
 # Help, the About box (from the window menu, by keys) and the quit question
-# open centred over the quiz as its transients, and KWin offers no Maximize
-# for them; Enter on the quit question answers Yes; the program ends with 0.
+# open centred over the quiz as its transients, and KWin offers neither
+# Maximize nor Minimize for them, nor for My progress; Enter on the quit question answers Yes; the program ends with 0.
 # Run again under Plasma's Breeze Dark colours, My progress (from the window
 # menu) is dark, read from its pixels, while the quiz keeps its own colours.
 # Usage: kwin_x11_session_test.sh <tavro>
@@ -54,6 +54,7 @@ echo "KWin's frame: ${frame_top:-no} px of title bar"
 [ -n "$frame_top" ] && [ "$frame_top" -ge 20 ] || fail "KWin does not decorate the window"
 actions=$(xprop -id "$quiz" _NET_WM_ALLOWED_ACTIONS)
 ! grep -q MAXIMIZE <<<"$actions" || fail "the quiz can be maximized: $actions"
+grep -q MINIMIZE <<<"$actions" || fail "the quiz cannot be minimized: $actions"
 
 await_box() {
     local box
@@ -61,17 +62,25 @@ await_box() {
     wait_until 20 has_focus "$box" || fail "the box '$1' did not take the focus"
     echo "$box"
 }
-# A box of the quiz: centred over it, and KWin offers no Maximize for it.
-# KWin on X11 lets every dialog that takes the keyboard be minimized (it
-# reads no Motif function hints): that is only reported.
+# A window of the quiz's (a box, My progress): KWin offers neither Maximize
+# nor Minimize for it. KWin sets the allowed actions as it manages the
+# window, before the box can take the focus.
+expect_no_min_max() {
+    local name=$1 window=$2 allowed
+    allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    echo "$name: $allowed"
+    grep -q CLOSE <<<"$allowed" || fail "KWin set no allowed actions for $name: $allowed"
+    ! grep -Eq 'MAXIMIZE|MINIMIZE' <<<"$allowed" || fail "$name can be maximized or minimized"
+}
+# A box of the quiz: centred over it, with KWin's title bar as a dialog has
+# it, without Maximize or Minimize.
 expect_box() {
-    local name=$1 box=$2 allowed
-    expect_centred "$name" "$box" "$quiz"
-    allowed=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)
-    ! grep -q MAXIMIZE <<<"$allowed" || fail "$name can be maximized: $allowed"
-    if grep -q MINIMIZE <<<"$allowed"; then
-        echo "$name: KWin offers Minimize"
-    fi
+    local title
+    expect_centred "$1" "$2" "$quiz"
+    read -r _ _ title _ <<<"$(xprop -id "$2" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')"
+    [ -n "$title" ] && [ "$title" = "$frame_top" ] ||
+        fail "$1 has ${title:-no} px of title bar, the quiz $frame_top"
+    expect_no_min_max "$1" "$2"
 }
 accept_box() {
     local box=$1 key=${2:-Return}
@@ -156,6 +165,8 @@ menu_gone() { [ "$(popups)" -le "$windows_before" ]; }
 wait_until 20 menu_gone || fail "the window menu did not close"
 menu_path p r
 progress=$(await_window "$program_pid" '^My progress$') || fail "no My progress window"
+wait_until 20 has_focus "$progress" || fail "My progress did not take the focus"
+expect_no_min_max "My progress" "$progress"
 settle "My progress" "$out/progress.ppm" shoot_window "$progress"
 lightness=$(convert "$out/progress.ppm" -colorspace gray -format '%[fx:mean]' info:)
 quiz_lightness=$(convert "$out/quiz-dark.ppm" -colorspace gray -format '%[fx:mean]' info:)
