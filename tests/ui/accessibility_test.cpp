@@ -717,8 +717,12 @@ TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
                         : QStringLiteral("Directions: (1)  Select a language: Alt+E English")));
         ClickControl(IDC_GENERAL_HELP);
     });
-    script.Then("the help", ActiveMessageBox,
-                [] { QTest::keyClick(ActiveMessageBox(), Qt::Key_Return); });
+    // The box is shown before it is made active, and only then is the quiz
+    // left: a box closed before that never took the window away.
+    script.Then(
+        "the help, active",
+        [] { return ActiveMessageBox() != nullptr && ActiveMessageBox()->isActiveWindow(); },
+        [] { QTest::keyClick(ActiveMessageBox(), Qt::Key_Return); });
     script.Then("the quiz again", ActiveQuizWindow, [] {
         EXPECT_EQ(AccessibleDialog()->text(QAccessible::Description), QString());
         EXPECT_TRUE(AccessibleControl(IDC_DIRECTIONS)
