@@ -67,12 +67,16 @@ class PlatformBoxes : public testing::Test {
         ASSERT_EQ(RunWithScript(script), 0);
     }
 
-    // Clicks a control of the quiz, then, once its box is up, notes what
-    // `look` reads of it and presses `press`.
+    // Clicks a control of the quiz, then, once its box is up and active (a
+    // box is shown before its last layout on some themes), notes what `look`
+    // reads of it and presses `press`.
     void ThenBoxOf(int control, QMessageBox::StandardButton press,
                    std::function<void(QMessageBox&)> look) {
         script.Then("the quiz", ActiveQuizWindow, [control] { ClickControl(control); });
-        script.Then("the box", ActiveMessageBox, [press, look] {
+        const auto boxActive = [] {
+            return ActiveMessageBox() != nullptr && ActiveMessageBox()->isActiveWindow();
+        };
+        script.Then("the box, active", boxActive, [press, look] {
             QMessageBox& box = *ActiveMessageBox();
             look(box);
             QTest::mouseClick(box.button(press), Qt::LeftButton);
