@@ -1,0 +1,86 @@
+#include "app/plain_export_command.h"
+
+#include "engine/result.h"
+#include "engine/xdg_home.h"
+#include "progress/plain_export.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace tavro {
+namespace {
+
+std::string FolderOf(const std::string& file) {
+    return file.substr(0, file.rfind('/'));
+}
+
+// Where the export must never write (app/progress_loader.h says which
+// places), where both files have plain paths.
+std::optional<progress::NeverWritten> NeverWrittenPlainly(const std::string& progress) {
+    progress::NeverWritten never;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        never.files.push_back(progress + suffix);
+    }
+    never.folders.push_back(FolderOf(progress));
+    if (const Result<std::string> config = XdgHomeFolder(XdgHome::kConfig); config) {
+        const std::string settings = *config + kSettingsFileInConfig;
+        if (!progress::IsPlainPath(settings)) {
+            return std::nullopt;
+        }
+        never.files.push_back(settings);
+        never.folders.push_back(FolderOf(settings));
+    }
+    return never;
+}
+
+// Where the answers went, as the learner finds it again: the file's whole
+// path, its bytes as given.
+std::string WrittenTo(const std::string& csvFile) {
+    if (csvFile == "-") {
+        return "standard output";
+    }
+    std::error_code failed;
+    const std::filesystem::path whole = std::filesystem::absolute(csvFile, failed);
+    return failed ? csvFile : whole.lexically_normal().string();
+}
+
+} // namespace
+
+void SayWritten(std::int64_t answers, const std::string& csvFile) {
+    std::fprintf(stderr, "tavro: wrote %lld %s to %s\n", static_cast<long long>(answers),
+                 answers == 1 ? "answer" : "answers", WrittenTo(csvFile).c_str());
+}
+
+std::optional<int> ExportedPlainly(int argc, const char* const* argv) {
+    // Only the option and its file, which the program's parser reads the
+    // same way; any other line is the program's to read.
+    if (argc != 3 || std::strcmp(argv[1], "--export-progress") != 0 || argv[2][0] == '\0' ||
+        (argv[2][0] == '-' && argv[2][1] != '\0')) {
+        return std::nullopt;
+    }
+    // The system's messages in the learner's language, as Qt's application
+    // object sets it in the program proper.
+    std::setlocale(LC_ALL, "");
+    const Result<std::string> data = XdgHomeFolder(XdgHome::kData);
+    if (!data) {
+        return std::nullopt;
+    }
+    const std::string progress = *data + kProgressFileInData;
+    const std::optional<progress::NeverWritten> never = NeverWrittenPlainly(progress);
+    if (!never || !progress::IsPlainPath(progress)) {
+        return std::nullopt;
+    }
+    const std::string csvFile = argv[2];
+    const std::optional<std::int64_t> answers =
+        progress::ExportAnswersPlainly(progress, csvFile, *never);
+    if (!answers) {
+        return std::nullopt;
+    }
+    SayWritten(*answers, csvFile);
+    return 0;
+}
+
+} // namespace tavro
