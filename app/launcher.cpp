@@ -1,48 +1,79 @@
-// tavro: the program's small command. A plain `--export-progress FILE` is
-// answered here, on SQLite alone; for anything else the program proper
-// (libtavro-program.so, with Qt and the window) is loaded from the
-// program's private folder and given the command line. So an export maps
-// neither Qt nor the window's libraries.
-#include "app/plain_export_command.h"
+// tavro: the program's small command, which links the C library alone. A
+// plain `--export-progress FILE` is written by libtavro-export.so, on
+// SQLite alone; anything else, or an export that module leaves, is run by
+// the program proper (libtavro-program.so, with Qt and the window). Both
+// are loaded from the program's private folder, so an export maps neither
+// Qt nor the window's libraries.
+#include "app/plain_export_line.h"
 #include "app/program_entry.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
-#include <optional>
-#include <string>
+#include <cstring>
 
 namespace {
 
-// The folder of this very program, as Qt finds the application's folder.
-std::string ProgramFolder() {
-    std::array<char, 4096> path{};
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-    const std::string whole(path.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
-    return whole.substr(0, whole.rfind('/'));
+// The private folder's file `name`, found from this very program's folder
+// as Qt finds the application's folder.
+bool PrivateFile(const char* name, char (&path)[4096]) {
+    char program[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length <= 0) {
+        return false;
+    }
+    program[length] = '\0';
+    char* lastSlash = std::strrchr(program, '/');
+    if (lastSlash == nullptr) {
+        return false;
+    }
+    *lastSlash = '\0';
+    const int written =
+        std::snprintf(path, sizeof path, "%s/%s/%s", program, TAVRO_PRIVATE_LIB_FROM_BINDIR, name);
+    return written > 0 && static_cast<std::size_t>(written) < sizeof path;
 }
 
-int RunProgram(int argc, char** argv) {
-    const std::string library =
-        ProgramFolder() + "/" TAVRO_PRIVATE_LIB_FROM_BINDIR "/" TAVRO_PROGRAM_LIBRARY;
-    void* program = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    using Entry = int (*)(int, char**);
-    const auto entry =
-        program != nullptr ? reinterpret_cast<Entry>(::dlsym(program, kProgramEntry)) : nullptr;
-    if (entry == nullptr) {
-        std::fprintf(stderr, "tavro: %s\n", ::dlerror());
-        return 1;
+// The entry `entry` of the private library `name`; null, with the loader's
+// words on standard error, where it cannot be loaded. `own`: the library
+// and what it needs bind to one another first, as they would in a program
+// linked with them, rather than to this command and the C library before
+// them, which would lengthen every lookup the loader makes for them.
+void* EntryOf(const char* name, const char* entry, bool own) {
+    char path[4096];
+    if (!PrivateFile(name, path)) {
+        std::fprintf(stderr, "tavro: the program's own folder cannot be found\n");
+        return nullptr;
     }
-    return entry(argc, argv);
+    int mode = RTLD_NOW | RTLD_LOCAL;
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' run-time refuses libraries that bind first to their own.
+    if (own) {
+        mode |= RTLD_DEEPBIND;
+    }
+#endif
+    void* library = ::dlopen(path, mode);
+    void* found = library != nullptr ? ::dlsym(library, entry) : nullptr;
+    if (found == nullptr) {
+        std::fprintf(stderr, "tavro: %s\n", ::dlerror());
+    }
+    return found;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> exported = tavro::ExportedPlainly(argc, argv)) {
-        return *exported;
+    if (tavro::IsPlainExportLine(argc, argv)) {
+        using Export = int (*)(int, const char* const*);
+        const auto exported = reinterpret_cast<Export>(
+            EntryOf("libtavro-export.so", tavro::kPlainExportEntry, false));
+        const int status = exported != nullptr ? exported(argc, argv) : tavro::kLeftToTheProgram;
+        if (status != tavro::kLeftToTheProgram) {
+            return status;
+        }
     }
-    return RunProgram(argc, argv);
+    using Program = int (*)(int, char**);
+    const auto program =
+        reinterpret_cast<Program>(EntryOf(TAVRO_PROGRAM_LIBRARY, kProgramEntry, true));
+    return program != nullptr ? program(argc, argv) : 1;
 }

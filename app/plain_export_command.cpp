@@ -1,12 +1,12 @@
 #include "app/plain_export_command.h"
 
+#include "app/plain_export_line.h"
 #include "engine/result.h"
 #include "engine/xdg_home.h"
 #include "progress/plain_export.h"
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -55,10 +55,7 @@ void SayWritten(std::int64_t answers, const std::string& csvFile) {
 }
 
 std::optional<int> ExportedPlainly(int argc, const char* const* argv) {
-    // Only the option and its file, which the program's parser reads the
-    // same way; any other line is the program's to read.
-    if (argc != 3 || std::strcmp(argv[1], "--export-progress") != 0 || argv[2][0] == '\0' ||
-        (argv[2][0] == '-' && argv[2][1] != '\0')) {
+    if (!IsPlainExportLine(argc, argv)) {
         return std::nullopt;
     }
     // The system's messages in the learner's language, as Qt's application
@@ -84,3 +81,7 @@ std::optional<int> ExportedPlainly(int argc, const char* const* argv) {
 }
 
 } // namespace tavro
+
+int tavro_plain_export_main(int argc, const char* const* argv) {
+    return tavro::ExportedPlainly(argc, argv).value_or(tavro::kLeftToTheProgram);
+}
