@@ -1,6 +1,6 @@
 #include "app/export_progress.h"
 
-#include "app/plain_export_command.h"
+#include "app/export_words.h"
 #include "app/progress_loader.h"
 
 #include <QCoreApplication>

@@ -45,7 +45,9 @@ void* EntryOf(const char* name, const char* entry, bool own) {
         std::fprintf(stderr, "tavro: the program's own folder cannot be found\n");
         return nullptr;
     }
-    int mode = RTLD_NOW | RTLD_LOCAL;
+    // Each library binds as it was linked to (the program proper at once, the
+    // system's libraries as their calls come), as at a program's start.
+    int mode = RTLD_LAZY | RTLD_LOCAL;
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizers' run-time refuses libraries that bind first to their own.
     if (own) {

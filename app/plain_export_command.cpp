@@ -1,5 +1,6 @@
 #include "app/plain_export_command.h"
 
+#include "app/export_words.h"
 #include "app/plain_export_line.h"
 #include "engine/result.h"
 #include "engine/xdg_home.h"
@@ -7,8 +8,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace tavro {
 namespace {
@@ -36,23 +35,7 @@ std::optional<progress::NeverWritten> NeverWrittenPlainly(const std::string& pro
     return never;
 }
 
-// Where the answers went, as the learner finds it again: the file's whole
-// path, its bytes as given.
-std::string WrittenTo(const std::string& csvFile) {
-    if (csvFile == "-") {
-        return "standard output";
-    }
-    std::error_code failed;
-    const std::filesystem::path whole = std::filesystem::absolute(csvFile, failed);
-    return failed ? csvFile : whole.lexically_normal().string();
-}
-
 } // namespace
-
-void SayWritten(std::int64_t answers, const std::string& csvFile) {
-    std::fprintf(stderr, "tavro: wrote %lld %s to %s\n", static_cast<long long>(answers),
-                 answers == 1 ? "answer" : "answers", WrittenTo(csvFile).c_str());
-}
 
 std::optional<int> ExportedPlainly(int argc, const char* const* argv) {
     if (!IsPlainExportLine(argc, argv)) {

@@ -4,17 +4,12 @@
 // (progress/plain_export.h); everything else is left to the program.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 
 namespace tavro {
 
 // The exit status where the export was done here; nothing, having written
 // nothing, where it is left to the program.
 std::optional<int> ExportedPlainly(int argc, const char* const* argv);
-
-// "tavro: wrote 3 answers to /home/ada/progress.csv" on standard error.
-void SayWritten(std::int64_t answers, const std::string& csvFile);
 
 } // namespace tavro
