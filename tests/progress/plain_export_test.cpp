@@ -73,7 +73,8 @@ const FileCase kTaken[] = {
     {"none", {}},
     {"numbers",
      {"0, 47, '47', 1, 1785000000000, '2026-07-25', 2.5, 0, 0, 0, 0",
-      "1, 21, 'ein und zwanzig', 0, 1785000001234, '2026-07-25', 12, 100, 1, 1, 0"}},
+      "1, 21, 'ein und zwanzig', 0, 1785000001234, '2026-07-25', 12, 100, 1, 0, 0",
+      "6, 9, 'negen', 1, 1785000002000, '2026-07-25', 0.5, 20, 0, 1, 0"}},
     {"phrase kinds",
      {"3, 945, '15:45', 1, 1785000000000, '2026-07-25', 3.25, 0, 0, 0, 4",
       "4, 1439, '23.59', 0, 1785000000000, '2026-07-25', 3.0005, 0, 0, 0, 5",
@@ -109,6 +110,36 @@ INSTANTIATE_TEST_SUITE_P(Files, PlainExportTest, testing::ValuesIn(kTaken), [](c
     std::replace(name.begin(), name.end(), ' ', '_');
     return name;
 });
+
+// The lines themselves, as a spreadsheet is to read them: written out here
+// from the file's rules (RFC 4180 quoting, a formula's first sign kept as
+// text, ISO 8601 moments in UTC, values as people write them).
+TEST(PlainExportLinesTest, QuoteKeepFormulasAsTextAndWriteValuesAsPeopleDo) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data/tavro/progress.sqlite"));
+    ASSERT_TRUE(OpenProgressStore(path));
+    {
+        test::Sql sql(path, QStringLiteral("plain-export-lines"));
+        ASSERT_TRUE(sql.Exec(QStringLiteral(
+            "INSERT INTO answers(language, number, typed, right, answered_at_ms, local_day,"
+            " seconds, up_to, steady, review, kind) VALUES"
+            " (0, 1, 'say \"one\"', 0, 0, '1970-01-01', 0.0004, 0, 0, 1, 0),"
+            " (1, 2, '=2+2', 1, 1785000001234, '2026-07-25', 2.5, 100, 1, 0, 0),"
+            " (2, -3, '-3 °C', 1, 86399999, '1970-01-01', 12, 0, 0, 0, 6),"
+            " (3, 945, '+15h45', 0, 951782400000, '2000-02-29', 1.0005, 0, 0, 0, 5)")));
+    }
+    const QString csv = folder.filePath(QStringLiteral("out.csv"));
+    ASSERT_TRUE(ExportAnswersPlainly(QFile::encodeName(path).toStdString(),
+                                     QFile::encodeName(csv).toStdString(), {}));
+    EXPECT_EQ(Bytes(csv).toStdString(),
+              "answered_at,language,number,typed,verdict,seconds,up_to,steady,review,kind\n"
+              "1970-01-01T00:00:00.000Z,English,1,\"say \"\"one\"\"\",wrong,0.000,all,0,1,"
+              "numbers\n"
+              "2026-07-25T17:20:01.234Z,German,2,\"'=2+2\",right,2.500,100,1,0,numbers\n"
+              "1970-01-01T23:59:59.999Z,Spanish,-3,\"'-3 °C\",right,12.000,all,0,0,"
+              "temperature\n"
+              "2000-02-29T00:00:00.000Z,French,15:45,\"'+15h45\",wrong,1.000,all,0,0,time24\n");
+}
 
 // Files it leaves to the export through Qt SQL: a value of another type
 // than its column's, or one Qt reads otherwise than as stored.
