@@ -15,6 +15,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The private folder's file `name`, found from this very program's folder
 // as Qt finds the application's folder.
 bool PrivateFile(const char* name, char (&path)[4096]) {
@@ -48,12 +54,10 @@ void* EntryOf(const char* name, const char* entry, bool own) {
     // Each library binds as it was linked to (the program proper at once, the
     // system's libraries as their calls come), as at a program's start.
     int mode = RTLD_LAZY | RTLD_LOCAL;
-#if !defined(__SANITIZE_ADDRESS__)
     // The sanitizers' run-time refuses libraries that bind first to their own.
-    if (own) {
+    if (own && !kSanitized) {
         mode |= RTLD_DEEPBIND;
     }
-#endif
     void* library = ::dlopen(path, mode);
     void* found = library != nullptr ? ::dlsym(library, entry) : nullptr;
     if (found == nullptr) {
