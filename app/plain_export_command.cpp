@@ -6,9 +6,6 @@
 #include "engine/xdg_home.h"
 #include "progress/plain_export.h"
 
-#include <clocale>
-#include <cstdio>
-
 namespace tavro {
 namespace {
 
@@ -41,9 +38,6 @@ std::optional<int> ExportedPlainly(int argc, const char* const* argv) {
     if (!IsPlainExportLine(argc, argv)) {
         return std::nullopt;
     }
-    // The system's messages in the learner's language, as Qt's application
-    // object sets it in the program proper.
-    std::setlocale(LC_ALL, "");
     const Result<std::string> data = XdgHomeFolder(XdgHome::kData);
     if (!data) {
         return std::nullopt;
