@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -21,34 +22,36 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// The private folder's file `name`, found from this very program's folder
-// as Qt finds the application's folder.
-bool PrivateFile(const char* name, char (&path)[4096]) {
-    char program[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length <= 0) {
+// The folder of this very program, as Qt finds the application's folder:
+// from /proc, else from the name it was started by.
+bool ProgramFolder(const char* startedAs, char (&folder)[4096]) {
+    const ssize_t length = ::readlink("/proc/self/exe", folder, sizeof folder - 1);
+    if (length > 0) {
+        folder[length] = '\0';
+    } else if (std::strchr(startedAs, '/') == nullptr || ::realpath(startedAs, folder) == nullptr) {
         return false;
     }
-    program[length] = '\0';
-    char* lastSlash = std::strrchr(program, '/');
+    char* lastSlash = std::strrchr(folder, '/');
     if (lastSlash == nullptr) {
         return false;
     }
     *lastSlash = '\0';
-    const int written =
-        std::snprintf(path, sizeof path, "%s/%s/%s", program, TAVRO_PRIVATE_LIB_FROM_BINDIR, name);
-    return written > 0 && static_cast<std::size_t>(written) < sizeof path;
+    return true;
 }
 
-// The entry `entry` of the private library `name`; null, with the loader's
-// words on standard error, where it cannot be loaded. `own`: the library
-// and what it needs bind to one another first, as they would in a program
-// linked with them, rather than to this command and the C library before
-// them, which would lengthen every lookup the loader makes for them.
-void* EntryOf(const char* name, const char* entry, bool own) {
-    char path[4096];
-    if (!PrivateFile(name, path)) {
-        std::fprintf(stderr, "tavro: the program's own folder cannot be found\n");
+// The private library `name`, loaded; null where it cannot be. `own`: the
+// library and what it needs bind to one another first, as they would in a
+// program linked with them, rather than to this command and the C library
+// before them, which would lengthen every lookup the loader makes for them.
+void* Loaded(const char* startedAs, const char* name, bool own) {
+    char folder[4096];
+    char path[4096 + 256];
+    if (!ProgramFolder(startedAs, folder)) {
+        return nullptr;
+    }
+    const int written =
+        std::snprintf(path, sizeof path, "%s/%s/%s", folder, TAVRO_PRIVATE_LIB_FROM_BINDIR, name);
+    if (written <= 0 || static_cast<std::size_t>(written) >= sizeof path) {
         return nullptr;
     }
     // Each library binds as it was linked to (the program proper at once, the
@@ -58,28 +61,36 @@ void* EntryOf(const char* name, const char* entry, bool own) {
     if (own && !kSanitized) {
         mode |= RTLD_DEEPBIND;
     }
-    void* library = ::dlopen(path, mode);
-    void* found = library != nullptr ? ::dlsym(library, entry) : nullptr;
-    if (found == nullptr) {
-        std::fprintf(stderr, "tavro: %s\n", ::dlerror());
-    }
-    return found;
+    return ::dlopen(path, mode);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* startedAs = argc > 0 ? argv[0] : "";
+    // An export module that cannot be loaded leaves the export to the
+    // program proper, which says what it says.
     if (tavro::IsPlainExportLine(argc, argv)) {
+        void* module = Loaded(startedAs, "libtavro-export.so", false);
         using Export = int (*)(int, const char* const*);
         const auto exported = reinterpret_cast<Export>(
-            EntryOf("libtavro-export.so", tavro::kPlainExportEntry, false));
+            module != nullptr ? ::dlsym(module, tavro::kPlainExportEntry) : nullptr);
         const int status = exported != nullptr ? exported(argc, argv) : tavro::kLeftToTheProgram;
         if (status != tavro::kLeftToTheProgram) {
             return status;
         }
     }
+    void* library = Loaded(startedAs, TAVRO_PROGRAM_LIBRARY, true);
     using Program = int (*)(int, char**);
     const auto program =
-        reinterpret_cast<Program>(EntryOf(TAVRO_PROGRAM_LIBRARY, kProgramEntry, true));
-    return program != nullptr ? program(argc, argv) : 1;
+        reinterpret_cast<Program>(library != nullptr ? ::dlsym(library, kProgramEntry) : nullptr);
+    if (program == nullptr) {
+        // Written straight to the descriptor: this command refers to none of
+        // the C library's data, which the program proper would see apart.
+        const char* why = library == nullptr ? ::dlerror() : nullptr;
+        ::dprintf(STDERR_FILENO, "tavro: %s\n",
+                  why != nullptr ? why : "the program's own library cannot be found");
+        return 1;
+    }
+    return program(argc, argv);
 }
