@@ -1,12 +1,11 @@
 #include "app/export_progress.h"
 
+#include "app/export_words.h"
 #include "app/progress_loader.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace tavro {
 namespace {
@@ -35,17 +34,6 @@ Result<std::int64_t> Export(const std::string& csvFile, bool patterns) {
     return answers;
 }
 
-// Where the answers went, as the learner finds it again: the file's whole
-// path, its bytes as given.
-std::string WrittenTo(const std::string& csvFile) {
-    if (csvFile == "-") {
-        return "standard output";
-    }
-    std::error_code failed;
-    const std::filesystem::path whole = std::filesystem::absolute(csvFile, failed);
-    return failed ? csvFile : whole.lexically_normal().string();
-}
-
 } // namespace
 
 std::string PatternsFileOf(const std::string& csvFile) {
@@ -67,8 +55,7 @@ int ExportProgress(int argc, char** argv, const std::string& csvFile, bool patte
         std::fprintf(stderr, "tavro: %s\n", exported.Error().message.c_str());
         return 1;
     }
-    std::fprintf(stderr, "tavro: wrote %lld %s to %s\n", static_cast<long long>(*exported),
-                 *exported == 1 ? "answer" : "answers", WrittenTo(csvFile).c_str());
+    SayWritten(*exported, csvFile);
     return 0;
 }
 

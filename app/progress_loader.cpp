@@ -22,8 +22,7 @@ Result<QString> ProgressPath() {
     if (!dataHome) {
         return progress::Logged(Result<QString>(dataHome.Error()));
     }
-    return QFile::decodeName(QByteArray::fromStdString(*dataHome)) +
-           QStringLiteral("/tavro/progress.sqlite");
+    return QFile::decodeName(QByteArray::fromStdString(*dataHome + kProgressFileInData));
 }
 
 progress::NeverWritten NeverWrittenPlaces() {

@@ -208,20 +208,23 @@ void BM_StartUpInstructionsBesideMinimalDialog(benchmark::State& state) {
 
 BENCHMARK(BM_StartUpInstructionsBesideMinimalDialog)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The program as installed: stripped of its symbols, as the package ships
-// it, beside the megabyte it should stay within.
+// The program as installed: its command and the program proper it loads,
+// each stripped of its symbols as the package ships them, beside the
+// megabyte they should stay within together.
 void BM_StrippedProgramSize(benchmark::State& state) {
     const std::string stripped = std::string(TAVRO_BENCH_SCRATCH) + "/tavro.stripped";
     double kilobytes = 0;
     for (auto _ : state) {
-        const std::string command =
-            "strip -o '" + stripped + "' '" + std::string(TAVRO_PROGRAM) + "'";
-        struct stat info {};
-        if (std::system(command.c_str()) != 0 || stat(stripped.c_str(), &info) != 0) {
-            state.SkipWithError("the program could not be stripped (is binutils there?)");
-            return;
+        kilobytes = 0;
+        for (const char* part : {TAVRO_PROGRAM, TAVRO_PROGRAM_LIBRARY}) {
+            const std::string command = "strip -o '" + stripped + "' '" + std::string(part) + "'";
+            struct stat info {};
+            if (std::system(command.c_str()) != 0 || stat(stripped.c_str(), &info) != 0) {
+                state.SkipWithError("the program could not be stripped (is binutils there?)");
+                return;
+            }
+            kilobytes += static_cast<double>(info.st_size) / 1024.0;
         }
-        kilobytes = static_cast<double>(info.st_size) / 1024.0;
     }
     std::remove(stripped.c_str());
     state.counters["stripped_KB"] = kilobytes;

@@ -15,6 +15,10 @@ namespace tavro {
 
 enum class XdgHome { kData, kConfig };
 
+// The learner's two files, under the data and the configuration folder.
+inline constexpr char kProgressFileInData[] = "/tavro/progress.sqlite";
+inline constexpr char kSettingsFileInConfig[] = "/tavro/tavro.conf";
+
 // The folder that the two values give (either may be null or empty), or
 // nothing where neither gives an absolute path.
 std::optional<std::string> XdgHomeFrom(XdgHome which, const char* xdgValue, const char* homeValue);

@@ -682,7 +682,7 @@ Result<UniqueFd> WritableFolder(const Place& place, const Wanted& wanted) {
 // one more.
 std::string SettingsPath() {
     const Result<std::string> folder = XdgHomeFolder(XdgHome::kConfig);
-    return folder ? *folder + "/tavro/tavro.conf" : std::string();
+    return folder ? *folder + kSettingsFileInConfig : std::string();
 }
 
 std::optional<std::string> ReadSettingText(std::string_view key) {

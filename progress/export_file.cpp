@@ -1,10 +1,7 @@
 #include "progress/export_file.h"
 
 #include "engine/own_file.h"
-
-#include <QDir>
-#include <QFile>
-#include <QString>
+#include "progress/local_text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -33,7 +30,7 @@ std::string Shown(const std::string& target) {
     if (target == "-") {
         return "standard output";
     }
-    return QDir::toNativeSeparators(QString::fromLocal8Bit(target.c_str())).toStdString();
+    return LocalTextAsUtf8(target.c_str());
 }
 
 // An export's failure is the command's whole line: a sentence of its own.
@@ -42,8 +39,7 @@ Status Refused(const std::string& shown, const std::string& why) {
 }
 
 Status CannotWrite(const std::string& shown, int error) {
-    return Refused(shown, "cannot be written: " +
-                              QString::fromLocal8Bit(std::strerror(error)).toStdString());
+    return Refused(shown, "cannot be written: " + LocalTextAsUtf8(std::strerror(error)));
 }
 
 // One of the program's own places, and the name that says which.
@@ -427,17 +423,13 @@ Status PutInPlace(Destination& destination, const std::string& shown) {
 }
 
 Status WriteInto(Destination& destination, const std::string& shown,
-                 const std::function<Status(QIODevice&)>& write) {
-    QFile out;
-    if (!out.open(destination.file.Get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        return CannotWrite(shown, EBADF);
-    }
+                 const std::function<Status(ExportSink&)>& write) {
+    ExportSink out(destination.file.Get());
     if (Status written = write(out); !written) {
         return written;
     }
-    errno = 0;
-    if (!out.flush() || out.error() != QFileDevice::NoError) {
-        return CannotWrite(shown, errno != 0 ? errno : EIO);
+    if (const int failed = out.Error(); failed != 0) {
+        return CannotWrite(shown, failed);
     }
     return destination.folder.Valid() ? PutInPlace(destination, shown) : Status();
 }
@@ -499,6 +491,11 @@ ExportTarget::ExportTarget(ExportTarget&&) noexcept = default;
 ExportTarget& ExportTarget::operator=(ExportTarget&&) noexcept = default;
 ExportTarget::~ExportTarget() = default;
 
+bool ExportTarget::MakesAFile() const {
+    return !found_->output.Valid() &&
+           (!found_->place.entry.Valid() || S_ISREG(found_->place.info.st_mode));
+}
+
 Result<ExportTarget> FindExportTarget(const std::string& target, const NeverWritten& never) {
     auto found = std::make_unique<ExportTarget::Found>();
     found->shown = Shown(target);
@@ -534,7 +531,21 @@ Result<ExportTarget> FindExportTarget(const std::string& target, const NeverWrit
     return ExportTarget(std::move(found));
 }
 
-Status WriteExport(ExportTarget target, const std::function<Status(QIODevice&)>& write) {
+void ExportSink::Write(std::string_view bytes) {
+    while (error_ == 0 && !bytes.empty()) {
+        const ssize_t written = ::write(file_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            error_ = written < 0 ? errno : EIO;
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+Status WriteExport(ExportTarget target, const std::function<Status(ExportSink&)>& write) {
     ExportTarget::Found& found = *target.found_;
     const RemovedOnSignal removed;
     Result<Destination> destination = OpenDestination(found.place, found.output, found.shown);

@@ -8,9 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
-
-class QIODevice;
 
 namespace tavro::progress {
 
@@ -25,6 +24,21 @@ struct NeverWritten {
     std::vector<std::string> folders;
 };
 
+// What an export's lines are written into: each piece straight to the
+// file, so that a full disk is seen as a full disk; after the first
+// failure nothing more is written, and the failure is kept.
+class ExportSink {
+  public:
+    explicit ExportSink(int file) : file_(file) {}
+    void Write(std::string_view bytes);
+    // errno of the first failed write, or 0.
+    [[nodiscard]] int Error() const { return error_; }
+
+  private:
+    int file_;
+    int error_ = 0;
+};
+
 // Where an export goes, checked and held open (the folder it goes into and
 // what is there), so that what is written is what was checked, whatever
 // names change meanwhile.
@@ -36,8 +50,13 @@ class ExportTarget {
     ExportTarget& operator=(ExportTarget&&) noexcept;
     ~ExportTarget();
 
+    // Whether the export makes a file (new, or in the place of one), which
+    // takes its name only once whole; not standard output, a pipe or a
+    // device, which take each piece as it is written.
+    [[nodiscard]] bool MakesAFile() const;
+
   private:
-    friend Status WriteExport(ExportTarget target, const std::function<Status(QIODevice&)>& write);
+    friend Status WriteExport(ExportTarget target, const std::function<Status(ExportSink&)>& write);
     std::unique_ptr<Found> found_;
 };
 
@@ -57,6 +76,6 @@ Result<ExportTarget> FindExportTarget(const std::string& target, const NeverWrit
 // caught removes) and takes the name only once whole, replacing a file that
 // is there and keeping its mode. A failure of `write` leaves no file; any
 // failure is one line naming the target and why.
-Status WriteExport(ExportTarget target, const std::function<Status(QIODevice&)>& write);
+Status WriteExport(ExportTarget target, const std::function<Status(ExportSink&)>& write);
 
 } // namespace tavro::progress

@@ -1,9 +1,5 @@
 #include "progress/pinned_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -207,9 +203,22 @@ Failure Refused(std::string message) {
 }
 
 // Percent-encodes all but the letters, digits and "-._~", for SQLite's URI.
-QString UriEscaped(const std::string& name) {
-    return QString::fromLatin1(
-        QByteArray::fromStdString(name).toPercentEncoding(QByteArray(), QByteArray()));
+std::string UriEscaped(const std::string& name) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+            (byte >= '0' && byte <= '9') ||
+            std::string_view("-._~").find(c) != std::string_view::npos) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0x0F];
+        }
+    }
+    return escaped;
 }
 
 } // namespace
@@ -218,11 +227,8 @@ PinnedFile::PinnedFile(std::string folderPath, UniqueFd folder, UniqueFd file, s
     : folderPath_(std::move(folderPath)), folder_(std::move(folder)), file_(std::move(file)),
       name_(std::move(name)) {}
 
-Result<std::unique_ptr<PinnedFile>> PinnedFile::Pin(const QString& path) {
-    const QFileInfo info(path);
-    const std::string folderPath = QFile::encodeName(info.absolutePath()).toStdString();
-    const std::string name = QFile::encodeName(info.fileName()).toStdString();
-    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+Result<std::unique_ptr<PinnedFile>>
+PinnedFile::Pin(const std::string& folderPath, const std::string& name, const std::string& shown) {
     if (!VfsReady()) {
         return Refused(shown + " cannot be opened safely: SQLite has no unix file system layer");
     }
@@ -255,10 +261,8 @@ PinnedFile::~PinnedFile() {
     Registry().erase(folder_.Get());
 }
 
-QString PinnedFile::SqliteName() const {
-    return QStringLiteral("file:%1/%2?vfs=%3")
-        .arg(QString::fromStdString(DescriptorPath(folder_.Get())), UriEscaped(name_),
-             QString::fromLatin1(kVfsName));
+std::string PinnedFile::SqliteUri() const {
+    return "file:" + DescriptorPath(folder_.Get()) + "/" + UriEscaped(name_) + "?vfs=" + kVfsName;
 }
 
 bool PinnedFile::StillInPlace() const {

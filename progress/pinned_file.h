@@ -12,8 +12,6 @@
 #include "engine/own_file.h"
 #include "engine/result.h"
 
-#include <QString>
-
 #include <memory>
 #include <string>
 
@@ -21,15 +19,18 @@ namespace tavro::progress {
 
 class PinnedFile {
   public:
-    // Opens the folder of `path` and checks the file in it, which must be
-    // there: the failure's message names the path and says why not.
-    static Result<std::unique_ptr<PinnedFile>> Pin(const QString& path);
+    // Opens `folderPath` (absolute) and checks the file `name` in it, which
+    // must be there: the failure's message names the file as `shown` and
+    // says why not. All three as the system spells them.
+    static Result<std::unique_ptr<PinnedFile>>
+    Pin(const std::string& folderPath, const std::string& name, const std::string& shown);
     ~PinnedFile();
     PinnedFile(const PinnedFile&) = delete;
     PinnedFile& operator=(const PinnedFile&) = delete;
 
-    // The name to give Qt SQL, with QSQLITE_OPEN_URI among its options.
-    [[nodiscard]] QString SqliteName() const;
+    // The name to give SQLite, opened as a URI (SQLITE_OPEN_URI, or
+    // QSQLITE_OPEN_URI among Qt SQL's options).
+    [[nodiscard]] std::string SqliteUri() const;
     // The folder's descriptor, for reading the files beside the progress file.
     [[nodiscard]] int Folder() const { return folder_.Get(); }
     [[nodiscard]] const std::string& FileName() const { return name_; }

@@ -8,6 +8,9 @@
 #include "engine/result.h"
 #include "progress/pinned_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,6 +30,15 @@ inline Failure DriverFailure(const QSqlError& error) {
     return {.message = {},
             .detail = "SQLite " + error.nativeErrorCode().toStdString() + ": " +
                       error.text().toStdString()};
+}
+
+// The file at `path` pinned (pinned_file.h): its folder as an absolute
+// path, its name and the path as the learner is shown it.
+inline Result<std::unique_ptr<PinnedFile>> PinPath(const QString& path) {
+    const QFileInfo info(path);
+    return PinnedFile::Pin(QFile::encodeName(info.absolutePath()).toStdString(),
+                           QFile::encodeName(info.fileName()).toStdString(),
+                           QDir::toNativeSeparators(path).toStdString());
 }
 
 // A connection of its own name, closed and removed with the object.
@@ -53,12 +65,12 @@ class SqlConnection {
     // The failure's message, where it has one, is the learner's: why the
     // file or a journal file was refused.
     Status Open() {
-        Result<std::unique_ptr<PinnedFile>> pinned = PinnedFile::Pin(path_);
+        Result<std::unique_ptr<PinnedFile>> pinned = PinPath(path_);
         if (!pinned) {
             return pinned.Error();
         }
         pinned_ = std::move(*pinned);
-        db_.setDatabaseName(pinned_->SqliteName());
+        db_.setDatabaseName(QString::fromStdString(pinned_->SqliteUri()));
         if (!db_.open()) {
             Failure failure = DriverFailure(db_.lastError());
             failure.message = pinned_->Refusal();

@@ -10,6 +10,7 @@
 #include "progress/pattern_states.h"
 #include "progress/progress_store.h"
 #include "progress/salvage.h"
+#include "progress/schema_version.h"
 
 #include <QString>
 
@@ -19,11 +20,6 @@
 #include <vector>
 
 namespace tavro::progress {
-
-// The schema version this program writes (PRAGMA user_version).
-// Version 2 keeps each answer's and queue item's kind of number, version 3
-// the patterns' memory derived from the answers.
-inline constexpr int kSchemaVersion = 3;
 
 // Opens the file, creating it and its folder where there is none, and
 // brings an older schema up to this program's; then brings the patterns'

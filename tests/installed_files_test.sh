@@ -21,17 +21,23 @@ done
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 [ -x "$prefix/bin/tavro" ] || fail "no bin/tavro"
-for module in libtavro-progress.so libtavro-progress-window.so tavro_speech.so; do
+for module in libtavro-program.so libtavro-export.so libtavro-progress.so \
+    libtavro-progress-window.so tavro_speech.so; do
     [ -f "$prefix/$private/$module" ] || fail "no $private/$module"
 done
-[ "$(find "$prefix" -name '*.so' | wc -l)" -eq 3 ] ||
+[ "$(find "$prefix" -name '*.so' | wc -l)" -eq 5 ] ||
     fail "modules outside $private: $(find "$prefix" -name '*.so')"
-# The installed program loads its progress module from there: without a
-# progress file it says that none was kept, not that the module is missing.
+# The installed command loads the program proper from there.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tavro" --version)" = "$("$build/app/tavro" --version)" ] ||
+    fail "the installed command did not run the program proper"
+# The installed program loads its export and progress modules from there:
+# without a progress file it says that none was kept, in one line, not that
+# a module is missing.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$prefix/data" \
     "$prefix/bin/tavro" --export-progress "$prefix/progress.csv" 2>"$prefix/said" || status=$?
-[ "$status" -eq 1 ] && grep -qx "tavro: No progress has been kept yet." "$prefix/said" ||
+[ "$status" -eq 1 ] && [ "$(wc -l <"$prefix/said")" -eq 1 ] &&
+    grep -qx "tavro: No progress has been kept yet." "$prefix/said" ||
     fail "the installed program did not find its progress module: $(cat "$prefix/said")"
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml

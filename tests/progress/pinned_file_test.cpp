@@ -2,6 +2,7 @@
 // the file that was checked, or nothing. Each case changes the folder between
 // the check and SQLite's open, as another program could.
 #include "progress/pinned_file.h"
+#include "progress/sqlite_connection.h"
 #include "tests/support/file_snapshot.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ QString OpenAndWrite(const PinnedFile& pinned) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "pinned");
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        db.setDatabaseName(pinned.SqliteName());
+        db.setDatabaseName(QString::fromStdString(pinned.SqliteUri()));
         QSqlQuery query(db);
         if (!db.open()) {
             error = db.lastError().text();
@@ -101,7 +102,7 @@ TEST_F(PinnedFileTest, WhatChangesAfterTheCheckIsNeitherOpenedNorWritten) {
     for (const Meddling& meddling : cases) {
         SCOPED_TRACE(meddling.name);
         const test::Snapshot elsewhere = Take(Elsewhere());
-        Result<std::unique_ptr<PinnedFile>> pinned = PinnedFile::Pin(File());
+        Result<std::unique_ptr<PinnedFile>> pinned = PinPath(File());
         ASSERT_TRUE(pinned) << pinned.Error().message;
         meddling.meddle(File(), Elsewhere());
         const QString error = OpenAndWrite(**pinned);
@@ -121,7 +122,7 @@ TEST_F(PinnedFileTest, WhatChangesAfterTheCheckIsNeitherOpenedNorWritten) {
 }
 
 TEST_F(PinnedFileTest, TheCheckedFileIsWrittenWhereverTheFolderIsMovedMeanwhile) {
-    Result<std::unique_ptr<PinnedFile>> pinned = PinnedFile::Pin(File());
+    Result<std::unique_ptr<PinnedFile>> pinned = PinPath(File());
     ASSERT_TRUE(pinned) << pinned.Error().message;
     const QString moved = home.filePath(QStringLiteral("moved"));
     ASSERT_TRUE(QDir().rename(home.filePath(QStringLiteral("data")), moved));
@@ -157,7 +158,7 @@ TEST_F(PinnedFileTest, APlaceThatIsNotTheLearnersOwnIsNotPinned) {
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
         place.make(*this);
-        const Result<std::unique_ptr<PinnedFile>> pinned = PinnedFile::Pin(File());
+        const Result<std::unique_ptr<PinnedFile>> pinned = PinPath(File());
         ASSERT_FALSE(pinned);
         EXPECT_EQ(pinned.Error().message, File().toStdString() + place.says);
         QDir(File()).removeRecursively();
@@ -167,7 +168,7 @@ TEST_F(PinnedFileTest, APlaceThatIsNotTheLearnersOwnIsNotPinned) {
     const QString data = home.filePath(QStringLiteral("data"));
     ASSERT_TRUE(QDir(data).removeRecursively());
     ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral(".")), data));
-    const Result<std::unique_ptr<PinnedFile>> throughLink = PinnedFile::Pin(File());
+    const Result<std::unique_ptr<PinnedFile>> throughLink = PinPath(File());
     ASSERT_FALSE(throughLink);
     EXPECT_EQ(throughLink.Error().message, data.toStdString() + " is a symbolic link");
 }

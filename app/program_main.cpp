@@ -1,12 +1,15 @@
-// Tavro: a drill for the numbers of eight languages.
+// Tavro: a drill for the numbers of eight languages. The program proper,
+// loaded by its small command (app/launcher.cpp) whenever the command line
+// is more than a plain export.
 #include "app/command_line.h"
 #include "app/export_progress.h"
+#include "app/program_entry.h"
 #include "app/quiz_app.h"
 #include "app/spell_command.h"
 
 #include <QGuiApplication>
 
-int main(int argc, char** argv) {
+int tavro_program_main(int argc, char** argv) {
     // The command line is answered before any display is opened.
     const tavro::CommandLineOutcome commandLine = tavro::ParseCommandLine(argc, argv);
     if (commandLine.action == tavro::CommandLineOutcome::Action::Exit) {

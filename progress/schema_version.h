@@ -1,0 +1,12 @@
+// The progress file's schema version, which both the store and the export
+// without Qt read.
+#pragma once
+
+namespace tavro::progress {
+
+// The schema version this program writes (PRAGMA user_version).
+// Version 2 keeps each answer's and queue item's kind of number, version 3
+// the patterns' memory derived from the answers.
+inline constexpr int kSchemaVersion = 3;
+
+} // namespace tavro::progress
