@@ -2,6 +2,7 @@
 
 #include "engine/adaptive_draw.h"
 #include "engine/patterns.h"
+#include "progress/day_totals.h"
 #include "progress/pattern_states.h"
 #include "progress/progress_log.h"
 #include "progress/sqlite_connection.h"
@@ -19,29 +20,62 @@
 namespace tavro::progress {
 namespace {
 
-// Each statement is answered from an index of the answers (answers_by_day:
+// Each statement is answered from an index: of the answers (answers_by_day:
 // language, kind, local_day, right; answers_missed: language, kind, right,
-// number) without reading the rows themselves.
+// number) without reading the rows themselves, or of the totals counted
+// from them (day_totals.h), a row a day or a missed number, where the
+// totals count every answer.
 constexpr char kAnyAnswers[] = "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ?)";
 constexpr char kAnyOfKind[] =
     "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ? AND kind = ?)";
-constexpr char kFirstDay[] = "SELECT MIN(local_day) FROM answers WHERE language = ? AND kind = ?";
-// The latest day with answers up to today (a day filed ahead of today's
-// counts as today), and how many days in a row up to it have answers:
-// SQLite steps back one index lookup per day.
-constexpr char kRunUpTo[] =
-    "WITH RECURSIVE run(day) AS ("
-    " SELECT min((SELECT MAX(local_day) FROM answers WHERE language = ? AND kind = ?"
-    " AND local_day <= ?), ?)"
-    " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
-    " WHERE language = ? AND kind = ? AND local_day = date(run.day, '-1 day')))"
-    " SELECT COUNT(day), MAX(day) FROM run";
-constexpr char kDays[] = "SELECT local_day, COUNT(*), SUM(right) FROM answers"
-                         " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
-                         " GROUP BY local_day ORDER BY local_day";
-constexpr char kMostMissed[] = "SELECT number, COUNT(*) AS misses FROM answers"
-                               " WHERE language = ? AND kind = ? AND right = 0 GROUP BY number"
-                               " ORDER BY misses DESC, number LIMIT 10";
+
+} // namespace
+
+// The statements that read the answers' figures, from the answers or from
+// their totals.
+struct FigureStatements {
+    const char* firstDay;
+    // The latest day with answers up to today (a day filed ahead of today's
+    // counts as today), and how many days in a row up to it have answers:
+    // SQLite steps back one index lookup per day.
+    const char* runUpTo;
+    const char* days;
+    const char* mostMissed;
+};
+
+namespace {
+
+constexpr FigureStatements kFromAnswers = {
+    .firstDay = "SELECT MIN(local_day) FROM answers WHERE language = ? AND kind = ?",
+    .runUpTo = "WITH RECURSIVE run(day) AS ("
+               " SELECT min((SELECT MAX(local_day) FROM answers WHERE language = ? AND kind = ?"
+               " AND local_day <= ?), ?)"
+               " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
+               " WHERE language = ? AND kind = ? AND local_day = date(run.day, '-1 day')))"
+               " SELECT COUNT(day), MAX(day) FROM run",
+    .days = "SELECT local_day, COUNT(*), SUM(right) FROM answers"
+            " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
+            " GROUP BY local_day ORDER BY local_day",
+    .mostMissed = "SELECT number, COUNT(*) AS misses FROM answers"
+                  " WHERE language = ? AND kind = ? AND right = 0 GROUP BY number"
+                  " ORDER BY misses DESC, number LIMIT 10",
+};
+
+constexpr FigureStatements kFromTotals = {
+    .firstDay = "SELECT MIN(local_day) FROM day_totals WHERE language = ? AND kind = ?",
+    .runUpTo =
+        "WITH RECURSIVE run(day) AS ("
+        " SELECT min((SELECT MAX(local_day) FROM day_totals WHERE language = ? AND kind = ?"
+        " AND local_day <= ?), ?)"
+        " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM day_totals"
+        " WHERE language = ? AND kind = ? AND local_day = date(run.day, '-1 day')))"
+        " SELECT COUNT(day), MAX(day) FROM run",
+    .days = "SELECT local_day, asked, right_answers FROM day_totals"
+            " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
+            " ORDER BY local_day",
+    .mostMissed = "SELECT number, misses FROM missed_totals WHERE language = ? AND kind = ?"
+                  " ORDER BY misses DESC, number LIMIT 10",
+};
 
 constexpr int kMostBars = 60;
 
@@ -132,7 +166,21 @@ void Add(Tally& tally, const PeriodFigures& day) {
 } // namespace
 
 ProgressReader::ProgressReader(std::unique_ptr<SqlConnection> connection, QString path)
-    : connection_(std::move(connection)), path_(std::move(path)) {}
+    : connection_(std::move(connection)), path_(std::move(path)) {
+    CheckTotals();
+}
+
+// Totals that do not count every answer (a file read through a copy brought
+// up to this schema, answers written by another program) are passed over:
+// the answers themselves are read.
+void ProgressReader::CheckTotals() {
+    const Result<bool> covered = TotalsCoverAnswers(*connection_);
+    totalsCount_ = covered && *covered;
+}
+
+const FigureStatements& ProgressReader::Statements() const {
+    return totalsCount_ ? kFromTotals : kFromAnswers;
+}
 
 ProgressReader::~ProgressReader() = default;
 
@@ -162,6 +210,7 @@ bool ProgressReader::ReadFromCopy() {
     }
     connection_ = std::move(copy->connection);
     damage_ = copy->count;
+    CheckTotals();
     return true;
 }
 
@@ -221,7 +270,7 @@ Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, Kind 
                                                         QDate today) {
     std::vector<PeriodFigures> days;
     const Status read =
-        connection_->EachRow(QString::fromLatin1(kDays),
+        connection_->EachRow(QString::fromLatin1(Statements().days),
                              {StoredCodeOf(language), StoredCodeOf(kind), DayText(from),
                               DayText(today.addDays(kDaysAheadInAnotherZone))},
                              [&days, today](const QSqlQuery& row) {
@@ -250,8 +299,9 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Spa
     if (span == Span::kLast12Months) {
         from = today.addYears(-1).addDays(1);
     } else if (span == Span::kAll) {
-        const Result<QVariant> first = connection_->Value(
-            QString::fromLatin1(kFirstDay), {StoredCodeOf(language), StoredCodeOf(kind)});
+        const Result<QVariant> first =
+            connection_->Value(QString::fromLatin1(Statements().firstDay),
+                               {StoredCodeOf(language), StoredCodeOf(kind)});
         if (!first) {
             return Logged(Result<RangeFigures>(CannotRead(path_, first.Error().detail)));
         }
@@ -277,7 +327,7 @@ Result<int> ProgressReader::RunUpTo(Language language, Kind kind, QDate today) {
     int days = 0;
     QDate latest;
     const Status read =
-        connection_->EachRow(QString::fromLatin1(kRunUpTo),
+        connection_->EachRow(QString::fromLatin1(Statements().runUpTo),
                              {StoredCodeOf(language), StoredCodeOf(kind),
                               DayText(today.addDays(kDaysAheadInAnotherZone)), DayText(today),
                               StoredCodeOf(language), StoredCodeOf(kind)},
@@ -325,7 +375,7 @@ Result<Glance> ProgressReader::ReadGlance(Language language, Kind kind, QDate to
 Result<std::vector<MissedNumber>> ProgressReader::ReadMostMissed(Language language, Kind kind) {
     std::vector<MissedNumber> missed;
     const Status read = connection_->EachRow(
-        QString::fromLatin1(kMostMissed), {StoredCodeOf(language), StoredCodeOf(kind)},
+        QString::fromLatin1(Statements().mostMissed), {StoredCodeOf(language), StoredCodeOf(kind)},
         [&missed](const QSqlQuery& row) {
             missed.push_back({.number = row.value(0).toInt(), .misses = row.value(1).toInt()});
         });
@@ -374,14 +424,18 @@ Result<std::vector<PatternFigures>> ProgressReader::PatternsAt(Language language
 Result<std::vector<QString>> ProgressReader::QueryPlans() {
     const QVariantList dayValues = {0, 0, QStringLiteral("2026-01-01"),
                                     QStringLiteral("2026-12-31")};
-    const std::pair<const char*, QVariantList> statements[] = {
+    const QVariantList runValues = {
+        0, 0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0, 0};
+    std::vector<std::pair<const char*, QVariantList>> statements = {
         {kAnyAnswers, {0}},
         {kAnyOfKind, {0, 0}},
-        {kFirstDay, {0, 0}},
-        {kRunUpTo, {0, 0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0, 0}},
-        {kDays, dayValues},
-        {kMostMissed, {0, 0}},
     };
+    for (const FigureStatements* figures : {&kFromAnswers, &kFromTotals}) {
+        statements.insert(statements.end(), {{figures->firstDay, {0, 0}},
+                                             {figures->runUpTo, runValues},
+                                             {figures->days, dayValues},
+                                             {figures->mostMissed, {0, 0}}});
+    }
     std::vector<QString> plans;
     for (const auto& [statement, values] : statements) {
         QString plan = QString::fromLatin1(statement) + QStringLiteral(":");

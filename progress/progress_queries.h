@@ -22,6 +22,7 @@
 namespace tavro::progress {
 
 class SqlConnection;
+struct FigureStatements;
 
 // The stretch of time the charts show.
 enum class Span { kLast30Days, kLast12Months, kAll };
@@ -112,8 +113,9 @@ class ProgressReader {
     // first asked, as the kept states and the answers after them give it.
     Result<std::vector<PatternFigures>> PatternsAt(Language language, Kind kind,
                                                    std::int64_t nowMs);
-    // How SQLite means to run each of the reader's statements, for the
-    // tests that keep them on the indexes.
+    // How SQLite means to run each of the reader's statements, over the
+    // answers and over their totals, for the tests that keep them on the
+    // indexes.
     Result<std::vector<QString>> QueryPlans();
     // Where the file turned out to be damaged: the figures are those of its
     // readable answers, and this says how many were kept and lost.
@@ -133,11 +135,14 @@ class ProgressReader {
     Result<std::vector<PeriodFigures>> Days(Language language, Kind kind, QDate from, QDate today);
     Result<int> RunUpTo(Language language, Kind kind, QDate today);
     Result<const PatternMemory*> ReadPatterns();
+    void CheckTotals();
+    [[nodiscard]] const FigureStatements& Statements() const;
 
     std::unique_ptr<SqlConnection> connection_;
     QString path_;
     std::optional<SalvageCount> damage_;
     std::optional<PatternMemory> patterns_;
+    bool totalsCount_ = false; // the day totals count every answer: read them
 };
 
 } // namespace tavro::progress

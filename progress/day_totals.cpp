@@ -1,0 +1,195 @@
+#include "progress/day_totals.h"
+
+#include "progress/sqlite_connection.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <optional>
+
+namespace tavro::progress {
+namespace {
+
+// The answers of ids `from` (excluded) to `to` added to the totals: one row
+// a language, kind and day, and one a missed number.
+constexpr char kAddDays[] =
+    "INSERT INTO day_totals(language, kind, local_day, asked, right_answers)"
+    " SELECT language, kind, local_day, COUNT(*), SUM(right) FROM answers"
+    " WHERE id > ? AND id <= ? GROUP BY language, kind, local_day"
+    " ON CONFLICT(language, kind, local_day) DO UPDATE SET"
+    " asked = asked + excluded.asked, right_answers = right_answers + excluded.right_answers";
+constexpr char kAddMisses[] =
+    "INSERT INTO missed_totals(language, kind, number, misses)"
+    " SELECT language, kind, number, COUNT(*) FROM answers"
+    " WHERE id > ? AND id <= ? AND right = 0 GROUP BY language, kind, number"
+    " ON CONFLICT(language, kind, number) DO UPDATE SET misses = misses + excluded.misses";
+
+// One answer's transaction counts at most this many answers behind: more
+// are left to the next opening's steps.
+constexpr std::int64_t kMostBehindInOneAnswer = 1000;
+
+// What the rules' row says, beside the last answer the file holds.
+struct Standing {
+    std::optional<int> version; // none: no totals yet
+    std::int64_t throughAnswer = 0;
+    std::int64_t lastAnswer = 0;
+
+    [[nodiscard]] bool Usable() const {
+        return version == kTotalsRulesVersion && throughAnswer <= lastAnswer;
+    }
+};
+
+Result<Standing> StandingOf(SqlConnection& connection) {
+    Standing standing;
+    if (Status read = connection.EachRow(
+            QStringLiteral("SELECT version, through_answer FROM totals_rules WHERE id = 1"), {},
+            [&standing](const QSqlQuery& row) {
+                standing.version = row.value(0).toInt();
+                standing.throughAnswer = row.value(1).toLongLong();
+            });
+        !read) {
+        return read.Error();
+    }
+    const Result<QVariant> last =
+        connection.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM answers"));
+    if (!last) {
+        return last.Error();
+    }
+    standing.lastAnswer = last->toLongLong();
+    return standing;
+}
+
+Status SetThrough(SqlConnection& connection, std::int64_t throughAnswer) {
+    QSqlQuery put(connection.Db());
+    if (!put.prepare(QStringLiteral("INSERT INTO totals_rules(id, version, through_answer)"
+                                    " VALUES (1, ?, ?) ON CONFLICT(id) DO UPDATE SET"
+                                    " version = excluded.version,"
+                                    " through_answer = excluded.through_answer"))) {
+        return DriverFailure(put.lastError());
+    }
+    put.addBindValue(kTotalsRulesVersion);
+    put.addBindValue(static_cast<qint64>(throughAnswer));
+    if (!put.exec()) {
+        return DriverFailure(put.lastError());
+    }
+    return {};
+}
+
+Status Added(SqlConnection& connection, std::int64_t from, std::int64_t to) {
+    for (const char* statement : {kAddDays, kAddMisses}) {
+        QSqlQuery add(connection.Db());
+        if (!add.prepare(QString::fromLatin1(statement))) {
+            return DriverFailure(add.lastError());
+        }
+        add.addBindValue(static_cast<qint64>(from));
+        add.addBindValue(static_cast<qint64>(to));
+        if (!add.exec()) {
+            return DriverFailure(add.lastError());
+        }
+    }
+    return SetThrough(connection, to);
+}
+
+// Work in a transaction of its own, rolled back where it fails.
+template <class Work> Status InTransaction(SqlConnection& connection, Work work) {
+    if (Status begun = connection.Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+        return begun;
+    }
+    if (Status done = work(); !done) {
+        return connection.RolledBack(done.Error());
+    }
+    if (Status committed = connection.Run(QStringLiteral("COMMIT")); !committed) {
+        return connection.RolledBack(committed.Error());
+    }
+    return {};
+}
+
+Status Cleared(SqlConnection& connection) {
+    for (const char* statement : {"DELETE FROM day_totals", "DELETE FROM missed_totals"}) {
+        if (Status gone = connection.Run(QString::fromLatin1(statement)); !gone) {
+            return gone;
+        }
+    }
+    return SetThrough(connection, 0);
+}
+
+// One step of counting, inside the caller's transaction: totals that cannot
+// be used are cleared first. Whether answers are left to count.
+Result<bool> StepTaken(SqlConnection& connection, std::int64_t step) {
+    Result<Standing> standing = StandingOf(connection);
+    if (!standing) {
+        return standing.Error();
+    }
+    if (!standing->Usable()) {
+        if (Status cleared = Cleared(connection); !cleared) {
+            return cleared.Error();
+        }
+        standing->throughAnswer = 0;
+    }
+    if (standing->throughAnswer == standing->lastAnswer) {
+        return false;
+    }
+    const std::int64_t to = std::min(standing->throughAnswer + step, standing->lastAnswer);
+    if (Status added = Added(connection, standing->throughAnswer, to); !added) {
+        return added.Error();
+    }
+    return to < standing->lastAnswer;
+}
+
+} // namespace
+
+Status TotalsCaughtUpInTransaction(SqlConnection& connection) {
+    const Result<Standing> standing = StandingOf(connection);
+    if (!standing) {
+        return standing.Error();
+    }
+    if (!standing->Usable() ||
+        standing->lastAnswer - standing->throughAnswer > kMostBehindInOneAnswer ||
+        standing->lastAnswer == standing->throughAnswer) {
+        return {};
+    }
+    return Added(connection, standing->throughAnswer, standing->lastAnswer);
+}
+
+Status TotalsBroughtUpToDate(SqlConnection& connection, std::int64_t step) {
+    const Result<bool> covered = TotalsCoverAnswers(connection);
+    if (!covered) {
+        return covered.Error();
+    }
+    if (*covered) {
+        return {};
+    }
+    // The totals are written only into a file known whole: a damaged one is
+    // kept aside as it was found.
+    const Result<QVariant> check = connection.Value(QStringLiteral("PRAGMA quick_check(1)"));
+    if (!check || check->toString() != QStringLiteral("ok")) {
+        return Failure{.message = {}, .detail = "the file failed its check; totals not written"};
+    }
+    for (bool more = true; more;) {
+        // Each step reads where the totals stand inside its own transaction:
+        // another window may have counted its answers meanwhile.
+        if (Status stepped = InTransaction(connection,
+                                           [&]() -> Status {
+                                               Result<bool> next = StepTaken(connection, step);
+                                               if (!next) {
+                                                   return next.Error();
+                                               }
+                                               more = *next;
+                                               return {};
+                                           });
+            !stepped) {
+            return stepped;
+        }
+    }
+    return {};
+}
+
+Result<bool> TotalsCoverAnswers(SqlConnection& connection) {
+    const Result<Standing> standing = StandingOf(connection);
+    if (!standing) {
+        return standing.Error();
+    }
+    return standing->Usable() && standing->throughAnswer == standing->lastAnswer;
+}
+
+} // namespace tavro::progress
