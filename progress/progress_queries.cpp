@@ -77,6 +77,20 @@ constexpr FigureStatements kFromTotals = {
                   " ORDER BY misses DESC, number LIMIT 10",
 };
 
+// The totals' days from the fourth value to the fifth folded into weeks
+// (from their Monday) or months (from their 1st), each day placed no later
+// than the first value, today.
+QString PeriodsOfTotalsStatement(bool weeks) {
+    return QStringLiteral(
+               "SELECT %1, SUM(asked), SUM(right_answers) FROM (SELECT min(local_day, ?) AS day,"
+               " asked, right_answers FROM day_totals WHERE language = ? AND kind = ?"
+               " AND local_day BETWEEN ? AND ? AND local_day = date(local_day))"
+               " GROUP BY 1 ORDER BY 1")
+        .arg(weeks ? QStringLiteral("date(day, '-' || ((CAST(strftime('%w', day) AS INTEGER)"
+                                    " + 6) % 7) || ' days')")
+                   : QStringLiteral("substr(day, 1, 8) || '01'"));
+}
+
 constexpr int kMostBars = 60;
 
 // Each answer is filed under the learner's day where it was answered. A
@@ -313,12 +327,42 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Spa
     range.step = StepOf(span, from, today);
     range.first = PeriodStart(from, range.step);
     range.last = PeriodStart(today, range.step);
+    if (totalsCount_ && range.step != Step::kDay) {
+        Result<std::vector<PeriodFigures>> periods =
+            PeriodsOfTotals(language, kind, range.first, today, range.step);
+        if (!periods) {
+            return periods.Error();
+        }
+        range.periods = std::move(*periods);
+        return range;
+    }
     const Result<std::vector<PeriodFigures>> days = Days(language, kind, range.first, today);
     if (!days) {
         return days.Error();
     }
     range.periods = Folded(*days, range.step);
     return range;
+}
+
+// The weeks or months of the totals, folded by SQLite: ten years' days are
+// read as 120 months. As Days() places them: a day filed ahead of today
+// counts as today, and a day that is not a date is left out.
+Result<std::vector<PeriodFigures>>
+ProgressReader::PeriodsOfTotals(Language language, Kind kind, QDate from, QDate today, Step step) {
+    std::vector<PeriodFigures> periods;
+    const Status read = connection_->EachRow(
+        PeriodsOfTotalsStatement(step == Step::kWeek),
+        {DayText(today), StoredCodeOf(language), StoredCodeOf(kind), DayText(from),
+         DayText(today.addDays(kDaysAheadInAnotherZone))},
+        [&periods](const QSqlQuery& row) {
+            periods.push_back({.start = QDate::fromString(row.value(0).toString(), Qt::ISODate),
+                               .answers = row.value(1).toInt(),
+                               .right = row.value(2).toInt()});
+        });
+    if (!read) {
+        return Logged(Result<std::vector<PeriodFigures>>(CannotRead(path_, read.Error().detail)));
+    }
+    return periods;
 }
 
 // A run counts up to today, or up to yesterday while today has no answers
@@ -426,24 +470,31 @@ Result<std::vector<QString>> ProgressReader::QueryPlans() {
                                     QStringLiteral("2026-12-31")};
     const QVariantList runValues = {
         0, 0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0, 0};
-    std::vector<std::pair<const char*, QVariantList>> statements = {
-        {kAnyAnswers, {0}},
-        {kAnyOfKind, {0, 0}},
+    std::vector<std::pair<QString, QVariantList>> statements = {
+        {QString::fromLatin1(kAnyAnswers), {0}},
+        {QString::fromLatin1(kAnyOfKind), {0, 0}},
     };
     for (const FigureStatements* figures : {&kFromAnswers, &kFromTotals}) {
-        statements.insert(statements.end(), {{figures->firstDay, {0, 0}},
-                                             {figures->runUpTo, runValues},
-                                             {figures->days, dayValues},
-                                             {figures->mostMissed, {0, 0}}});
+        for (const auto& [statement, values] :
+             {std::pair{figures->firstDay, QVariantList{0, 0}},
+              std::pair{figures->runUpTo, runValues}, std::pair{figures->days, dayValues},
+              std::pair{figures->mostMissed, QVariantList{0, 0}}}) {
+            statements.emplace_back(QString::fromLatin1(statement), values);
+        }
+    }
+    const QVariantList periodValues = {QStringLiteral("2026-12-31"), 0, 0,
+                                       QStringLiteral("2016-01-01"), QStringLiteral("2027-01-02")};
+    for (const bool weeks : {true, false}) {
+        statements.emplace_back(PeriodsOfTotalsStatement(weeks), periodValues);
     }
     std::vector<QString> plans;
     for (const auto& [statement, values] : statements) {
-        QString plan = QString::fromLatin1(statement) + QStringLiteral(":");
-        const Status read = connection_->EachRow(
-            QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(statement), values,
-            [&plan](const QSqlQuery& row) {
-                plan += QStringLiteral(" | ") + row.value(3).toString();
-            });
+        QString plan = statement + QStringLiteral(":");
+        const Status read =
+            connection_->EachRow(QStringLiteral("EXPLAIN QUERY PLAN ") + statement, values,
+                                 [&plan](const QSqlQuery& row) {
+                                     plan += QStringLiteral(" | ") + row.value(3).toString();
+                                 });
         if (!read) {
             return Logged(Result<std::vector<QString>>(CannotRead(path_, read.Error().detail)));
         }
