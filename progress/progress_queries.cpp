@@ -79,12 +79,13 @@ constexpr FigureStatements kFromTotals = {
 
 // The totals' days from the fourth value to the fifth folded into weeks
 // (from their Monday) or months (from their 1st), each day placed no later
-// than the first value, today.
+// than the first value, today. A day is a date where SQLite writes it back
+// as it is: "+0 days" makes it carry a 30 February over into March.
 QString PeriodsOfTotalsStatement(bool weeks) {
     return QStringLiteral(
                "SELECT %1, SUM(asked), SUM(right_answers) FROM (SELECT min(local_day, ?) AS day,"
                " asked, right_answers FROM day_totals WHERE language = ? AND kind = ?"
-               " AND local_day BETWEEN ? AND ? AND local_day = date(local_day))"
+               " AND local_day BETWEEN ? AND ? AND local_day = date(local_day, '+0 days'))"
                " GROUP BY 1 ORDER BY 1")
         .arg(weeks ? QStringLiteral("date(day, '-' || ((CAST(strftime('%w', day) AS INTEGER)"
                                     " + 6) % 7) || ' days')")
