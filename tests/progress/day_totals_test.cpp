@@ -399,7 +399,8 @@ TEST_F(DayTotals, ACountKilledInTheMiddleLosesNothing) {
         }
         const bool running = writer.state() == QProcess::Running;
         writer.kill();
-        ASSERT_TRUE(writer.waitForFinished(60000));
+        // It may have ended on its own meanwhile.
+        ASSERT_TRUE(writer.waitForFinished(60000) || writer.state() == QProcess::NotRunning);
         const std::int64_t through = ThroughIn(Path());
         killedInTheMiddle = killedInTheMiddle || (running && through < kAnswers);
         Sql sql(Path());
