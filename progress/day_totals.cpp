@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace tavro::progress {
 namespace {
@@ -23,6 +24,15 @@ constexpr char kAddMisses[] =
     " SELECT language, kind, number, COUNT(*) FROM answers"
     " WHERE id > ? AND id <= ? AND right = 0 GROUP BY language, kind, number"
     " ON CONFLICT(language, kind, number) DO UPDATE SET misses = misses + excluded.misses";
+
+// The days with answers of ids `from` (excluded) to `to` that the totals do
+// not hold yet, and that are dates: each joins the runs of days practised.
+constexpr char kNewDays[] =
+    "SELECT DISTINCT language, kind, local_day FROM answers"
+    " WHERE id > ? AND id <= ? AND local_day = date(local_day, '+0 days')"
+    " AND NOT EXISTS(SELECT 1 FROM day_totals WHERE day_totals.language = answers.language"
+    " AND day_totals.kind = answers.kind AND day_totals.local_day = answers.local_day)"
+    " ORDER BY 1, 2, 3";
 
 // One answer's transaction counts at most this many answers behind: more
 // are left to the next opening's steps.
@@ -75,7 +85,104 @@ Status SetThrough(SqlConnection& connection, std::int64_t throughAnswer) {
     return {};
 }
 
+// Runs one statement with `values` bound; how many rows it changed.
+Result<int> Changed(SqlConnection& connection, const char* statement, const QVariantList& values) {
+    QSqlQuery query(connection.Db());
+    if (!query.prepare(QString::fromLatin1(statement))) {
+        return DriverFailure(query.lastError());
+    }
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        return DriverFailure(query.lastError());
+    }
+    return query.numRowsAffected();
+}
+
+struct NewDay {
+    int language;
+    int kind;
+    QString day;
+};
+
+// A day new to the totals extends the run that ends the day before it, the
+// one that starts the day after it, or both, which become one; else it
+// starts a run of its own.
+Status JoinsItsRuns(SqlConnection& connection, const NewDay& day) {
+    const QVariantList at = {day.day, day.language, day.kind, day.day};
+    const Result<int> extended = Changed(connection,
+                                         "UPDATE day_runs SET last_day = ? WHERE language = ?"
+                                         " AND kind = ? AND last_day = date(?, '-1 day')",
+                                         at);
+    if (!extended) {
+        return extended.Error();
+    }
+    const QVariantList next = {day.language, day.kind, day.day};
+    if (*extended > 0) {
+        const Result<int> joined = Changed(
+            connection,
+            "UPDATE day_runs SET last_day = (SELECT next.last_day FROM day_runs AS next"
+            " WHERE next.language = day_runs.language AND next.kind = day_runs.kind"
+            " AND next.first_day = date(day_runs.last_day, '+1 day'))"
+            " WHERE language = ? AND kind = ? AND last_day = ? AND EXISTS(SELECT 1 FROM day_runs"
+            " AS next WHERE next.language = day_runs.language AND next.kind = day_runs.kind"
+            " AND next.first_day = date(day_runs.last_day, '+1 day'))",
+            next);
+        if (!joined) {
+            return joined.Error();
+        }
+        if (*joined == 0) {
+            return {};
+        }
+        const Result<int> gone = Changed(connection,
+                                         "DELETE FROM day_runs WHERE language = ? AND kind = ?"
+                                         " AND first_day = date(?, '+1 day')",
+                                         next);
+        return gone ? Status{} : Status(gone.Error());
+    }
+    const Result<int> begun = Changed(connection,
+                                      "UPDATE day_runs SET first_day = ? WHERE language = ?"
+                                      " AND kind = ? AND first_day = date(?, '+1 day')",
+                                      at);
+    if (!begun) {
+        return begun.Error();
+    }
+    if (*begun > 0) {
+        return {};
+    }
+    const Result<int> alone = Changed(connection,
+                                      "INSERT INTO day_runs(language, kind, first_day, last_day)"
+                                      " VALUES (?, ?, ?, ?)",
+                                      {day.language, day.kind, day.day, day.day});
+    return alone ? Status{} : Status(alone.Error());
+}
+
+Result<std::vector<NewDay>> NewDays(SqlConnection& connection, std::int64_t from, std::int64_t to) {
+    std::vector<NewDay> days;
+    if (Status read = connection.EachRow(
+            QString::fromLatin1(kNewDays),
+            {QVariant(static_cast<qint64>(from)), QVariant(static_cast<qint64>(to))},
+            [&days](const QSqlQuery& row) {
+                days.push_back(
+                    {row.value(0).toInt(), row.value(1).toInt(), row.value(2).toString()});
+            });
+        !read) {
+        return read.Error();
+    }
+    return days;
+}
+
 Status Added(SqlConnection& connection, std::int64_t from, std::int64_t to) {
+    const Result<std::vector<NewDay>> days = NewDays(connection, from, to);
+    if (!days) {
+        return days.Error();
+    }
+    for (const NewDay& day : *days) {
+        if (Status joined = JoinsItsRuns(connection, day); !joined) {
+            return joined;
+        }
+    }
     for (const char* statement : {kAddDays, kAddMisses}) {
         QSqlQuery add(connection.Db());
         if (!add.prepare(QString::fromLatin1(statement))) {
@@ -105,7 +212,8 @@ template <class Work> Status InTransaction(SqlConnection& connection, Work work)
 }
 
 Status Cleared(SqlConnection& connection) {
-    for (const char* statement : {"DELETE FROM day_totals", "DELETE FROM missed_totals"}) {
+    for (const char* statement :
+         {"DELETE FROM day_totals", "DELETE FROM missed_totals", "DELETE FROM day_runs"}) {
         if (Status gone = connection.Run(QString::fromLatin1(statement)); !gone) {
             return gone;
         }

@@ -1,5 +1,6 @@
-// Per-day totals and per-number misses kept beside the answers, so that My
-// progress reads a row a day instead of every answer. They are derived from
+// Per-day totals, per-number misses and the runs of days practised kept
+// beside the answers, so that My progress reads a row a day, or a row a
+// run, instead of every answer. They are derived from
 // the answers, which stay the one truth: `totals_rules` says which answer
 // they go through, and totals that are missing, of other rules or ahead of
 // the answers are made again from the answers at the store's opening, in
@@ -28,6 +29,11 @@ inline constexpr const char* kTotalsTables[] = {
     " number INTEGER NOT NULL, misses INTEGER NOT NULL,"
     " PRIMARY KEY(language, kind, number)) WITHOUT ROWID",
     "CREATE INDEX missed_most ON missed_totals(language, kind, misses DESC, number)",
+    // The runs of consecutive days with answers, by their first and last day.
+    "CREATE TABLE day_runs(language INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " first_day TEXT NOT NULL, last_day TEXT NOT NULL,"
+    " PRIMARY KEY(language, kind, first_day)) WITHOUT ROWID",
+    "CREATE INDEX day_runs_by_last ON day_runs(language, kind, last_day)",
     "CREATE TABLE totals_rules(id INTEGER PRIMARY KEY CHECK (id = 1),"
     " version INTEGER NOT NULL, through_answer INTEGER NOT NULL)",
 };

@@ -63,13 +63,20 @@ constexpr FigureStatements kFromAnswers = {
 
 constexpr FigureStatements kFromTotals = {
     .firstDay = "SELECT MIN(local_day) FROM day_totals WHERE language = ? AND kind = ?",
+    // The run that holds the latest day, or, where that is today without
+    // answers of its own (they were filed ahead), the one that ends the day
+    // before, and today.
     .runUpTo =
-        "WITH RECURSIVE run(day) AS ("
-        " SELECT min((SELECT MAX(local_day) FROM day_totals WHERE language = ? AND kind = ?"
-        " AND local_day <= ?), ?)"
-        " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM day_totals"
-        " WHERE language = ? AND kind = ? AND local_day = date(run.day, '-1 day')))"
-        " SELECT COUNT(day), MAX(day) FROM run",
+        "WITH latest(day) AS (SELECT min((SELECT MAX(local_day) FROM day_totals"
+        " WHERE language = ? AND kind = ? AND local_day <= ?), ?))"
+        " SELECT COALESCE((SELECT CASE WHEN last_day >= latest.day THEN"
+        " CAST(julianday(latest.day) - julianday(first_day) AS INTEGER) + 1 END FROM day_runs"
+        " WHERE language = ? AND kind = ? AND first_day <= latest.day"
+        " ORDER BY first_day DESC LIMIT 1),"
+        " 1 + COALESCE((SELECT CASE WHEN last_day >= date(latest.day, '-1 day') THEN"
+        " CAST(julianday(latest.day) - julianday(first_day) AS INTEGER) END FROM day_runs"
+        " WHERE language = ? AND kind = ? AND first_day <= date(latest.day, '-1 day')"
+        " ORDER BY first_day DESC LIMIT 1), 0)), latest.day FROM latest",
     .days = "SELECT local_day, asked, right_answers FROM day_totals"
             " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
             " ORDER BY local_day",
@@ -366,20 +373,32 @@ ProgressReader::PeriodsOfTotals(Language language, Kind kind, QDate from, QDate 
     return periods;
 }
 
+// The run statement's values: the runs of the totals are asked once more for
+// the run before today.
+QVariantList ProgressReader::RunValues(Language language, Kind kind, QDate today) const {
+    QVariantList values = {StoredCodeOf(language),
+                           StoredCodeOf(kind),
+                           DayText(today.addDays(kDaysAheadInAnotherZone)),
+                           DayText(today),
+                           StoredCodeOf(language),
+                           StoredCodeOf(kind)};
+    if (totalsCount_) {
+        values << StoredCodeOf(language) << StoredCodeOf(kind);
+    }
+    return values;
+}
+
 // A run counts up to today, or up to yesterday while today has no answers
 // yet; answers filed ahead of today count as today's.
 Result<int> ProgressReader::RunUpTo(Language language, Kind kind, QDate today) {
     int days = 0;
     QDate latest;
-    const Status read =
-        connection_->EachRow(QString::fromLatin1(Statements().runUpTo),
-                             {StoredCodeOf(language), StoredCodeOf(kind),
-                              DayText(today.addDays(kDaysAheadInAnotherZone)), DayText(today),
-                              StoredCodeOf(language), StoredCodeOf(kind)},
-                             [&days, &latest](const QSqlQuery& row) {
-                                 days = row.value(0).toInt();
-                                 latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
-                             });
+    const Status read = connection_->EachRow(
+        QString::fromLatin1(Statements().runUpTo), RunValues(language, kind, today),
+        [&days, &latest](const QSqlQuery& row) {
+            days = row.value(0).toInt();
+            latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+        });
     if (!read) {
         return Logged(Result<int>(CannotRead(path_, read.Error().detail)));
     }
@@ -476,9 +495,13 @@ Result<std::vector<QString>> ProgressReader::QueryPlans() {
         {QString::fromLatin1(kAnyOfKind), {0, 0}},
     };
     for (const FigureStatements* figures : {&kFromAnswers, &kFromTotals}) {
+        QVariantList run = runValues;
+        if (figures == &kFromTotals) {
+            run << 0 << 0;
+        }
         for (const auto& [statement, values] :
-             {std::pair{figures->firstDay, QVariantList{0, 0}},
-              std::pair{figures->runUpTo, runValues}, std::pair{figures->days, dayValues},
+             {std::pair{figures->firstDay, QVariantList{0, 0}}, std::pair{figures->runUpTo, run},
+              std::pair{figures->days, dayValues},
               std::pair{figures->mostMissed, QVariantList{0, 0}}}) {
             statements.emplace_back(QString::fromLatin1(statement), values);
         }

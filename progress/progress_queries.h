@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -136,6 +137,7 @@ class ProgressReader {
     Result<std::vector<PeriodFigures>> PeriodsOfTotals(Language language, Kind kind, QDate from,
                                                        QDate today, Step step);
     Result<int> RunUpTo(Language language, Kind kind, QDate today);
+    [[nodiscard]] QVariantList RunValues(Language language, Kind kind, QDate today) const;
     Result<const PatternMemory*> ReadPatterns();
     void CheckTotals();
     [[nodiscard]] const FigureStatements& Statements() const;
