@@ -251,18 +251,21 @@ TEST_F(ProgressQueriesTest, EveryStatementIsAnsweredFromAnIndex) {
     const QString seeks[] = {
         QStringLiteral("SEARCH answers USING COVERING INDEX"),
         QStringLiteral("SEARCH day_totals USING PRIMARY KEY"),
-        QStringLiteral("SEARCH missed_totals USING COVERING INDEX missed_most")};
+        QStringLiteral("SEARCH missed_totals USING COVERING INDEX missed_most"),
+        QStringLiteral("SEARCH day_runs USING PRIMARY KEY")};
     std::set<QString> seeksMet;
     for (const QString& plan : *plans) {
         // A search seeks the language's rows in the index; a scan would read
         // all of them.
-        const auto seek = std::find_if(std::begin(seeks), std::end(seeks),
-                                       [&plan](const QString& one) { return plan.contains(one); });
-        EXPECT_NE(seek, std::end(seeks)) << plan.toStdString();
-        if (seek != std::end(seeks)) {
-            seeksMet.insert(*seek);
+        bool seeksAnIndex = false;
+        for (const QString& seek : seeks) {
+            if (plan.contains(seek)) {
+                seeksMet.insert(seek);
+                seeksAnIndex = true;
+            }
         }
-        for (const char* table : {"answers", "day_totals", "missed_totals"}) {
+        EXPECT_TRUE(seeksAnIndex) << plan.toStdString();
+        for (const char* table : {"answers", "day_totals", "missed_totals", "day_runs"}) {
             EXPECT_FALSE(plan.contains(QStringLiteral("SCAN %1").arg(QLatin1String(table))))
                 << plan.toStdString();
         }
