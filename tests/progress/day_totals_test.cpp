@@ -377,6 +377,58 @@ TEST_F(DayTotals, TheWindowsFiguresAreThoseOfTheAnswers) {
     }
 }
 
+// Days answered in any order, one answer's transaction at a time: the
+// current run the glance says is the learner's run of days up to today (or
+// yesterday), as read from the answers alone too. Days are counted from
+// today, 2026-12-16; one ahead of it was filed further east.
+struct DaysInOrder {
+    const char* name;
+    std::vector<int> days;
+    int run;
+};
+
+void PrintTo(const DaysInOrder& order, std::ostream* out) {
+    *out << order.name;
+}
+
+class RunsOfDays : public DayTotals, public testing::WithParamInterface<DaysInOrder> {};
+
+TEST_P(RunsOfDays, AreTheDaysInARowWhateverTheOrderAnswered) {
+    const QDate today(2026, 12, 16);
+    {
+        auto opened = OpenProgressStore(Path());
+        ASSERT_TRUE(opened) << opened.Error().message;
+        for (const int day : GetParam().days) {
+            const std::string text = today.addDays(day).toString(Qt::ISODate).toStdString();
+            ASSERT_TRUE(
+                (*opened)->Record(Answer(kDutch, Kind::Numbers, 5, true, text.c_str()), {}));
+        }
+    }
+    const QString fromAnswers = folder_.filePath(QStringLiteral("answers.sqlite"));
+    ASSERT_TRUE(QFile::copy(Path(), fromAnswers));
+    ASSERT_TRUE(Sql(fromAnswers).Exec(QStringLiteral("DELETE FROM totals_rules")));
+    for (const QString& path : {Path(), fromAnswers}) {
+        Result<std::unique_ptr<ProgressReader>> reader = ProgressReader::Open(path);
+        ASSERT_TRUE(reader) << reader.Error().message;
+        const Result<Glance> glance = (*reader)->GlanceAt(kDutch, Kind::Numbers, today);
+        ASSERT_TRUE(glance) << glance.Error().detail;
+        EXPECT_EQ(glance->currentRun, GetParam().run) << path.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RunsOfDays,
+    testing::Values(DaysInOrder{"inOrder", {-3, -2, -1, 0}, 4},
+                    DaysInOrder{"aGapFilledLater", {-2, 0, -1}, 3},
+                    DaysInOrder{"eachBeforeTheLast", {0, -1, -2, -3}, 4},
+                    DaysInOrder{"twoGapsFilled", {0, -2, -4, -1, -3}, 5},
+                    DaysInOrder{"upToYesterday", {-1, -3, -2}, 3},
+                    DaysInOrder{"aheadOfTodayAndYesterday", {1, -1}, 2},
+                    DaysInOrder{"aGapLeft", {-5, -3, 0, -1, -4}, 2},
+                    DaysInOrder{"runsJoinedTwice", {-3, -1, -2, -6, -4, -5}, 6},
+                    DaysInOrder{"endedBeforeYesterday", {-4, -3, -2}, 0}),
+    [](const testing::TestParamInfo<DaysInOrder>& info) { return info.param.name; });
+
 // Killed (SIGKILL) while it counts a long history in steps: every step that
 // was committed counts exactly the answers up to its last one, every answer
 // is there, and the next start goes on to the end.
