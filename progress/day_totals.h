@@ -1,6 +1,7 @@
-// Per-day totals, per-number misses and the runs of days practised kept
-// beside the answers, so that My progress reads a row a day, or a row a
-// run, instead of every answer. They are derived from
+// Per-day and per-month totals, per-number misses and the runs of days
+// practised kept
+// beside the answers, so that My progress reads a row a day, a month or a
+// run instead of every answer. They are derived from
 // the answers, which stay the one truth: `totals_rules` says which answer
 // they go through, and totals that are missing, of other rules or ahead of
 // the answers are made again from the answers at the store's opening, in
@@ -29,6 +30,10 @@ inline constexpr const char* kTotalsTables[] = {
     " number INTEGER NOT NULL, misses INTEGER NOT NULL,"
     " PRIMARY KEY(language, kind, number)) WITHOUT ROWID",
     "CREATE INDEX missed_most ON missed_totals(language, kind, misses DESC, number)",
+    // Each month's answers (its days that are dates), from its 1st.
+    "CREATE TABLE month_totals(language INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " month TEXT NOT NULL, asked INTEGER NOT NULL, right_answers INTEGER NOT NULL,"
+    " PRIMARY KEY(language, kind, month)) WITHOUT ROWID",
     // The runs of consecutive days with answers, by their first and last day.
     "CREATE TABLE day_runs(language INTEGER NOT NULL, kind INTEGER NOT NULL,"
     " first_day TEXT NOT NULL, last_day TEXT NOT NULL,"

@@ -134,6 +134,8 @@ class ProgressReader {
     // From `from` to today, with the days filed ahead of today (in a zone
     // further east) counted as today.
     Result<std::vector<PeriodFigures>> Days(Language language, Kind kind, QDate from, QDate today);
+    Result<std::vector<PeriodFigures>> MonthsOfTotals(Language language, Kind kind, QDate from,
+                                                      QDate today);
     Result<std::vector<PeriodFigures>> PeriodsOfTotals(Language language, Kind kind, QDate from,
                                                        QDate today, Step step);
     Result<int> RunUpTo(Language language, Kind kind, QDate today);

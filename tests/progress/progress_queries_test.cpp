@@ -252,7 +252,8 @@ TEST_F(ProgressQueriesTest, EveryStatementIsAnsweredFromAnIndex) {
         QStringLiteral("SEARCH answers USING COVERING INDEX"),
         QStringLiteral("SEARCH day_totals USING PRIMARY KEY"),
         QStringLiteral("SEARCH missed_totals USING COVERING INDEX missed_most"),
-        QStringLiteral("SEARCH day_runs USING PRIMARY KEY")};
+        QStringLiteral("SEARCH day_runs USING PRIMARY KEY"),
+        QStringLiteral("SEARCH month_totals USING PRIMARY KEY")};
     std::set<QString> seeksMet;
     for (const QString& plan : *plans) {
         // A search seeks the language's rows in the index; a scan would read
@@ -265,7 +266,8 @@ TEST_F(ProgressQueriesTest, EveryStatementIsAnsweredFromAnIndex) {
             }
         }
         EXPECT_TRUE(seeksAnIndex) << plan.toStdString();
-        for (const char* table : {"answers", "day_totals", "missed_totals", "day_runs"}) {
+        for (const char* table :
+             {"answers", "day_totals", "missed_totals", "day_runs", "month_totals"}) {
             EXPECT_FALSE(plan.contains(QStringLiteral("SCAN %1").arg(QLatin1String(table))))
                 << plan.toStdString();
         }
