@@ -19,6 +19,12 @@ constexpr char kAddDays[] =
     " WHERE id > ? AND id <= ? GROUP BY language, kind, local_day"
     " ON CONFLICT(language, kind, local_day) DO UPDATE SET"
     " asked = asked + excluded.asked, right_answers = right_answers + excluded.right_answers";
+constexpr char kAddMonths[] =
+    "INSERT INTO month_totals(language, kind, month, asked, right_answers)"
+    " SELECT language, kind, substr(local_day, 1, 8) || '01', COUNT(*), SUM(right) FROM answers"
+    " WHERE id > ? AND id <= ? AND local_day = date(local_day, '+0 days')"
+    " GROUP BY 1, 2, 3 ON CONFLICT(language, kind, month) DO UPDATE SET"
+    " asked = asked + excluded.asked, right_answers = right_answers + excluded.right_answers";
 constexpr char kAddMisses[] =
     "INSERT INTO missed_totals(language, kind, number, misses)"
     " SELECT language, kind, number, COUNT(*) FROM answers"
@@ -183,7 +189,7 @@ Status Added(SqlConnection& connection, std::int64_t from, std::int64_t to) {
             return joined;
         }
     }
-    for (const char* statement : {kAddDays, kAddMisses}) {
+    for (const char* statement : {kAddDays, kAddMonths, kAddMisses}) {
         QSqlQuery add(connection.Db());
         if (!add.prepare(QString::fromLatin1(statement))) {
             return DriverFailure(add.lastError());
@@ -212,8 +218,8 @@ template <class Work> Status InTransaction(SqlConnection& connection, Work work)
 }
 
 Status Cleared(SqlConnection& connection) {
-    for (const char* statement :
-         {"DELETE FROM day_totals", "DELETE FROM missed_totals", "DELETE FROM day_runs"}) {
+    for (const char* statement : {"DELETE FROM day_totals", "DELETE FROM month_totals",
+                                  "DELETE FROM missed_totals", "DELETE FROM day_runs"}) {
         if (Status gone = connection.Run(QString::fromLatin1(statement)); !gone) {
             return gone;
         }

@@ -88,6 +88,11 @@ constexpr FigureStatements kFromTotals = {
 // (from their Monday) or months (from their 1st), each day placed no later
 // than the first value, today. A day is a date where SQLite writes it back
 // as it is: "+0 days" makes it carry a 30 February over into March.
+// The months of the totals from the third value to before the fourth.
+constexpr char kMonthsBefore[] = "SELECT month, asked, right_answers FROM month_totals"
+                                 " WHERE language = ? AND kind = ? AND month >= ? AND month < ?"
+                                 " ORDER BY month";
+
 QString PeriodsOfTotalsStatement(bool weeks) {
     return QStringLiteral(
                "SELECT %1, SUM(asked), SUM(right_answers) FROM (SELECT min(local_day, ?) AS day,"
@@ -335,7 +340,16 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Spa
     range.step = StepOf(span, from, today);
     range.first = PeriodStart(from, range.step);
     range.last = PeriodStart(today, range.step);
-    if (totalsCount_ && range.step != Step::kDay) {
+    if (totalsCount_ && range.step == Step::kMonth) {
+        Result<std::vector<PeriodFigures>> periods =
+            MonthsOfTotals(language, kind, range.first, today);
+        if (!periods) {
+            return periods.Error();
+        }
+        range.periods = std::move(*periods);
+        return range;
+    }
+    if (totalsCount_ && range.step == Step::kWeek) {
         Result<std::vector<PeriodFigures>> periods =
             PeriodsOfTotals(language, kind, range.first, today, range.step);
         if (!periods) {
@@ -350,6 +364,32 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Spa
     }
     range.periods = Folded(*days, range.step);
     return range;
+}
+
+// The months before today's as the month totals keep them, and today's
+// from its days, where the days filed ahead of today count as today's.
+Result<std::vector<PeriodFigures>> ProgressReader::MonthsOfTotals(Language language, Kind kind,
+                                                                  QDate from, QDate today) {
+    const QDate thisMonth = PeriodStart(today, Step::kMonth);
+    std::vector<PeriodFigures> periods;
+    const Status read = connection_->EachRow(
+        QString::fromLatin1(kMonthsBefore),
+        {StoredCodeOf(language), StoredCodeOf(kind), DayText(from), DayText(thisMonth)},
+        [&periods](const QSqlQuery& row) {
+            periods.push_back({.start = QDate::fromString(row.value(0).toString(), Qt::ISODate),
+                               .answers = row.value(1).toInt(),
+                               .right = row.value(2).toInt()});
+        });
+    if (!read) {
+        return Logged(Result<std::vector<PeriodFigures>>(CannotRead(path_, read.Error().detail)));
+    }
+    Result<std::vector<PeriodFigures>> current =
+        PeriodsOfTotals(language, kind, std::max(from, thisMonth), today, Step::kMonth);
+    if (!current) {
+        return current.Error();
+    }
+    periods.insert(periods.end(), current->begin(), current->end());
+    return periods;
 }
 
 // The weeks or months of the totals, folded by SQLite: ten years' days are
@@ -511,6 +551,9 @@ Result<std::vector<QString>> ProgressReader::QueryPlans() {
     for (const bool weeks : {true, false}) {
         statements.emplace_back(PeriodsOfTotalsStatement(weeks), periodValues);
     }
+    statements.emplace_back(
+        QString::fromLatin1(kMonthsBefore),
+        QVariantList{0, 0, QStringLiteral("2016-01-01"), QStringLiteral("2026-12-01")});
     std::vector<QString> plans;
     for (const auto& [statement, values] : statements) {
         QString plan = statement + QStringLiteral(":");
