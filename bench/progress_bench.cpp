@@ -66,6 +66,11 @@ void FillAnswers(const QString& path, int answers) {
         QSqlQuery(db).exec(QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase("fill");
+    // Opened again, as the program's next start opens it: the day totals
+    // count the answers that went in behind the store's back.
+    if (!tavro::progress::OpenProgressStore(path)) {
+        std::abort();
+    }
 }
 
 const QString& GeneratedProgress(int answers) {
