@@ -11,8 +11,9 @@
 namespace tavro::progress {
 namespace {
 
-// The answers of ids `from` (excluded) to `to` added to the totals: one row
-// a language, kind and day, and one a missed number.
+// The answers of ids `from` (excluded) to `to` added to the totals: a row a
+// language, kind and day, one a month (of the days that are dates) and one a
+// missed number.
 constexpr char kAddDays[] =
     "INSERT INTO day_totals(language, kind, local_day, asked, right_answers)"
     " SELECT language, kind, local_day, COUNT(*), SUM(right) FROM answers"
