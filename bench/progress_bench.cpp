@@ -1,14 +1,19 @@
 // Opening "My progress" from the click to the painted window, over 100,000
 // and 1,000,000 stored answers spread over eight languages and ten years,
-// and the memory the open window adds. Each file is generated once.
+// and the memory the open window adds. Each file is generated once. Beside
+// it, the instructions one open executes under callgrind over 1,000,000
+// answers across ten years and over a month's answers, in the same run:
+// the window must not grow with the history.
 #include "progress/progress_window.h"
 #include "progress/sqlite_progress.h"
 
+#include "bench/million_answers.h"
 #include "bench/offscreen_application.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -19,6 +24,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -60,6 +66,11 @@ void FillAnswers(const QString& path, int answers) {
         QSqlQuery(db).exec(QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase("fill");
+    // Opened again, as the program's next start opens it: the day totals
+    // count the answers that went in behind the store's back.
+    if (!tavro::progress::OpenProgressStore(path)) {
+        std::abort();
+    }
 }
 
 const QString& GeneratedProgress(int answers) {
@@ -120,5 +131,65 @@ BENCHMARK(ProgressWindowOpen)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// A learner's file of `answers` answers over eight languages from `first`
+// to `today`, opened once more by the store after they went in, as the
+// program opens it at its next start.
+QString SpreadAnswers(const QTemporaryDir& folder, const QString& name, int answers, QDate first) {
+    const QString path = folder.filePath(name);
+    const std::string firstDay = first.toString(Qt::ISODate).toStdString();
+    tavro::bench::MakeAnswers(path, answers, firstDay.c_str(),
+                              static_cast<int>(first.daysTo(kToday)));
+    if (!tavro::progress::OpenProgressStore(path)) {
+        std::abort();
+    }
+    return path;
+}
+
+// The instructions one open of the window executes, as callgrind counts
+// them; 0 where valgrind is missing or the run failed.
+double CountOpenInstructions(const QString& path) {
+    QProcess probe;
+    probe.start(QStringLiteral("valgrind"),
+                {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+                 QStringLiteral("--callgrind-out-file=/dev/null"),
+                 QStringLiteral(TAVRO_PROGRESS_WINDOW_PROBE), path, kToday.toString(Qt::ISODate)});
+    if (!probe.waitForFinished(600'000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0) {
+        return 0;
+    }
+    const QByteArray log = probe.readAllStandardError();
+    const QByteArray kTotal = "Collected : ";
+    const qsizetype total = log.indexOf(kTotal);
+    if (total < 0) {
+        return 0;
+    }
+    return log.mid(total + kTotal.size()).split('\n').value(0).trimmed().toDouble();
+}
+
+// One open of each under callgrind: the counts repeat from run to run. A
+// month of a learner who answers a hundred questions a day, beside ten
+// years of a million answers.
+void BM_ProgressWindowInstructions(benchmark::State& state) {
+    tavro::bench::OpenOffscreenApplication();
+    const QTemporaryDir folder;
+    const QString month =
+        SpreadAnswers(folder, QStringLiteral("month.sqlite"), 3'000, kToday.addDays(-29));
+    const QString years = SpreadAnswers(folder, QStringLiteral("years.sqlite"), 1'000'000,
+                                        kToday.addYears(-kYears).addDays(1));
+    double overMonth = 0, overYears = 0;
+    for (auto _ : state) {
+        overMonth = CountOpenInstructions(month);
+        overYears = CountOpenInstructions(years);
+        if (overMonth <= 0 || overYears <= 0) {
+            state.SkipWithError("callgrind did not count the window's open (is valgrind there?)");
+            return;
+        }
+    }
+    state.counters["30_days_Minstr"] = overMonth / 1e6;
+    state.counters["million_Minstr"] = overYears / 1e6;
+    state.counters["instr_ratio"] = overYears / overMonth;
+}
+BENCHMARK(BM_ProgressWindowInstructions)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/adaptive_draw.h"
 #include "engine/patterns.h"
+#include "progress/day_totals.h"
 #include "progress/pattern_states.h"
 #include "progress/progress_log.h"
 #include "progress/sqlite_connection.h"
@@ -19,29 +20,89 @@
 namespace tavro::progress {
 namespace {
 
-// Each statement is answered from an index of the answers (answers_by_day:
+// Each statement is answered from an index: of the answers (answers_by_day:
 // language, kind, local_day, right; answers_missed: language, kind, right,
-// number) without reading the rows themselves.
+// number) without reading the rows themselves, or of the totals counted
+// from them (day_totals.h), a row a day or a missed number, where the
+// totals count every answer.
 constexpr char kAnyAnswers[] = "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ?)";
 constexpr char kAnyOfKind[] =
     "SELECT EXISTS(SELECT 1 FROM answers WHERE language = ? AND kind = ?)";
-constexpr char kFirstDay[] = "SELECT MIN(local_day) FROM answers WHERE language = ? AND kind = ?";
-// The latest day with answers up to today (a day filed ahead of today's
-// counts as today), and how many days in a row up to it have answers:
-// SQLite steps back one index lookup per day.
-constexpr char kRunUpTo[] =
-    "WITH RECURSIVE run(day) AS ("
-    " SELECT min((SELECT MAX(local_day) FROM answers WHERE language = ? AND kind = ?"
-    " AND local_day <= ?), ?)"
-    " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
-    " WHERE language = ? AND kind = ? AND local_day = date(run.day, '-1 day')))"
-    " SELECT COUNT(day), MAX(day) FROM run";
-constexpr char kDays[] = "SELECT local_day, COUNT(*), SUM(right) FROM answers"
-                         " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
-                         " GROUP BY local_day ORDER BY local_day";
-constexpr char kMostMissed[] = "SELECT number, COUNT(*) AS misses FROM answers"
-                               " WHERE language = ? AND kind = ? AND right = 0 GROUP BY number"
-                               " ORDER BY misses DESC, number LIMIT 10";
+
+} // namespace
+
+// The statements that read the answers' figures, from the answers or from
+// their totals.
+struct FigureStatements {
+    const char* firstDay;
+    // The latest day with answers up to today (a day filed ahead of today's
+    // counts as today), and how many days in a row up to it have answers:
+    // SQLite steps back one index lookup per day.
+    const char* runUpTo;
+    const char* days;
+    const char* mostMissed;
+};
+
+namespace {
+
+constexpr FigureStatements kFromAnswers = {
+    .firstDay = "SELECT MIN(local_day) FROM answers WHERE language = ? AND kind = ?",
+    .runUpTo = "WITH RECURSIVE run(day) AS ("
+               " SELECT min((SELECT MAX(local_day) FROM answers WHERE language = ? AND kind = ?"
+               " AND local_day <= ?), ?)"
+               " UNION ALL SELECT date(day, '-1 day') FROM run WHERE EXISTS(SELECT 1 FROM answers"
+               " WHERE language = ? AND kind = ? AND local_day = date(run.day, '-1 day')))"
+               " SELECT COUNT(day), MAX(day) FROM run",
+    .days = "SELECT local_day, COUNT(*), SUM(right) FROM answers"
+            " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
+            " GROUP BY local_day ORDER BY local_day",
+    .mostMissed = "SELECT number, COUNT(*) AS misses FROM answers"
+                  " WHERE language = ? AND kind = ? AND right = 0 GROUP BY number"
+                  " ORDER BY misses DESC, number LIMIT 10",
+};
+
+constexpr FigureStatements kFromTotals = {
+    .firstDay = "SELECT MIN(local_day) FROM day_totals WHERE language = ? AND kind = ?",
+    // The run that holds the latest day, or, where that is today without
+    // answers of its own (they were filed ahead), the one that ends the day
+    // before, and today.
+    .runUpTo =
+        "WITH latest(day) AS (SELECT min((SELECT MAX(local_day) FROM day_totals"
+        " WHERE language = ? AND kind = ? AND local_day <= ?), ?))"
+        " SELECT COALESCE((SELECT CASE WHEN last_day >= latest.day THEN"
+        " CAST(julianday(latest.day) - julianday(first_day) AS INTEGER) + 1 END FROM day_runs"
+        " WHERE language = ? AND kind = ? AND first_day <= latest.day"
+        " ORDER BY first_day DESC LIMIT 1),"
+        " 1 + COALESCE((SELECT CASE WHEN last_day >= date(latest.day, '-1 day') THEN"
+        " CAST(julianday(latest.day) - julianday(first_day) AS INTEGER) END FROM day_runs"
+        " WHERE language = ? AND kind = ? AND first_day <= date(latest.day, '-1 day')"
+        " ORDER BY first_day DESC LIMIT 1), 0)), latest.day FROM latest",
+    .days = "SELECT local_day, asked, right_answers FROM day_totals"
+            " WHERE language = ? AND kind = ? AND local_day BETWEEN ? AND ?"
+            " ORDER BY local_day",
+    .mostMissed = "SELECT number, misses FROM missed_totals WHERE language = ? AND kind = ?"
+                  " ORDER BY misses DESC, number LIMIT 10",
+};
+
+// The totals' days from the fourth value to the fifth folded into weeks
+// (from their Monday) or months (from their 1st), each day placed no later
+// than the first value, today. A day is a date where SQLite writes it back
+// as it is: "+0 days" makes it carry a 30 February over into March.
+// The months of the totals from the third value to before the fourth.
+constexpr char kMonthsBefore[] = "SELECT month, asked, right_answers FROM month_totals"
+                                 " WHERE language = ? AND kind = ? AND month >= ? AND month < ?"
+                                 " ORDER BY month";
+
+QString PeriodsOfTotalsStatement(bool weeks) {
+    return QStringLiteral(
+               "SELECT %1, SUM(asked), SUM(right_answers) FROM (SELECT min(local_day, ?) AS day,"
+               " asked, right_answers FROM day_totals WHERE language = ? AND kind = ?"
+               " AND local_day BETWEEN ? AND ? AND local_day = date(local_day, '+0 days'))"
+               " GROUP BY 1 ORDER BY 1")
+        .arg(weeks ? QStringLiteral("date(day, '-' || ((CAST(strftime('%w', day) AS INTEGER)"
+                                    " + 6) % 7) || ' days')")
+                   : QStringLiteral("substr(day, 1, 8) || '01'"));
+}
 
 constexpr int kMostBars = 60;
 
@@ -132,7 +193,21 @@ void Add(Tally& tally, const PeriodFigures& day) {
 } // namespace
 
 ProgressReader::ProgressReader(std::unique_ptr<SqlConnection> connection, QString path)
-    : connection_(std::move(connection)), path_(std::move(path)) {}
+    : connection_(std::move(connection)), path_(std::move(path)) {
+    CheckTotals();
+}
+
+// Totals that do not count every answer (a file read through a copy brought
+// up to this schema, answers written by another program) are passed over:
+// the answers themselves are read.
+void ProgressReader::CheckTotals() {
+    const Result<bool> covered = TotalsCoverAnswers(*connection_);
+    totalsCount_ = covered && *covered;
+}
+
+const FigureStatements& ProgressReader::Statements() const {
+    return totalsCount_ ? kFromTotals : kFromAnswers;
+}
 
 ProgressReader::~ProgressReader() = default;
 
@@ -162,6 +237,7 @@ bool ProgressReader::ReadFromCopy() {
     }
     connection_ = std::move(copy->connection);
     damage_ = copy->count;
+    CheckTotals();
     return true;
 }
 
@@ -221,7 +297,7 @@ Result<std::vector<PeriodFigures>> ProgressReader::Days(Language language, Kind 
                                                         QDate today) {
     std::vector<PeriodFigures> days;
     const Status read =
-        connection_->EachRow(QString::fromLatin1(kDays),
+        connection_->EachRow(QString::fromLatin1(Statements().days),
                              {StoredCodeOf(language), StoredCodeOf(kind), DayText(from),
                               DayText(today.addDays(kDaysAheadInAnotherZone))},
                              [&days, today](const QSqlQuery& row) {
@@ -250,8 +326,9 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Spa
     if (span == Span::kLast12Months) {
         from = today.addYears(-1).addDays(1);
     } else if (span == Span::kAll) {
-        const Result<QVariant> first = connection_->Value(
-            QString::fromLatin1(kFirstDay), {StoredCodeOf(language), StoredCodeOf(kind)});
+        const Result<QVariant> first =
+            connection_->Value(QString::fromLatin1(Statements().firstDay),
+                               {StoredCodeOf(language), StoredCodeOf(kind)});
         if (!first) {
             return Logged(Result<RangeFigures>(CannotRead(path_, first.Error().detail)));
         }
@@ -263,6 +340,24 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Spa
     range.step = StepOf(span, from, today);
     range.first = PeriodStart(from, range.step);
     range.last = PeriodStart(today, range.step);
+    if (totalsCount_ && range.step == Step::kMonth) {
+        Result<std::vector<PeriodFigures>> periods =
+            MonthsOfTotals(language, kind, range.first, today);
+        if (!periods) {
+            return periods.Error();
+        }
+        range.periods = std::move(*periods);
+        return range;
+    }
+    if (totalsCount_ && range.step == Step::kWeek) {
+        Result<std::vector<PeriodFigures>> periods =
+            PeriodsOfTotals(language, kind, range.first, today, range.step);
+        if (!periods) {
+            return periods.Error();
+        }
+        range.periods = std::move(*periods);
+        return range;
+    }
     const Result<std::vector<PeriodFigures>> days = Days(language, kind, range.first, today);
     if (!days) {
         return days.Error();
@@ -271,20 +366,79 @@ Result<RangeFigures> ProgressReader::ReadRange(Language language, Kind kind, Spa
     return range;
 }
 
+// The months before today's as the month totals keep them, and today's
+// from its days, where the days filed ahead of today count as today's.
+Result<std::vector<PeriodFigures>> ProgressReader::MonthsOfTotals(Language language, Kind kind,
+                                                                  QDate from, QDate today) {
+    const QDate thisMonth = PeriodStart(today, Step::kMonth);
+    std::vector<PeriodFigures> periods;
+    const Status read = connection_->EachRow(
+        QString::fromLatin1(kMonthsBefore),
+        {StoredCodeOf(language), StoredCodeOf(kind), DayText(from), DayText(thisMonth)},
+        [&periods](const QSqlQuery& row) {
+            periods.push_back({.start = QDate::fromString(row.value(0).toString(), Qt::ISODate),
+                               .answers = row.value(1).toInt(),
+                               .right = row.value(2).toInt()});
+        });
+    if (!read) {
+        return Logged(Result<std::vector<PeriodFigures>>(CannotRead(path_, read.Error().detail)));
+    }
+    Result<std::vector<PeriodFigures>> current =
+        PeriodsOfTotals(language, kind, std::max(from, thisMonth), today, Step::kMonth);
+    if (!current) {
+        return current.Error();
+    }
+    periods.insert(periods.end(), current->begin(), current->end());
+    return periods;
+}
+
+// The weeks or months of the totals, folded by SQLite: ten years' days are
+// read as 120 months. As Days() places them: a day filed ahead of today
+// counts as today, and a day that is not a date is left out.
+Result<std::vector<PeriodFigures>>
+ProgressReader::PeriodsOfTotals(Language language, Kind kind, QDate from, QDate today, Step step) {
+    std::vector<PeriodFigures> periods;
+    const Status read = connection_->EachRow(
+        PeriodsOfTotalsStatement(step == Step::kWeek),
+        {DayText(today), StoredCodeOf(language), StoredCodeOf(kind), DayText(from),
+         DayText(today.addDays(kDaysAheadInAnotherZone))},
+        [&periods](const QSqlQuery& row) {
+            periods.push_back({.start = QDate::fromString(row.value(0).toString(), Qt::ISODate),
+                               .answers = row.value(1).toInt(),
+                               .right = row.value(2).toInt()});
+        });
+    if (!read) {
+        return Logged(Result<std::vector<PeriodFigures>>(CannotRead(path_, read.Error().detail)));
+    }
+    return periods;
+}
+
+// The run statement's values: the runs of the totals are asked once more for
+// the run before today.
+QVariantList ProgressReader::RunValues(Language language, Kind kind, QDate today) const {
+    QVariantList values = {StoredCodeOf(language),
+                           StoredCodeOf(kind),
+                           DayText(today.addDays(kDaysAheadInAnotherZone)),
+                           DayText(today),
+                           StoredCodeOf(language),
+                           StoredCodeOf(kind)};
+    if (totalsCount_) {
+        values << StoredCodeOf(language) << StoredCodeOf(kind);
+    }
+    return values;
+}
+
 // A run counts up to today, or up to yesterday while today has no answers
 // yet; answers filed ahead of today count as today's.
 Result<int> ProgressReader::RunUpTo(Language language, Kind kind, QDate today) {
     int days = 0;
     QDate latest;
-    const Status read =
-        connection_->EachRow(QString::fromLatin1(kRunUpTo),
-                             {StoredCodeOf(language), StoredCodeOf(kind),
-                              DayText(today.addDays(kDaysAheadInAnotherZone)), DayText(today),
-                              StoredCodeOf(language), StoredCodeOf(kind)},
-                             [&days, &latest](const QSqlQuery& row) {
-                                 days = row.value(0).toInt();
-                                 latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
-                             });
+    const Status read = connection_->EachRow(
+        QString::fromLatin1(Statements().runUpTo), RunValues(language, kind, today),
+        [&days, &latest](const QSqlQuery& row) {
+            days = row.value(0).toInt();
+            latest = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+        });
     if (!read) {
         return Logged(Result<int>(CannotRead(path_, read.Error().detail)));
     }
@@ -325,7 +479,7 @@ Result<Glance> ProgressReader::ReadGlance(Language language, Kind kind, QDate to
 Result<std::vector<MissedNumber>> ProgressReader::ReadMostMissed(Language language, Kind kind) {
     std::vector<MissedNumber> missed;
     const Status read = connection_->EachRow(
-        QString::fromLatin1(kMostMissed), {StoredCodeOf(language), StoredCodeOf(kind)},
+        QString::fromLatin1(Statements().mostMissed), {StoredCodeOf(language), StoredCodeOf(kind)},
         [&missed](const QSqlQuery& row) {
             missed.push_back({.number = row.value(0).toInt(), .misses = row.value(1).toInt()});
         });
@@ -374,22 +528,40 @@ Result<std::vector<PatternFigures>> ProgressReader::PatternsAt(Language language
 Result<std::vector<QString>> ProgressReader::QueryPlans() {
     const QVariantList dayValues = {0, 0, QStringLiteral("2026-01-01"),
                                     QStringLiteral("2026-12-31")};
-    const std::pair<const char*, QVariantList> statements[] = {
-        {kAnyAnswers, {0}},
-        {kAnyOfKind, {0, 0}},
-        {kFirstDay, {0, 0}},
-        {kRunUpTo, {0, 0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0, 0}},
-        {kDays, dayValues},
-        {kMostMissed, {0, 0}},
+    const QVariantList runValues = {
+        0, 0, QStringLiteral("2027-01-02"), QStringLiteral("2026-12-31"), 0, 0};
+    std::vector<std::pair<QString, QVariantList>> statements = {
+        {QString::fromLatin1(kAnyAnswers), {0}},
+        {QString::fromLatin1(kAnyOfKind), {0, 0}},
     };
+    for (const FigureStatements* figures : {&kFromAnswers, &kFromTotals}) {
+        QVariantList run = runValues;
+        if (figures == &kFromTotals) {
+            run << 0 << 0;
+        }
+        for (const auto& [statement, values] :
+             {std::pair{figures->firstDay, QVariantList{0, 0}}, std::pair{figures->runUpTo, run},
+              std::pair{figures->days, dayValues},
+              std::pair{figures->mostMissed, QVariantList{0, 0}}}) {
+            statements.emplace_back(QString::fromLatin1(statement), values);
+        }
+    }
+    const QVariantList periodValues = {QStringLiteral("2026-12-31"), 0, 0,
+                                       QStringLiteral("2016-01-01"), QStringLiteral("2027-01-02")};
+    for (const bool weeks : {true, false}) {
+        statements.emplace_back(PeriodsOfTotalsStatement(weeks), periodValues);
+    }
+    statements.emplace_back(
+        QString::fromLatin1(kMonthsBefore),
+        QVariantList{0, 0, QStringLiteral("2016-01-01"), QStringLiteral("2026-12-01")});
     std::vector<QString> plans;
     for (const auto& [statement, values] : statements) {
-        QString plan = QString::fromLatin1(statement) + QStringLiteral(":");
-        const Status read = connection_->EachRow(
-            QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(statement), values,
-            [&plan](const QSqlQuery& row) {
-                plan += QStringLiteral(" | ") + row.value(3).toString();
-            });
+        QString plan = statement + QStringLiteral(":");
+        const Status read =
+            connection_->EachRow(QStringLiteral("EXPLAIN QUERY PLAN ") + statement, values,
+                                 [&plan](const QSqlQuery& row) {
+                                     plan += QStringLiteral(" | ") + row.value(3).toString();
+                                 });
         if (!read) {
             return Logged(Result<std::vector<QString>>(CannotRead(path_, read.Error().detail)));
         }

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,7 @@
 namespace tavro::progress {
 
 class SqlConnection;
+struct FigureStatements;
 
 // The stretch of time the charts show.
 enum class Span { kLast30Days, kLast12Months, kAll };
@@ -112,8 +114,9 @@ class ProgressReader {
     // first asked, as the kept states and the answers after them give it.
     Result<std::vector<PatternFigures>> PatternsAt(Language language, Kind kind,
                                                    std::int64_t nowMs);
-    // How SQLite means to run each of the reader's statements, for the
-    // tests that keep them on the indexes.
+    // How SQLite means to run each of the reader's statements, over the
+    // answers and over their totals, for the tests that keep them on the
+    // indexes.
     Result<std::vector<QString>> QueryPlans();
     // Where the file turned out to be damaged: the figures are those of its
     // readable answers, and this says how many were kept and lost.
@@ -131,13 +134,21 @@ class ProgressReader {
     // From `from` to today, with the days filed ahead of today (in a zone
     // further east) counted as today.
     Result<std::vector<PeriodFigures>> Days(Language language, Kind kind, QDate from, QDate today);
+    Result<std::vector<PeriodFigures>> MonthsOfTotals(Language language, Kind kind, QDate from,
+                                                      QDate today);
+    Result<std::vector<PeriodFigures>> PeriodsOfTotals(Language language, Kind kind, QDate from,
+                                                       QDate today, Step step);
     Result<int> RunUpTo(Language language, Kind kind, QDate today);
+    [[nodiscard]] QVariantList RunValues(Language language, Kind kind, QDate today) const;
     Result<const PatternMemory*> ReadPatterns();
+    void CheckTotals();
+    [[nodiscard]] const FigureStatements& Statements() const;
 
     std::unique_ptr<SqlConnection> connection_;
     QString path_;
     std::optional<SalvageCount> damage_;
     std::optional<PatternMemory> patterns_;
+    bool totalsCount_ = false; // the day totals count every answer: read them
 };
 
 } // namespace tavro::progress

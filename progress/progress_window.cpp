@@ -52,6 +52,8 @@ constexpr int kMostDateLabels = 7;
 constexpr int kMostCountSteps = 4;
 // The share of a period its bar leaves empty on each side.
 constexpr double kBarInset = 0.15;
+// The bars one area of the answers' chart holds.
+constexpr std::size_t kBarsPerArea = 8;
 
 using Reader = std::shared_ptr<ProgressReader>;
 
@@ -415,38 +417,56 @@ QChartView* ShareRightChart(const RangeFigures& range) {
     return ViewOf(chart, QStringLiteral("shareRight"), ShareDescription(range));
 }
 
-// Bars on the time axis: one area whose outline rises for each period with
-// answers and stays at zero over those without.
+// Bars on the time axis: areas whose outlines rise for each period with
+// answers and stay at zero over those without, one after the other along
+// the zero line. Each holds a few bars: the cost of filling and outlining an
+// area grows faster than its bars, so that ten years of months drawn as one
+// would cost many times a month of days.
 QChartView* AnswersChart(const RangeFigures& range) {
     const TimeScale scale(range);
-    auto* outline = new QLineSeries;
-    int most = 0;
-    outline->append(0, 0);
-    for (const PeriodFigures& period : range.periods) {
-        const double from = scale.At(period.start);
-        const double width = scale.At(NextPeriod(period.start, range.step)) - from;
-        const double left = from + kBarInset * width;
-        const double right = from + (1 - kBarInset) * width;
-        outline->append({{left, 0},
-                         {left, double(period.answers)},
-                         {right, double(period.answers)},
-                         {right, 0}});
-        most = std::max(most, period.answers);
-    }
-    outline->append(scale.End(), 0);
-    auto* bars = new QAreaSeries(outline);
-    outline->setParent(bars); // an area does not own its outline
-    bars->setName(QStringLiteral("Answers"));
     QChart* chart = NewChart();
     chart->setTitle(QStringLiteral("Answers per %1").arg(StepName(range.step)));
-    chart->addSeries(bars);
-    bars->setBorderColor(bars->color());
     QCategoryAxis* time = TimeAxis(range);
+    int most = 0;
+    for (const PeriodFigures& period : range.periods) {
+        most = std::max(most, period.answers);
+    }
     QValueAxis* count = CountAxis(most);
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(count, Qt::AlignLeft);
-    bars->attachAxis(time);
-    bars->attachAxis(count);
+    QAreaSeries* first = nullptr;
+    const std::size_t periods = range.periods.size();
+    for (std::size_t from = 0; from == 0 || from < periods; from += kBarsPerArea) {
+        const std::size_t to = std::min(periods, from + kBarsPerArea);
+        auto* outline = new QLineSeries;
+        outline->append(from == 0 ? 0 : scale.At(range.periods[from].start), 0);
+        for (std::size_t index = from; index < to; ++index) {
+            const PeriodFigures& period = range.periods[index];
+            const double start = scale.At(period.start);
+            const double width = scale.At(NextPeriod(period.start, range.step)) - start;
+            const double left = start + kBarInset * width;
+            const double right = start + (1 - kBarInset) * width;
+            outline->append({{left, 0},
+                             {left, double(period.answers)},
+                             {right, double(period.answers)},
+                             {right, 0}});
+        }
+        outline->append(to < periods ? scale.At(range.periods[to].start) : scale.End(), 0);
+        auto* bars = new QAreaSeries(outline);
+        outline->setParent(bars); // an area does not own its outline
+        bars->setName(QStringLiteral("Answers"));
+        chart->addSeries(bars);
+        // Every area drawn as the first: one row of bars.
+        if (first == nullptr) {
+            first = bars;
+            bars->setBorderColor(bars->color());
+        } else {
+            bars->setPen(first->pen());
+            bars->setBrush(first->brush());
+        }
+        bars->attachAxis(time);
+        bars->attachAxis(count);
+    }
     return ViewOf(chart, QStringLiteral("answersPerDay"), AnswersDescription(range));
 }
 

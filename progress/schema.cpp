@@ -1,11 +1,13 @@
 #include "progress/schema.h"
 
+#include "progress/day_totals.h"
 #include "progress/sqlite_connection.h"
 #include "progress/sqlite_progress.h"
 
 #include <QVariant>
 
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace tavro::progress {
@@ -20,8 +22,8 @@ struct Migration {
     std::vector<const char*> statements;
 };
 
-const std::array<Migration, 3>& Migrations() {
-    static const std::array<Migration, 3> migrations = {{
+const std::array<Migration, 4>& Migrations() {
+    static const std::array<Migration, 4> migrations = {{
         {1,
          {"CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, language INTEGER NOT NULL,"
           " number INTEGER NOT NULL, typed TEXT NOT NULL, right INTEGER NOT NULL,"
@@ -60,6 +62,10 @@ const std::array<Migration, 3>& Migrations() {
           " PRIMARY KEY(language, kind, pattern))",
           "CREATE TABLE pattern_rules(id INTEGER PRIMARY KEY CHECK (id = 1),"
           " version INTEGER NOT NULL, through_answer INTEGER NOT NULL)"}},
+        // Each day's answers and each number's misses, counted from the
+        // answers (day_totals.h). A file brought up has none yet; its first
+        // opening counts them.
+        {4, {std::begin(kTotalsTables), std::end(kTotalsTables)}},
     }};
     return migrations;
 }

@@ -1,5 +1,6 @@
 #include "progress/sqlite_progress.h"
 
+#include "progress/day_totals.h"
 #include "progress/progress_files.h"
 #include "progress/progress_log.h"
 #include "progress/sqlite_connection.h"
@@ -92,6 +93,19 @@ class SqliteProgressStore : public ProgressStore {
             return;
         }
         patterns_ = std::move(*derived);
+    }
+
+    // The day totals counted up to the last answer, where they must be. A
+    // count that fails is logged and leaves every answer kept: the window
+    // then counts the answers themselves, and the next start goes on.
+    void CountTotals() {
+        if (connection_ == nullptr) {
+            return;
+        }
+        if (Status counted = TotalsBroughtUpToDate(*connection_); !counted) {
+            qCInfo(ProgressLog) << "The day totals could not be brought up to date:"
+                                << counted.Error().detail.c_str();
+        }
     }
 
     std::string TakeNotice() override { return std::exchange(notice_, {}); }
@@ -221,7 +235,7 @@ class SqliteProgressStore : public ProgressStore {
     // The answer, the queue's changes and the commit: the commit is the one
     // moment both are kept.
     // The patterns' memory goes with them: derived from the answers, the
-    // new one included, in the same transaction.
+    // new one included, in the same transaction; so do the day totals.
     Status WriteBoth(const AnswerRecord& answer, const QueueMap& queue, DerivedPatterns& patterns) {
         if (Status inserted = InsertAnswer(answer); !inserted) {
             return inserted;
@@ -231,6 +245,9 @@ class SqliteProgressStore : public ProgressStore {
         }
         if (Status derived = CaughtUpInTransaction(*connection_, patterns); !derived) {
             return derived;
+        }
+        if (Status counted = TotalsCaughtUpInTransaction(*connection_); !counted) {
+            return counted;
         }
         return connection_->Run(QStringLiteral("COMMIT"));
     }
@@ -338,6 +355,7 @@ Result<std::unique_ptr<ProgressStore>> OpenToWrite(const QString& path,
                                                                std::move(opened->queue));
             store->Told(opened->told);
             store->DerivePatterns(progress);
+            store->CountTotals();
             return std::unique_ptr<ProgressStore>(std::move(store));
         }
         if (TroubleIn(opened.Error()) != Trouble::Busy || waited.elapsed() >= 2000) {

@@ -125,7 +125,7 @@ TEST_F(KindsStoreTest, AFileOfVersionOneIsBroughtUpWithEveryAnswerAndItemAsNumbe
     {
         Sql sql(Path());
         EXPECT_EQ(sql.Value(QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
-        EXPECT_EQ(kSchemaVersion, 3);
+        EXPECT_EQ(kSchemaVersion, 4);
         EXPECT_EQ(sql.Value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE kind = 0")).toInt(),
                   7);
         EXPECT_EQ(

@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -238,19 +241,42 @@ TEST_F(ProgressQueriesTest, WithoutAFileTheReaderSaysNothingIsKept) {
 }
 
 // Opening the window costs a few index lookups however many answers there
-// are: no statement reads the answers' table itself or sorts outside an index.
+// are: no statement reads the answers' table or their totals' itself, and the
+// most missed from the totals read their ten rows off the index, unsorted.
 TEST_F(ProgressQueriesTest, EveryStatementIsAnsweredFromAnIndex) {
     ASSERT_EQ(StoreDays(Path(), kGerman, kGermanDays).toStdString(), "");
     const Result<std::vector<QString>> plans = Reader()->QueryPlans();
     ASSERT_TRUE(plans);
     ASSERT_FALSE(plans->empty());
+    const QString seeks[] = {
+        QStringLiteral("SEARCH answers USING COVERING INDEX"),
+        QStringLiteral("SEARCH day_totals USING PRIMARY KEY"),
+        QStringLiteral("SEARCH missed_totals USING COVERING INDEX missed_most"),
+        QStringLiteral("SEARCH day_runs USING PRIMARY KEY"),
+        QStringLiteral("SEARCH month_totals USING PRIMARY KEY")};
+    std::set<QString> seeksMet;
     for (const QString& plan : *plans) {
         // A search seeks the language's rows in the index; a scan would read
         // all of them.
-        EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH answers USING COVERING INDEX")))
-            << plan.toStdString();
-        EXPECT_FALSE(plan.contains(QStringLiteral("SCAN answers"))) << plan.toStdString();
+        bool seeksAnIndex = false;
+        for (const QString& seek : seeks) {
+            if (plan.contains(seek)) {
+                seeksMet.insert(seek);
+                seeksAnIndex = true;
+            }
+        }
+        EXPECT_TRUE(seeksAnIndex) << plan.toStdString();
+        for (const char* table :
+             {"answers", "day_totals", "missed_totals", "day_runs", "month_totals"}) {
+            EXPECT_FALSE(plan.contains(QStringLiteral("SCAN %1").arg(QLatin1String(table))))
+                << plan.toStdString();
+        }
+        if (plan.contains(QStringLiteral("FROM missed_totals"))) {
+            EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE"))) << plan.toStdString();
+        }
     }
+    // The statements over the totals are among those asked.
+    EXPECT_EQ(seeksMet.size(), std::size(seeks));
 }
 
 // ---- Answers filed in one time zone, read in another.

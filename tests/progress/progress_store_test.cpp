@@ -354,6 +354,19 @@ class BrokenFiles : public ProgressStoreTest, public testing::WithParamInterface
         }
     }
 
+    void ExpectFiguresFail() const {
+        auto reader = ProgressReader::Open(Path());
+        ASSERT_TRUE(reader) << reader.Error().message;
+        const Result<RangeFigures> range =
+            (*reader)->Range(kSpanish, Kind::Numbers, Span::kAll, QDate(2026, 12, 16));
+        ASSERT_FALSE(range);
+        ExpectCannotBeRead(range.Error());
+        const Result<std::vector<MissedNumber>> missed =
+            (*reader)->MostMissed(kSpanish, Kind::Numbers);
+        ASSERT_FALSE(missed);
+        ExpectCannotBeRead(missed.Error());
+    }
+
     void ExpectCannotBeRead(const Failure& failure) const {
         EXPECT_EQ(failure.message,
                   QDir::toNativeSeparators(Path()).toStdString() + " cannot be read.");
@@ -379,30 +392,48 @@ TEST_P(BrokenFiles, FailTheExportAndLeaveNoFile) {
 
 // As My progress reads them: both the charts' days and the most missed.
 TEST_P(BrokenFiles, FailTheFigures) {
-    auto reader = ProgressReader::Open(Path());
-    ASSERT_TRUE(reader) << reader.Error().message;
-    const Result<RangeFigures> range =
-        (*reader)->Range(kSpanish, Kind::Numbers, Span::kAll, QDate(2026, 12, 16));
-    ASSERT_FALSE(range);
-    ExpectCannotBeRead(range.Error());
-    const Result<std::vector<MissedNumber>> missed = (*reader)->MostMissed(kSpanish, Kind::Numbers);
-    ASSERT_FALSE(missed);
-    ExpectCannotBeRead(missed.Error());
+    ExpectFiguresFail();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFiles,
     testing::Values(
+        // The answers themselves, read where the totals do not count them all.
         BrokenFile{"noRightColumn",
-                   {"DROP INDEX answers_by_day", "DROP INDEX answers_missed",
-                    "ALTER TABLE answers DROP COLUMN right"},
+                   {"DELETE FROM totals_rules", "DROP INDEX answers_by_day",
+                    "DROP INDEX answers_missed", "ALTER TABLE answers DROP COLUMN right"},
                    "no such column: right"},
         BrokenFile{"thirdRowUnreadable",
-                   {"ALTER TABLE answers RENAME TO kept_answers",
+                   {"DELETE FROM totals_rules", "ALTER TABLE answers RENAME TO kept_answers",
                     "CREATE VIEW answers AS SELECT id, answered_at_ms, language, number, typed,"
                     " seconds, up_to, steady, review, local_day, kind,"
                     " CASE WHEN id < 3 THEN right ELSE abs(-9223372036854775807 - 1) END AS right"
                     " FROM kept_answers"},
+                   "integer overflow"}),
+    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+// The day totals, which the figures read where they count every answer,
+// fail the figures as the answers do; the export reads only the answers.
+class BrokenTotals : public BrokenFiles {};
+
+TEST_P(BrokenTotals, FailTheFigures) {
+    ExpectFiguresFail();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenTotals,
+    testing::Values(
+        BrokenFile{"totalsWithoutTheirCounts",
+                   {"DROP INDEX missed_most", "ALTER TABLE day_totals DROP COLUMN asked",
+                    "ALTER TABLE missed_totals DROP COLUMN misses"},
+                   "no such column"},
+        BrokenFile{"totalsRowUnreadable",
+                   {"ALTER TABLE day_totals RENAME TO kept_days",
+                    "CREATE VIEW day_totals AS SELECT language, kind, local_day, right_answers,"
+                    " abs(-9223372036854775807 - 1) AS asked FROM kept_days",
+                    "ALTER TABLE missed_totals RENAME TO kept_misses",
+                    "CREATE VIEW missed_totals AS SELECT language, kind, number,"
+                    " abs(-9223372036854775807 - 1) AS misses FROM kept_misses"},
                    "integer overflow"}),
     [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 

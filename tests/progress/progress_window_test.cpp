@@ -114,12 +114,19 @@ double MiddleOf(QDate first, const char* day) {
            0.5;
 }
 
-// The height of the bars' outline at `x`.
-double HeightAt(const QAreaSeries* bars, double x) {
+// The height of the bars' outline at `x`: the chart's areas follow one
+// another along the zero line, each holding a few bars.
+double HeightAt(const QChart* chart, double x) {
     double height = 0;
-    for (const QPointF& point : bars->upperSeries()->points()) {
-        if (point.x() <= x) {
-            height = point.y();
+    for (const QAbstractSeries* series : chart->series()) {
+        const auto* bars = qobject_cast<const QAreaSeries*>(series);
+        if (bars == nullptr || bars->upperSeries()->points().front().x() > x) {
+            continue;
+        }
+        for (const QPointF& point : bars->upperSeries()->points()) {
+            if (point.x() <= x) {
+                height = point.y();
+            }
         }
     }
     return height;
@@ -173,13 +180,13 @@ TEST_F(ProgressWindowTest, ChartsAndTablesCarryTheStoredFigures) {
     for (const DayPlan& plan : kGermanDays) {
         const double middle = MiddleOf(first, plan.day);
         const int answers = plan.right + plan.wrong;
-        EXPECT_DOUBLE_EQ(HeightAt(bars, middle), answers) << plan.day;
+        EXPECT_DOUBLE_EQ(HeightAt(answersView->chart(), middle), answers) << plan.day;
         EXPECT_TRUE(ShowsColourAt(barsShown, InView(answersView, {middle, answers / 2.0}, bars),
                                   bars->color()))
             << plan.day;
     }
     for (const char* gap : {"2026-12-12", "2026-12-13", "2026-12-15", "2026-12-16"}) {
-        EXPECT_EQ(HeightAt(bars, MiddleOf(first, gap)), 0) << gap;
+        EXPECT_EQ(HeightAt(answersView->chart(), MiddleOf(first, gap)), 0) << gap;
     }
 
     // The newest day first.
@@ -225,11 +232,60 @@ TEST_F(ProgressWindowTest, ChartsAndTablesCarryTheStoredFigures) {
     const auto* spanishBars = qobject_cast<QAreaSeries*>(spanishAnswers->chart()->series().front());
     ASSERT_NE(spanishBars, nullptr);
     // Its one day, the 14th, within the week that "All" shows at least.
-    EXPECT_EQ(HeightAt(spanishBars, 4.5), 1);
-    EXPECT_EQ(HeightAt(spanishBars, 0.5), 0);
+    EXPECT_EQ(HeightAt(spanishAnswers->chart(), 4.5), 1);
+    EXPECT_EQ(HeightAt(spanishAnswers->chart(), 0.5), 0);
     // Laid out as the first: the same chart and table heights.
     EXPECT_EQ(spanishAnswers->height(), answersView->height());
     EXPECT_EQ(Find<QTableWidget>(spanish, QStringLiteral("days"))->height(), days->height());
+}
+
+// A month of days, some without answers: every day's bar as high as its
+// answers and painted in the one colour of the chart, the areas that hold
+// them one after the other along the zero line from the span's start to its
+// end, as one row of bars.
+TEST(ProgressWindowBars, ThirtyDaysAreOneRowOfBars) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+    std::vector<StoredDay> days;
+    for (int day = 0; day < 30; ++day) {
+        if (day % 7 != 3) {
+            days.push_back(
+                {.day = kToday.addDays(day - 29), .right = 1 + day % 5, .wrong = day % 3});
+        }
+    }
+    ASSERT_EQ(StoreDays(path, kGerman, days).toStdString(), "");
+    const std::unique_ptr<QDialog> window = MakeProgressWindow(nullptr, path, kToday);
+    window->show();
+    auto* spans = Find<QComboBox>(window.get(), QStringLiteral("span"));
+    ASSERT_NE(spans, nullptr);
+    spans->setCurrentIndex(spans->findText(QStringLiteral("Last 30 days")));
+    auto* view = Find<QChartView>(window.get(), QStringLiteral("answersPerDay"));
+    ASSERT_NE(view, nullptr);
+    const QImage shown = view->grab().toImage();
+    auto* first = qobject_cast<QAreaSeries*>(view->chart()->series().front());
+    ASSERT_NE(first, nullptr);
+    double along = 0;
+    for (const QAbstractSeries* series : view->chart()->series()) {
+        const auto* bars = qobject_cast<const QAreaSeries*>(series);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->color(), first->color());
+        EXPECT_EQ(bars->pen(), first->pen());
+        const QList<QPointF> outline = bars->upperSeries()->points();
+        EXPECT_EQ(outline.front(), QPointF(along, 0));
+        EXPECT_EQ(outline.back().y(), 0);
+        along = outline.back().x();
+    }
+    EXPECT_EQ(along, 30);
+    const QDate start = kToday.addDays(-29);
+    for (const StoredDay& day : days) {
+        const double middle = static_cast<double>(start.daysTo(day.day)) + 0.5;
+        const int answers = day.right + day.wrong;
+        EXPECT_EQ(HeightAt(view->chart(), middle), answers) << day.day.toString().toStdString();
+        EXPECT_TRUE(
+            ShowsColourAt(shown, InView(view, {middle, answers / 2.0}, first), first->color()))
+            << day.day.toString().toStdString();
+    }
+    EXPECT_EQ(HeightAt(view->chart(), 3.5), 0);
 }
 
 TEST(GlanceLine, SaysEachFigureInWords) {

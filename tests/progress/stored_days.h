@@ -1,7 +1,9 @@
 // Fills a real progress file with many days of answers at once: the store
 // makes the file and its schema, and the answers go in as one transaction
 // (the store commits each answer on its own, right for a learner and too
-// slow for years of them). The tests and the screenshot tour use it.
+// slow for years of them); the store then opens the file again, as the
+// program's next start does, and counts them into the day totals. The
+// tests and the screenshot tour use it.
 #pragma once
 
 #include "progress/sqlite_progress.h"
@@ -64,6 +66,11 @@ inline QString StoreDays(const QString& path, Language language, const std::vect
         }
     }
     QSqlDatabase::removeDatabase(name);
+    if (failed.isEmpty()) {
+        if (const auto counted = OpenProgressStore(path); !counted) {
+            return QString::fromStdString(counted.Error().message);
+        }
+    }
     return failed;
 }
 
