@@ -11,24 +11,32 @@ type:
 - The blind player knows a number once the program's voice has said it to
   its end (speech-dispatcher's log, sound on a PulseAudio null sink played in
   real time), with Orca 43 running at the given rate (50 is Orca's own
-  default; 80 is Orca set fast). The verdict is left to play: a player who
-  cuts it short with a key is faster still.
+  default; 80 is Orca set fast). After a right answer the number is the
+  first German one after the verdict; after a wrong one the first after the
+  score, which follows the right number. What the voice says after the
+  number is cut short by the next answer's first key, as a practised
+  listener types at once.
 - The sighted player, with no screen reader, knows it once the window shows
   it (the question's words, read through Qt's accessibility bridge, which
   changes nothing painted, and no speech service) and has read it, at 240
-  words a minute.
+  words a minute, and the verdict under it too ("Right!", or "Sorry." and
+  "The correct answer was N"): both players take in the same news of each
+  answer. The time without the verdict read is printed beside it.
 
 Each waits a reaction time of 0.5 s before typing, and types at 150 ms a
-key. Measured, not asserted: a benchmark, run by hand.
+key. Measured, not asserted: a benchmark, run by hand. The figure the
+goal is set on is the median blind game at Orca's default rate over the
+median sighted one.
 
 Usage (inside the accessibility session):
   tests/a11y/accessibility_session.sh 900 /usr/bin/python3 bench/orca_game_time.py \\
-      <program> <spell table program> [Orca rate ...]
-Prints each run's time and the ratio.
+      <program> <spell table program> [--runs N] [Orca rate ...]
+Prints each run's time, each player's minimum and median, and the ratios.
 """
 
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -37,12 +45,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "a11y"))
 
 from orca_game import (GERMAN, WAIT_SECONDS, Session, digits_only,  # noqa: E402
-                       numbers_by_words, wait_until)
+                       numbers_by_words, print_heard, wait_until)
 
 ANSWERS = 10
 WRONG = {2, 4, 7, 9}  # of the ten, counted from 1: six right, four wrong
 REACTION_SECONDS = 0.5
 READING_SECONDS_PER_WORD = 60 / 240
+# The feedback's lines a practised sighted player reads: the verdict and,
+# after a wrong answer, the right number.
+VERDICT_LINES = ("Right", "Sorry", "The correct answer")
 KEY_DELAY_MS = 150
 
 
@@ -72,14 +83,18 @@ class BlindPlayer:
 
     def question_known(self, after, first=False):
         """The next German number said, once heard to its end; its digits,
-        when it was first heard and when it ended. After an answer it comes
-        after the score ("3 of 5.", or "... percent."): a correction said
-        before it may be German digits too."""
+        when it was first heard and when it ended. After a wrong answer it
+        comes after the score ("3 of 5."), since the right number said
+        before it is German digits too."""
         speech = self.session.speech
         if not first:
-            score = speech.wait_for("the score", lambda said: re.search(
-                r"(\d+ of \d+|percent)\.$", said.text), after=after)
-            after = score.begin
+            verdict = speech.wait_for("the verdict", lambda said: said.text.startswith(
+                ("Right", "Sorry")), after=after)
+            after = verdict.begin
+            if verdict.text.startswith("Sorry"):
+                score = speech.wait_for("the score", lambda said: re.search(
+                    r"(\d+ of \d+|percent)\.$", said.text), after=after)
+                after = score.begin
         said = speech.wait_for("the question to its end", lambda said: said.language == "de" and
                                digits_only(said.text) and said.end is not None, after=after)
         return said.text, said.begin, said.end
@@ -137,6 +152,7 @@ def blind_game(program, rate):
         seconds = play(session, player, player.question_known(chosen, first=True))
         press(session, "Return")
         game.wait(timeout=WAIT_SECONDS)
+        print_heard(session.speech.heard())
         return seconds
     finally:
         session.end()
@@ -151,6 +167,9 @@ class SightedGame:
         self.pyatspi = pyatspi
         self.session = session
         self.numbers = numbers
+        # The seconds spent reading verdicts, which the same game played
+        # by a player who reads the questions alone would not take.
+        self.verdict_read = 0.0
 
     def application(self):
         desktop = self.pyatspi.Registry.getDesktop(0)
@@ -167,8 +186,9 @@ class SightedGame:
         return found.name if found is not None else None
 
     def question_known(self, after, before=None):
-        """The question's digits once shown and read; a question is new when
-        the feedback under it has changed too (or at the first)."""
+        """The question's digits once shown and read, with the verdict under
+        it; a question is new when the feedback under it has changed too (or
+        at the first)."""
         feedback = before
 
         def shown():
@@ -179,8 +199,16 @@ class SightedGame:
             return None
         words, self.feedback = wait_until("the question shown", shown, interval=0.02)
         shown_at = time.time()
-        read = READING_SECONDS_PER_WORD * len(words.split())
+        verdict = self.verdict_seconds(self.feedback)
+        self.verdict_read += verdict
+        read = READING_SECONDS_PER_WORD * len(words.split()) + verdict
         return self.numbers[" ".join(words.split())], shown_at, shown_at + read
+
+    @staticmethod
+    def verdict_seconds(feedback):
+        lines = (feedback or "").split("\n")
+        words = sum(len(line.split()) for line in lines if line.startswith(VERDICT_LINES))
+        return READING_SECONDS_PER_WORD * words
 
     def verdict_known(self, after):
         return time.time() + READING_SECONDS_PER_WORD
@@ -219,20 +247,38 @@ def sighted_game(program, numbers):
         seconds = play(session, player, first)
         press(session, "Return")
         game.wait(timeout=WAIT_SECONDS)
-        return seconds
+        return seconds, seconds - player.verdict_read
     finally:
         session.end()
 
 
+def summary(what, runs):
+    print(f"{what}: " + ", ".join(f"{run:.1f}" for run in runs) +
+          f" s; min {min(runs):.1f} s, median {statistics.median(runs):.1f} s")
+    return statistics.median(runs)
+
+
 def main():
     program, spell_table = sys.argv[1], sys.argv[2]
-    rates = [int(rate) for rate in sys.argv[3:]] or [50, 80]
+    arguments = sys.argv[3:]
+    runs = 1
+    if arguments[:1] == ["--runs"]:
+        runs, arguments = int(arguments[1]), arguments[2:]
+    rates = [int(rate) for rate in arguments] or [50, 80]
     numbers = numbers_by_words(spell_table, GERMAN)
-    sighted = sighted_game(program, numbers)
-    print(f"sighted: {sighted:.1f} s")
+    sighted_games = [sighted_game(program, numbers) for _ in range(runs)]
+    sighted = summary("sighted", [seconds for seconds, _ in sighted_games])
+    unread = summary("sighted, the verdicts not read", [plain for _, plain in sighted_games])
+    blind = {}
     for rate in rates:
-        blind = blind_game(program, rate)
-        print(f"blind, Orca at rate {rate}: {blind:.1f} s, {blind / sighted:.2f} times the sighted")
+        blind[rate] = summary(f"blind, Orca at rate {rate}",
+                              [blind_game(program, rate) for _ in range(runs)])
+        print(f"  median {blind[rate] / sighted:.2f} times the sighted "
+              f"({blind[rate] / unread:.2f} times the sighted who does not read the verdicts)")
+    if 50 in blind:
+        ratio = blind[50] / sighted
+        print(f"goal: blind at Orca's default rate / sighted = {ratio:.2f} (at most 1.5: "
+              f"{'met' if ratio <= 1.5 else 'not met'})")
 
 
 if __name__ == "__main__":
