@@ -39,6 +39,9 @@ std::string ItemText(std::string_view text, bool noSound) {
     return std::string(text) + std::string(noSound ? kNoSoundReason : "");
 }
 
+// A verdict, which the learner's next key cuts short.
+constexpr learn::Urgency kVerdict = learn::Urgency::Interruptible;
+
 // The program's own words, in the voice it says them in.
 std::string EnglishTag() {
     return learn::DesktopLanguageTag(kEnglish);
@@ -226,9 +229,8 @@ void LearnerSession::SayVerdict() {
     const FeedbackResult result = drill_->LastFeedback().result;
     const std::string score = ShortScore(drill_->Book()).toStdString() + ".";
     const std::string english = EnglishTag();
-    constexpr learn::Urgency kVerdict = learn::Urgency::Interruptible;
     if (result == FeedbackResult::Right) {
-        desktopVoice_->SayText("Right. " + score, english, kVerdict);
+        desktopVoice_->SayText("Right.", english, kVerdict);
         return;
     }
     if (result != FeedbackResult::Wrong) {
@@ -246,6 +248,14 @@ void LearnerSession::SayVerdict() {
         }
     }
     desktopVoice_->SayText(score, english, kVerdict);
+}
+
+void LearnerSession::SayVerdictEnd() {
+    if (desktopVoice_ != nullptr && drill_ != nullptr &&
+        drill_->LastFeedback().result == FeedbackResult::Right) {
+        desktopVoice_->SayText(ShortScore(drill_->Book()).toStdString() + ".", EnglishTag(),
+                               kVerdict);
+    }
 }
 
 void LearnerSession::SayNote(const QString& words) {

@@ -81,6 +81,7 @@ class LearnerSession final : public ReaderVoice {
     void SayWords(const QString& words, const QString& languageTag, bool first) override;
     void SayQuestion(bool first) override;
     void SayVerdict() override;
+    void SayVerdictEnd() override;
     void SayNote(const QString& words) override;
     void CutShort() override;
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,9 +225,10 @@ TEST_F(ReaderVoice, SaysAKindsQuestionFromItsWords) {
     Run();
 }
 
-// A right answer: "Right." and the score in its shortest form, then the next
-// number. Any key but Shift, Alt and the like cuts the verdict short; F2 has
-// the full figures said, in words.
+// A right answer: "Right.", the next number, then the score in its shortest
+// form, which the next answer's first key cuts short. Any key but Shift, Alt
+// and the like cuts the verdict short; F2 has the full figures said, in
+// words.
 TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
     ThenChooseLanguage(script, kGerman);
     script.Then("the question", ActiveQuizWindow, [] {
@@ -236,10 +238,11 @@ TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
     script.Then(
         "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [this] {
-            const std::vector<Heard> verdict = {{"Right. 1 of 1.", "en-US", true, true},
-                                                {CurrentNumber(), kGermanNumber, true}};
+            const std::vector<Heard> verdict = {{"Right.", "en-US", true, true},
+                                                {CurrentNumber(), kGermanNumber, true},
+                                                {"1 of 1.", "en-US", true, true}};
             ASSERT_GE(log.heard.size(), verdict.size());
-            EXPECT_EQ(std::vector<Heard>(log.heard.end() - 2, log.heard.end()), verdict);
+            EXPECT_EQ(std::vector<Heard>(log.heard.end() - 3, log.heard.end()), verdict);
             log.heard.clear();
             const int before = log.interrupts;
             PressKey(Control(IDC_ANSWER), Qt::Key_Shift);
@@ -256,6 +259,35 @@ TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
                                                       "en-US", true, true}}));
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// Once the learner has said Yes to quitting, the window painted anew behind
+// the summary asks a question as it always did; the voice does not say it,
+// so that the summary is heard next.
+TEST_F(ReaderVoice, SaysNoQuestionOnceTheQuizEnds) {
+    ThenChooseLanguage(script, kGerman);
+    ThenAnswerWrong(std::make_shared<std::string>());
+    script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_QUIT); });
+    auto asked = std::make_shared<std::string>();
+    script.Then("the quit question", ActiveMessageBox, [this, asked] {
+        *asked = CurrentNumber();
+        log.heard.clear();
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    script.Then(
+        "the summary",
+        [] {
+            return ActiveMessageBox() != nullptr &&
+                   ActiveMessageBox()->windowTitle() == QStringLiteral("Score");
+        },
+        [this, asked] {
+            QuizDialog()->GetSafeHwnd()->repaint();
+            EXPECT_NE(CurrentNumber(), *asked) << "the window asked no question behind the summary";
+            EXPECT_EQ(log.heard, std::vector<Heard>());
+            QTest::keyClick(ActiveMessageBox(), Qt::Key_Return);
+        });
+    EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
+    EXPECT_TRUE(script.Finished());
 }
 
 // Orca's own settings rule the voice: its rate, pitch and volume as Orca
