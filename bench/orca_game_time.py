@@ -162,18 +162,21 @@ class SightedGame:
     """Reads the window through the accessibility bridge: the question's
     words as painted, the boxes as they open."""
 
-    def __init__(self, session, numbers):
+    def __init__(self, session, numbers, game):
         import pyatspi  # the bridge's client, in the accessibility session only
         self.pyatspi = pyatspi
         self.session = session
         self.numbers = numbers
+        # The game's process: the bus may still list an earlier game's.
+        self.pid = game.pid
         # The seconds spent reading verdicts, which the same game played
         # by a player who reads the questions alone would not take.
         self.verdict_read = 0.0
 
     def application(self):
         desktop = self.pyatspi.Registry.getDesktop(0)
-        return next((app for app in desktop if app is not None and app.name == "tavro"), None)
+        return next((app for app in desktop if app is not None and app.name == "tavro" and
+                     app.get_process_id() == self.pid), None)
 
     def painted(self, description):
         """The painted text that the window describes so, as read."""
@@ -233,7 +236,7 @@ def sighted_game(program, numbers):
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         session.env = env
         game = session.start([program])
-        player = SightedGame(session, numbers)
+        player = SightedGame(session, numbers, game)
         wait_until("the quiz window", lambda: player.painted("Question") is not None)
         press(session, "alt+d")
         player.feedback = player.painted("Feedback")
