@@ -138,9 +138,18 @@ class HeardGame(BlindPlayer):
         return said.begin
 
 
+def forget_window_manager(session):
+    """The games run one after another on one display, where the window
+    manager of the game before left its mark on the root window: without
+    it, the next game waits for its own."""
+    subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], env=session.env,
+                   check=True, timeout=WAIT_SECONDS)
+
+
 def blind_game(program, rate):
     session = Session()
     try:
+        forget_window_manager(session)
         if rate != 50:
             session.set_orca_rate(rate)
         session.start_reader()
@@ -232,12 +241,18 @@ class SightedGame:
 def sighted_game(program, numbers):
     session = Session()
     try:
+        forget_window_manager(session)
         session.start_window_manager()
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         session.env = env
         game = session.start([program])
         player = SightedGame(session, numbers, game)
         wait_until("the quiz window", lambda: player.painted("Question") is not None)
+        # Keys go to the active window: the quiz's, once the window manager
+        # has activated it.
+        wait_until("the quiz window active", lambda: subprocess.run(
+            ["xdotool", "getactivewindow", "getwindowname"], env=session.env,
+            capture_output=True, text=True, timeout=WAIT_SECONDS).stdout.startswith("Tavro"))
         press(session, "alt+d")
         player.feedback = player.painted("Feedback")
         first = player.question_known(time.time(), None)
