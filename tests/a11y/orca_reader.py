@@ -134,12 +134,13 @@ def enter_in_the_answer_box_scores(session):
     type_text(session, asked)
     entered = time.time()
     key(session, "Return")
-    speech.wait_for("the praise in words",
-                    lambda said: said.text == "Right. 1 of 1.",
-                    after=entered)
-    speech.wait_for("the next German question",
-                    lambda said: said.language == "de" and digits_only(said.text),
-                    after=entered)
+    praise = speech.wait_for("the praise in words", lambda said: said.text == "Right.",
+                             after=entered)
+    question = speech.wait_for("the next German question",
+                               lambda said: said.language == "de" and digits_only(said.text),
+                               after=praise.begin)
+    speech.wait_for("the score after it", lambda said: said.text == "1 of 1.",
+                    after=question.begin)
 
 
 def help_and_back_without_directions(session):
