@@ -9,9 +9,11 @@ the tenth, Tab to Exit, Space and Alt+Y. They differ only in when they know what
 type:
 
 - The blind player knows a number once the program's voice has said it to
-  its end (speech-dispatcher's log, sound on a PulseAudio null sink played in
-  real time), with Orca 43 running at the given rate (50 is Orca's own
-  default; 80 is Orca set fast). After a right answer the number is the
+  its last sound (speech-dispatcher's log, sound on a PulseAudio null sink
+  played in real time and recorded from its monitor), with Orca 43 running at
+  the given rate (50 is Orca's own default; 80 is Orca set fast). The pause
+  of about 0.3 s that the synthesiser adds after every message, before
+  speech-dispatcher tells of its end, is silence: nothing is learnt in it. After a right answer the number is the
   first German one after the verdict; after a wrong one the first after the
   score, which follows the right number. What the voice says after the
   number is cut short by the next answer's first key, as a practised
@@ -39,6 +41,7 @@ import re
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -77,33 +80,84 @@ def settle(known):
         time.sleep(delay)
 
 
-class BlindPlayer:
+class SinkRecording:
+    """The null sink's sound as played, recorded from its monitor, which
+    runs in real time: the time of a sample is the recording's start and
+    its count."""
+
+    RATE = 22050
+    FRAME = RATE // 100  # 10 ms
+    LOUD = 500
+
     def __init__(self, session):
+        self.process = session.start(["parec", "-d", "tavro.monitor", "--raw", "--format=s16le",
+                                      "--rate=%d" % self.RATE, "--channels=1",
+                                      "--latency-msec=10"], stdout=subprocess.PIPE)
+        self.samples = bytearray()
+        self.start = None
+        self.lock = threading.Lock()
+        threading.Thread(target=self.read, daemon=True).start()
+        wait_until("the sink's monitor", lambda: self.start is not None)
+
+    def read(self):
+        while True:
+            chunk = os.read(self.process.stdout.fileno(), 65536)
+            if not chunk:
+                return
+            with self.lock:
+                if self.start is None:
+                    self.start = time.time() - len(chunk) / 2 / self.RATE
+                self.samples.extend(chunk)
+
+    def last_sound(self, begin, end):
+        """The end of the last loud 10 ms between `begin` and `end`, or
+        None."""
+        with self.lock:
+            first = max(0, int((begin - self.start) * 100))
+            last = min(len(self.samples) // (2 * self.FRAME), int((end - self.start) * 100) + 1)
+            frames = memoryview(bytes(self.samples[first * 2 * self.FRAME:
+                                                   last * 2 * self.FRAME])).cast("h")
+        for index in range(last - first - 1, -1, -1):
+            frame = frames[index * self.FRAME:(index + 1) * self.FRAME]
+            if max(abs(sample) for sample in frame) > self.LOUD:
+                return self.start + (first + index + 1) / 100
+        return None
+
+
+class BlindPlayer:
+    def __init__(self, session, recording):
         self.session = session
+        self.recording = recording
+
+    def heard_end(self, said):
+        """When the utterance's last sound was played."""
+        return self.recording.last_sound(said.begin, said.end) or said.end
 
     def question_known(self, after, first=False):
         """The next German number said, once heard to its end; its digits,
-        when it was first heard and when it ended. After a wrong answer it
-        comes after the score ("3 of 5."), since the right number said
-        before it is German digits too."""
+        when it was first heard and when its last sound played. After a
+        wrong answer it comes after "Next." (or the score "3 of 5."), since
+        the right number said before it is German digits too."""
         speech = self.session.speech
         if not first:
             verdict = speech.wait_for("the verdict", lambda said: said.text.startswith(
                 ("Right", "Sorry")), after=after)
             after = verdict.begin
             if verdict.text.startswith("Sorry"):
-                score = speech.wait_for("the score", lambda said: re.search(
-                    r"(\d+ of \d+|percent)\.$", said.text), after=after)
-                after = score.begin
+                # What parts the right number from the next: "Next.", or,
+                # as the voice said it before, the score.
+                parted = speech.wait_for("what parts the numbers", lambda said: re.search(
+                    r"^Next\.$|(\d+ of \d+|percent)\.$", said.text), after=after)
+                after = parted.begin
         said = speech.wait_for("the question to its end", lambda said: said.language == "de" and
                                digits_only(said.text) and said.end is not None, after=after)
-        return said.text, said.begin, said.end
+        return said.text, said.begin, self.heard_end(said)
 
     def verdict_known(self, after):
         speech = self.session.speech
         said = speech.wait_for("the verdict", lambda said: said.text.startswith(("Right", "Sorry"))
                                and said.end is not None, after=after)
-        return said.end
+        return self.heard_end(said)
 
 
 def play(session, player, first_question):
@@ -130,7 +184,7 @@ class HeardGame(BlindPlayer):
         said = self.session.speech.wait_for(
             "the quit question", lambda said: "Are you sure you want to quit" in said.text and
             said.end is not None)
-        return said.end
+        return self.heard_end(said)
 
     def summary_shown(self):
         said = self.session.speech.wait_for(
@@ -157,7 +211,7 @@ def blind_game(program, rate):
         session.log.wait_for("the answer box", r"What is the number\? text")
         chosen = time.time()
         press(session, "alt+d")
-        player = HeardGame(session)
+        player = HeardGame(session, SinkRecording(session))
         seconds = play(session, player, player.question_known(chosen, first=True))
         press(session, "Return")
         game.wait(timeout=WAIT_SECONDS)

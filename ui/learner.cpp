@@ -221,13 +221,12 @@ void LearnerSession::FollowReader() {
     }
 }
 
-void LearnerSession::SayVerdict() {
+void LearnerSession::SayVerdict(bool questionFollows) {
     if (desktopVoice_ == nullptr || drill_ == nullptr) {
         return;
     }
     FollowReader();
     const FeedbackResult result = drill_->LastFeedback().result;
-    const std::string score = ShortScore(drill_->Book()).toStdString() + ".";
     const std::string english = EnglishTag();
     if (result == FeedbackResult::Right) {
         desktopVoice_->SayText("Right.", english, kVerdict);
@@ -246,13 +245,19 @@ void LearnerSession::SayVerdict() {
             desktopVoice_->SayNumberWords(answered->language,
                                           drill_->LastFeedback().answeredWords.View(), kVerdict);
         }
+        if (questionFollows) {
+            desktopVoice_->SayText("Next.", english, kVerdict);
+        }
     }
-    desktopVoice_->SayText(score, english, kVerdict);
 }
 
+// The score follows the next question: typing its answer cuts it short.
 void LearnerSession::SayVerdictEnd() {
-    if (desktopVoice_ != nullptr && drill_ != nullptr &&
-        drill_->LastFeedback().result == FeedbackResult::Right) {
+    if (desktopVoice_ == nullptr || drill_ == nullptr) {
+        return;
+    }
+    const FeedbackResult result = drill_->LastFeedback().result;
+    if (result == FeedbackResult::Right || result == FeedbackResult::Wrong) {
         desktopVoice_->SayText(ShortScore(drill_->Book()).toStdString() + ".", EnglishTag(),
                                kVerdict);
     }

@@ -298,7 +298,7 @@ bool QuizReaderTexts::VoiceSpeaks() const {
 void QuizReaderTexts::SayThroughVoice(bool feedbackChanged) {
     const bool verdict = feedbackChanged && !feedback_->Text().isEmpty();
     if (verdict) {
-        voice_->SayVerdict();
+        voice_->SayVerdict(questionToSay_.has_value());
     }
     if (questionToSay_) {
         if (!namedLanguage_.isEmpty()) {

@@ -123,8 +123,8 @@ def a_choice_is_confirmed(session):
 
 def enter_in_the_answer_box_scores(session):
     """With Orca running, Enter right in the answer box scores: the program's
-    voice says the verdict with the score in its shortest form, then the
-    next question in German."""
+    voice says the verdict, then the next question in German, then the score
+    in its shortest form."""
     chosen = time.time()
     key(session, "alt+d")
     speech = session.speech

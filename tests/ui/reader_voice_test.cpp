@@ -172,8 +172,8 @@ class ReaderVoice : public testing::Test {
 
 // A language chosen: its name, then the number in its own language, each in
 // turn with the reader; after a wrong answer the short verdict, the right
-// number in German and the score, then the next number, all before the
-// reader, the verdict cut short by the next key.
+// number in German and "Next.", then the next number and the score, all
+// before the reader, the verdict cut short by the next key.
 // The reader's announcement says none of it, and the program's own sound
 // output, though on, says nothing over the reader.
 TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
@@ -191,8 +191,9 @@ TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
         // table's words ("sechszig"), which the voice would mispronounce.
         EXPECT_EQ(log.heard, (std::vector<Heard>{{"Sorry.", "en-US", true, true},
                                                  {*asked, kGermanNumber, true, true},
-                                                 {"0 of 1.", "en-US", true, true},
-                                                 {CurrentNumber(), kGermanNumber, true}}));
+                                                 {"Next.", "en-US", true, true},
+                                                 {CurrentNumber(), kGermanNumber, true},
+                                                 {"0 of 1.", "en-US", true, true}}));
         EXPECT_EQ(Announced(), QString());
         EXPECT_EQ(log.direct, 0);
     });
