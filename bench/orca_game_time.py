@@ -109,6 +109,20 @@ class SinkRecording:
                     self.start = time.time() - len(chunk) / 2 / self.RATE
                 self.samples.extend(chunk)
 
+    # A quiet stretch this long ends an utterance's sound: longer than the
+    # gaps between the words of a number, shorter than the synthesiser's
+    # pause after a message.
+    QUIET = 0.25
+
+    def sound_ended(self, begin):
+        """Waits, listening to the sink, until the sound that began at
+        `begin` has ended; the end of its last loud 10 ms."""
+        def ended():
+            now = self.start + len(self.samples) / 2 / self.RATE
+            last = self.last_sound(begin, now)
+            return last if last is not None and now - last >= self.QUIET else None
+        return wait_until("the sound to end", ended, interval=0.01)
+
     def last_sound(self, begin, end):
         """The end of the last loud 10 ms between `begin` and `end`, or
         None."""
@@ -149,9 +163,11 @@ class BlindPlayer:
                 parted = speech.wait_for("what parts the numbers", lambda said: re.search(
                     r"^Next\.$|(\d+ of \d+|percent)\.$", said.text), after=after)
                 after = parted.begin
-        said = speech.wait_for("the question to its end", lambda said: said.language == "de" and
-                               digits_only(said.text) and said.end is not None, after=after)
-        return said.text, said.begin, self.heard_end(said)
+        said = speech.wait_for("the question", lambda said: said.language == "de" and
+                               digits_only(said.text), after=after)
+        # Heard by listening, not by reading speech-dispatcher's log, which
+        # takes longer to read the longer the game.
+        return said.text, said.begin, self.recording.sound_ended(said.begin)
 
     def verdict_known(self, after):
         speech = self.session.speech
