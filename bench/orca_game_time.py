@@ -110,17 +110,29 @@ class SinkRecording:
                 self.samples.extend(chunk)
 
     # A quiet stretch this long ends an utterance's sound: longer than the
-    # gaps between the words of a number, shorter than the synthesiser's
-    # pause after a message.
-    QUIET = 0.25
+    # gaps between the words of a number (at most 40 ms at the default
+    # rate), shorter than the synthesiser's pause after a message (about
+    # 300 ms at the default rate, next to none when fast).
+    QUIET = 0.1
 
-    def sound_ended(self, begin):
+    def sound_ended(self, begin, logged_end):
         """Waits, listening to the sink, until the sound that began at
-        `begin` has ended; the end of its last loud 10 ms."""
+        `begin` has ended; the end of its last loud 10 ms. Where the next
+        message follows with no pause, the end speech-dispatcher logged
+        (`logged_end()`, None until then) bounds it."""
+        checked = [0.0]
+
         def ended():
             now = self.start + len(self.samples) / 2 / self.RATE
             last = self.last_sound(begin, now)
-            return last if last is not None and now - last >= self.QUIET else None
+            if last is not None and now - last >= self.QUIET:
+                return last
+            if time.monotonic() - checked[0] >= 0.2:
+                checked[0] = time.monotonic()
+                end = logged_end()
+                if end is not None:
+                    return self.last_sound(begin, end) or end
+            return None
         return wait_until("the sound to end", ended, interval=0.01)
 
     def last_sound(self, begin, end):
@@ -167,7 +179,10 @@ class BlindPlayer:
                                digits_only(said.text), after=after)
         # Heard by listening, not by reading speech-dispatcher's log, which
         # takes longer to read the longer the game.
-        return said.text, said.begin, self.recording.sound_ended(said.begin)
+        def logged_end():
+            return next((heard.end for heard in speech.heard()
+                         if heard.begin == said.begin and heard.text == said.text), None)
+        return said.text, said.begin, self.recording.sound_ended(said.begin, logged_end)
 
     def verdict_known(self, after):
         speech = self.session.speech
