@@ -39,6 +39,9 @@ std::string ItemText(std::string_view text, bool noSound) {
     return std::string(text) + std::string(noSound ? kNoSoundReason : "");
 }
 
+// A verdict, which the learner's next key cuts short.
+constexpr learn::Urgency kVerdict = learn::Urgency::Interruptible;
+
 // The program's own words, in the voice it says them in.
 std::string EnglishTag() {
     return learn::DesktopLanguageTag(kEnglish);
@@ -218,17 +221,15 @@ void LearnerSession::FollowReader() {
     }
 }
 
-void LearnerSession::SayVerdict() {
+void LearnerSession::SayVerdict(bool questionFollows) {
     if (desktopVoice_ == nullptr || drill_ == nullptr) {
         return;
     }
     FollowReader();
     const FeedbackResult result = drill_->LastFeedback().result;
-    const std::string score = ShortScore(drill_->Book()).toStdString() + ".";
     const std::string english = EnglishTag();
-    constexpr learn::Urgency kVerdict = learn::Urgency::Interruptible;
     if (result == FeedbackResult::Right) {
-        desktopVoice_->SayText("Right. " + score, english, kVerdict);
+        desktopVoice_->SayText("Right.", english, kVerdict);
         return;
     }
     if (result != FeedbackResult::Wrong) {
@@ -244,8 +245,22 @@ void LearnerSession::SayVerdict() {
             desktopVoice_->SayNumberWords(answered->language,
                                           drill_->LastFeedback().answeredWords.View(), kVerdict);
         }
+        if (questionFollows) {
+            desktopVoice_->SayText("Next.", english, kVerdict);
+        }
     }
-    desktopVoice_->SayText(score, english, kVerdict);
+}
+
+// The score follows the next question: typing its answer cuts it short.
+void LearnerSession::SayVerdictEnd() {
+    if (desktopVoice_ == nullptr || drill_ == nullptr) {
+        return;
+    }
+    const FeedbackResult result = drill_->LastFeedback().result;
+    if (result == FeedbackResult::Right || result == FeedbackResult::Wrong) {
+        desktopVoice_->SayText(ShortScore(drill_->Book()).toStdString() + ".", EnglishTag(),
+                               kVerdict);
+    }
 }
 
 void LearnerSession::SayNote(const QString& words) {

@@ -80,7 +80,8 @@ class LearnerSession final : public ReaderVoice {
     [[nodiscard]] bool SpeaksForReader() override;
     void SayWords(const QString& words, const QString& languageTag, bool first) override;
     void SayQuestion(bool first) override;
-    void SayVerdict() override;
+    void SayVerdict(bool questionFollows) override;
+    void SayVerdictEnd() override;
     void SayNote(const QString& words) override;
     void CutShort() override;
 

@@ -252,7 +252,7 @@ void QuizReaderTexts::SayNote(const QString& words) {
 void QuizReaderTexts::QuestionPainted(const PaintedBlock& question, const PaintTools& tools,
                                       int language, bool wordsShown) {
     Show(question_, question, tools, wordsShown ? language : -1, book_);
-    if (questionAsked_ && question_ != nullptr) {
+    if (questionAsked_ && question_ != nullptr && !ending_) {
         questionToSay_ = question_->Text();
         namedLanguage_.clear();
         // A language chosen anew is named first: the focus passes its button
@@ -298,7 +298,7 @@ bool QuizReaderTexts::VoiceSpeaks() const {
 void QuizReaderTexts::SayThroughVoice(bool feedbackChanged) {
     const bool verdict = feedbackChanged && !feedback_->Text().isEmpty();
     if (verdict) {
-        voice_->SayVerdict();
+        voice_->SayVerdict(questionToSay_.has_value());
     }
     if (questionToSay_) {
         if (!namedLanguage_.isEmpty()) {
@@ -306,6 +306,9 @@ void QuizReaderTexts::SayThroughVoice(bool feedbackChanged) {
         }
         voice_->SayQuestion(verdict);
         questionToSay_.reset();
+    }
+    if (verdict) {
+        voice_->SayVerdictEnd();
     }
 }
 

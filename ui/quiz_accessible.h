@@ -30,6 +30,9 @@ class QuizReaderTexts {
 
     // A new question has been asked; it is said when it is painted.
     void QuestionAsked() { questionAsked_ = true; }
+    // The quiz ends: the questions that the window, painted again behind the
+    // summary, still asks are not said; the summary comes next.
+    void QuizEnds() { ending_ = true; }
 
     // Where a reader runs and this voice speaks for it, what would be
     // announced is said by the voice instead, the verdict before anything
@@ -62,6 +65,7 @@ class QuizReaderTexts {
     tk::Announcer* announcer_ = nullptr;
     const ScoreBook* book_ = nullptr;
     bool questionAsked_ = false;
+    bool ending_ = false;
     // The question to say once the feedback is painted.
     std::optional<QString> questionToSay_;
     // The language buttons' names, and the language of the question said last.

@@ -216,6 +216,7 @@ void CQuizDlg::OnLanguageChosen() {
 void CQuizDlg::OnExit() {
     if (MessageBox(kQuitQuestion, "Numbers", tk::MB_YESNO) == tk::IDYES) {
         m_focusButton.ForgetAnswerFocus();
+        m_readerTexts.QuizEnds();
         EndQuiz();
     }
 }

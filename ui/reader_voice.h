@@ -26,10 +26,16 @@ class ReaderVoice {
     // Says the number on the screen in its language's voice.
     virtual void SayQuestion(bool first) = 0;
     // Says the verdict on the answer just scored, before whatever the
-    // reader says, in its shortest clear form: "Right. 3 of 4.", or "Sorry.",
-    // the right number in its language's voice and "3 of 5."; the learner's
-    // next key cuts it short.
-    virtual void SayVerdict() = 0;
+    // reader says, in its shortest clear form: "Right.", or "Sorry." and the
+    // right number in its language's voice, then "Next." where the next
+    // question follows, so that the two numbers are never heard as one; the
+    // learner's next key cuts it short.
+    virtual void SayVerdict(bool questionFollows) = 0;
+    // Says the rest of the verdict, after the next question: the score in
+    // its shortest form ("3 of 4."), which the next answer's first key cuts
+    // short, so that a practised learner hears the number at once and one
+    // who waits hears the score.
+    virtual void SayVerdictEnd() = 0;
     // Says the program's own words before whatever the reader says; the
     // next key cuts them short, as a verdict.
     virtual void SayNote(const QString& words) = 0;

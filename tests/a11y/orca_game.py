@@ -473,10 +473,11 @@ def enter_echo_cut(heard, verdict):
 
 def verdict_heard(session, entered, verdict):
     """The utterances heard from Enter up to the next question, which
-    begin with the verdict, within a second of Enter, and end with the
-    score: nothing is heard before it, not even the reader's echo of the
-    key. The next question (after the score: a correction is German digits
-    too) and what was heard before it."""
+    begin with the verdict, within a second of Enter: nothing is heard
+    before it, not even the reader's echo of the key. After a wrong answer
+    they end with "Next.", which keeps the right number (German digits too)
+    apart from the next; after a right one the next question follows the
+    verdict at once. The next question and what was heard before it."""
     speech = session.speech
     said = speech.wait_for("the verdict", lambda said: re.search(verdict, said.text),
                            after=entered)
@@ -490,11 +491,13 @@ def verdict_heard(session, entered, verdict):
     onset = said.begin - entered
     print(f"verdict {said.text!r} heard {onset:.2f} s after Enter")
     assert onset <= VERDICT_ONSET_SECONDS, f"the verdict began {onset:.2f} s after Enter"
-    score = speech.wait_for("the score", lambda said: re.search(r"\d+ of \d+\.$", said.text),
-                            after=said.begin)
+    before = said
+    if said.text.startswith("Sorry"):
+        before = speech.wait_for("what parts the numbers", lambda said: said.text == "Next.",
+                                 after=said.begin)
     question = speech.wait_for("the next question",
                                lambda said: said.language == "de" and digits_only(said.text),
-                               after=score.begin)
+                               after=before.begin)
     between = [heard for heard in speech.heard()
                if heard.sent >= entered and heard.begin < question.begin and
                not digit_echo(heard) and not enter_echo_cut(heard, said)]
@@ -506,43 +509,55 @@ def verdict_heard(session, entered, verdict):
 def score_wrong(session, asked, right, attempts):
     """A wrong answer: "Sorry.", the right number from its digits in the
     German voice (never the table's words, which the voice mispronounces),
-    then the score in its shortest form, then the next question. Its digits."""
+    "Next.", then the next question and the score in its shortest form. Its
+    digits."""
     entered = enter(session)
     question, between = verdict_heard(session, entered, r"^Sorry\.$")
     texts = [(heard.text, heard.language) for heard in between]
-    assert texts == [("Sorry.", "en-us"), (asked, "de"), (f"{right} of {attempts}.", "en-us")], (
+    assert texts == [("Sorry.", "en-us"), (asked, "de"), ("Next.", "en-us")], (
         f"not the short verdict of a wrong answer: {texts}")
+    score = session.speech.wait_for("the score after the question",
+                                    lambda said: re.search(r"\d+ of \d+\.$", said.text),
+                                    after=question.begin)
+    assert score.text == f"{right} of {attempts}.", f"not the short score: {score.text}"
     return question.text
 
 
 def score_right(session, right, attempts):
+    """A right answer: "Right.", the next question at once, then the score
+    in its shortest form, which a key would cut short. Its digits."""
     entered = enter(session)
     question, between = verdict_heard(session, entered, r"^Right\.")
     texts = [heard.text for heard in between]
-    assert texts == [f"Right. {right} of {attempts}."], f"not the short praise: {texts}"
+    assert texts == ["Right."], f"not the short praise: {texts}"
+    score = session.speech.wait_for("the score after the question",
+                                    lambda said: re.search(r"\d+ of \d+\.$", said.text),
+                                    after=question.begin)
+    assert score.text == f"{right} of {attempts}.", f"not the short score: {score.text}"
     return question.text
 
 
 def cut_short(session, asked, numbers):
     """A wrong answer, and a key as soon as the verdict sounds: the verdict
-    stops before its score, and the next question follows at once. The
-    key is a digit, the next answer begun; it is taken back with BackSpace.
-    The next question's digits."""
+    stops before its "Next.", and the next question, sent again after the
+    key, follows at once. The key is a digit, the next answer begun; it is
+    taken back with BackSpace. The next question's digits."""
     speech = session.speech
     entered = enter(session)
     sorry = speech.wait_for("the verdict", lambda said: said.text == "Sorry.", after=entered)
     pressed = time.time()
     key(session, "1")
     question = speech.wait_for("the question after the key",
-                               lambda said: said.language == "de" and digits_only(said.text),
-                               after=sorry.begin)
+                               lambda said: said.language == "de" and digits_only(said.text) and
+                               said.sent >= pressed, after=sorry.begin)
     gap = question.begin - pressed
     print(f"the next question heard {gap:.2f} s after the key")
     # The sound already handed to the sound server still plays out (see
     # press_score); the verdict's rest would take some seconds.
     assert gap <= KEY_CUT_SECONDS, f"the question came {gap:.2f} s after the key"
     rest = [said.text for said in speech.heard()
-            if sorry.begin < said.begin < question.begin and " of " in said.text]
+            if sorry.begin < said.begin < question.begin and
+            (said.text == "Next." or " of " in said.text)]
     assert not rest, f"the verdict went on after the key: {rest}"
     key(session, "BackSpace")
     return question.text
@@ -583,11 +598,15 @@ def play(session, program, numbers):
     entered = press_score(session)
     question, between = verdict_heard(session, entered, r"^Sorry\.$")
     texts = [(heard.text, heard.language) for heard in between]
-    assert texts == [("Sorry.", "en-us"), (asked, "de"), ("0 of 1.", "en-us")], texts
+    assert texts == [("Sorry.", "en-us"), (asked, "de"), ("Next.", "en-us")], texts
+    score = speech.wait_for("the score after the question",
+                            lambda said: re.search(r"\d+ of \d+\.$", said.text),
+                            after=question.begin)
+    assert score.text == "0 of 1.", f"not the short score: {score.text}"
     asked = question.text
 
-    # A right answer, Enter in the answer box: "Right. 1 of 2.", then the
-    # next question.
+    # A right answer, Enter in the answer box: "Right.", the next question,
+    # then "1 of 2.".
     type_text(session, asked)
     asked = score_right(session, 1, 2)
     asked_words = words_of(numbers, asked)
@@ -631,8 +650,16 @@ def play(session, program, numbers):
     tab_to(session, "Exit push button.")
     key(session, "space")
     log.wait_for("the quit question", r"Are you sure you want to quit\?")
+    quit_at = time.time()
     key(session, "alt+y")
     log.wait_for("the summary", r"Detailed summary of scores:")
+    # The window painted again behind the summary asks a question, which is
+    # not said: the summary comes next.
+    summary = speech.wait_for("the summary heard", lambda said: "summary of scores" in said.text,
+                              after=quit_at)
+    asked_after = [said.text for said in speech.heard()
+                   if quit_at <= said.begin < summary.begin and said.language == "de"]
+    assert not asked_after, f"a question was said after Yes, before the summary: {asked_after}"
     key(session, "Return")
     status = game.wait(timeout=WAIT_SECONDS)
     assert status == 0, f"exit status {status}"

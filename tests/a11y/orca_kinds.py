@@ -49,8 +49,7 @@ def ordinal_said(session, ordinals, after):
 def score_right(session):
     """Tab, Enter: "Right." is said. When Enter was pressed."""
     entered = press_score(session)
-    session.speech.wait_for("the verdict", lambda said: said.text.startswith("Right. "),
-                            after=entered)
+    session.speech.wait_for("the verdict", lambda said: said.text == "Right.", after=entered)
     return entered
 
 

@@ -123,8 +123,8 @@ def a_choice_is_confirmed(session):
 
 def enter_in_the_answer_box_scores(session):
     """With Orca running, Enter right in the answer box scores: the program's
-    voice says the verdict with the score in its shortest form, then the
-    next question in German."""
+    voice says the verdict, then the next question in German, then the score
+    in its shortest form."""
     chosen = time.time()
     key(session, "alt+d")
     speech = session.speech
@@ -134,12 +134,13 @@ def enter_in_the_answer_box_scores(session):
     type_text(session, asked)
     entered = time.time()
     key(session, "Return")
-    speech.wait_for("the praise in words",
-                    lambda said: said.text == "Right. 1 of 1.",
-                    after=entered)
-    speech.wait_for("the next German question",
-                    lambda said: said.language == "de" and digits_only(said.text),
-                    after=entered)
+    praise = speech.wait_for("the praise in words", lambda said: said.text == "Right.",
+                             after=entered)
+    question = speech.wait_for("the next German question",
+                               lambda said: said.language == "de" and digits_only(said.text),
+                               after=praise.begin)
+    speech.wait_for("the score after it", lambda said: said.text == "1 of 1.",
+                    after=question.begin)
 
 
 def help_and_back_without_directions(session):

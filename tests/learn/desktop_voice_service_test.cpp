@@ -260,5 +260,25 @@ TEST_F(SentToTheService, AnInterruptAfterTheVerdictRepeatsNothing) {
     EXPECT_EQ(LinesWith("Queueing message |4812|"), 1U);
 }
 
+// The score said after the question, as after a right answer: the next
+// answer's first key stops it while it sounds, and nothing is said again.
+// What is said next at once waits behind nothing: when it reaches the
+// module, only the verdict and the question have played to their end.
+TEST_F(SentToTheService, AnInterruptCutsTheScoreAfterTheQuestion) {
+    const std::size_t played = LinesWith(kPlayedToItsEnd);
+    const std::size_t scores = LinesWith(kToModule + "Sorry.");
+    voice_->SayText("Right.", "en-US", Urgency::Interruptible);
+    voice_->SayNumber(kGerman, "4913", Urgency::First);
+    voice_->SayText(kLongVerdict, "en-US", Urgency::Interruptible);
+    ASSERT_EQ(AwaitLines(kPlayedToItsEnd, played + 2), played + 2);
+    ASSERT_EQ(AwaitLines(kToModule + "Sorry.", scores + 1), scores + 1)
+        << "the score never reached the module";
+    voice_->Interrupt();
+    voice_->SayText("next", "en-US", Urgency::First);
+    ASSERT_EQ(AwaitLines(kToModule + "next</speak>", 1), 1U);
+    EXPECT_EQ(LinesWith(kPlayedToItsEnd), played + 2) << "the score played to its end";
+    EXPECT_EQ(LinesWith("Queueing message |4913|"), 1U);
+}
+
 } // namespace
 } // namespace tavro::learn

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,8 +172,8 @@ class ReaderVoice : public testing::Test {
 
 // A language chosen: its name, then the number in its own language, each in
 // turn with the reader; after a wrong answer the short verdict, the right
-// number in German and the score, then the next number, all before the
-// reader, the verdict cut short by the next key.
+// number in German and "Next.", then the next number and the score, all
+// before the reader, the verdict cut short by the next key.
 // The reader's announcement says none of it, and the program's own sound
 // output, though on, says nothing over the reader.
 TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
@@ -190,8 +191,9 @@ TEST_F(ReaderVoice, SaysTheVerdictFirstThenTheQuestionInItsLanguage) {
         // table's words ("sechszig"), which the voice would mispronounce.
         EXPECT_EQ(log.heard, (std::vector<Heard>{{"Sorry.", "en-US", true, true},
                                                  {*asked, kGermanNumber, true, true},
-                                                 {"0 of 1.", "en-US", true, true},
-                                                 {CurrentNumber(), kGermanNumber, true}}));
+                                                 {"Next.", "en-US", true, true},
+                                                 {CurrentNumber(), kGermanNumber, true},
+                                                 {"0 of 1.", "en-US", true, true}}));
         EXPECT_EQ(Announced(), QString());
         EXPECT_EQ(log.direct, 0);
     });
@@ -224,9 +226,10 @@ TEST_F(ReaderVoice, SaysAKindsQuestionFromItsWords) {
     Run();
 }
 
-// A right answer: "Right." and the score in its shortest form, then the next
-// number. Any key but Shift, Alt and the like cuts the verdict short; F2 has
-// the full figures said, in words.
+// A right answer: "Right.", the next number, then the score in its shortest
+// form, which the next answer's first key cuts short. Any key but Shift, Alt
+// and the like cuts the verdict short; F2 has the full figures said, in
+// words.
 TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
     ThenChooseLanguage(script, kGerman);
     script.Then("the question", ActiveQuizWindow, [] {
@@ -236,10 +239,11 @@ TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
     script.Then(
         "the feedback", [] { return ActiveQuizWindow() && TheDrill().Book().totalAttempts == 1; },
         [this] {
-            const std::vector<Heard> verdict = {{"Right. 1 of 1.", "en-US", true, true},
-                                                {CurrentNumber(), kGermanNumber, true}};
+            const std::vector<Heard> verdict = {{"Right.", "en-US", true, true},
+                                                {CurrentNumber(), kGermanNumber, true},
+                                                {"1 of 1.", "en-US", true, true}};
             ASSERT_GE(log.heard.size(), verdict.size());
-            EXPECT_EQ(std::vector<Heard>(log.heard.end() - 2, log.heard.end()), verdict);
+            EXPECT_EQ(std::vector<Heard>(log.heard.end() - 3, log.heard.end()), verdict);
             log.heard.clear();
             const int before = log.interrupts;
             PressKey(Control(IDC_ANSWER), Qt::Key_Shift);
@@ -256,6 +260,35 @@ TEST_F(ReaderVoice, AShortVerdictThatTheNextKeyCutsShort) {
                                                       "en-US", true, true}}));
         });
     EXPECT_EQ(Run(), EXIT_SUCCESS);
+}
+
+// Once the learner has said Yes to quitting, the window painted anew behind
+// the summary asks a question as it always did; the voice does not say it,
+// so that the summary is heard next.
+TEST_F(ReaderVoice, SaysNoQuestionOnceTheQuizEnds) {
+    ThenChooseLanguage(script, kGerman);
+    ThenAnswerWrong(std::make_shared<std::string>());
+    script.Then("the quiz", ActiveQuizWindow, [] { ClickControl(IDC_QUIT); });
+    auto asked = std::make_shared<std::string>();
+    script.Then("the quit question", ActiveMessageBox, [this, asked] {
+        *asked = CurrentNumber();
+        log.heard.clear();
+        QTest::mouseClick(ActiveMessageBox()->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    script.Then(
+        "the summary",
+        [] {
+            return ActiveMessageBox() != nullptr &&
+                   ActiveMessageBox()->windowTitle() == QStringLiteral("Score");
+        },
+        [this, asked] {
+            QuizDialog()->GetSafeHwnd()->repaint();
+            EXPECT_NE(CurrentNumber(), *asked) << "the window asked no question behind the summary";
+            EXPECT_EQ(log.heard, std::vector<Heard>());
+            QTest::keyClick(ActiveMessageBox(), Qt::Key_Return);
+        });
+    EXPECT_EQ(RunWithScript(script), EXIT_SUCCESS);
+    EXPECT_TRUE(script.Finished());
 }
 
 // Orca's own settings rule the voice: its rate, pitch and volume as Orca
