@@ -53,19 +53,29 @@ format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # The core library against the committed .clang-tidy; needs build's compile commands.
+TIDY = git ls-files 'engine/*.cpp' 'speller/*.cpp' | xargs -P $(JOBS) -n 3 clang-tidy -p build --quiet
 tidy: build
-	git ls-files 'engine/*.cpp' 'speller/*.cpp' | xargs -P $(JOBS) -n 3 clang-tidy -p build --quiet
+	$(TIDY)
 
+# The tests spend much of their time waiting (for a window, a voice, a
+# process), so each tree's tests run while the next steps work: the normal
+# build's tests beside the sanitizer and fuzz builds and clang-tidy, the
+# sanitizer build's beside the fuzz targets. Each run's output is printed
+# once it is done.
 test: WERROR = ON
-test: format-check build build-asan build-fuzz tidy
+test: format-check build
 	@scripts/install-deps.sh desktop-file-utils appstream
-	@echo "== tests: normal build"
-	ctest --test-dir build --output-on-failure -j $(JOBS)
-	@echo "== tests: AddressSanitizer + UndefinedBehaviorSanitizer build"
-	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
-	@echo "== fuzz: every target for $(TEST_FUZZ_SECONDS) s"
-	@scripts/fuzz.sh build-fuzz $(TEST_FUZZ_SECONDS)
+	@echo "== tests: normal build (beside the sanitizer and fuzz builds and clang-tidy)"
+	@scripts/tree-ctest.sh build --output-on-failure -j $(JOBS) >build/ctest.log 2>&1 & tests=$$!; \
+	  $(MAKE) --no-print-directory build-asan build-fuzz WERROR=ON && $(TIDY); built=$$?; \
+	  wait $$tests; tested=$$?; \
+	  echo "== tests: normal build"; cat build/ctest.log; [ $$built -eq 0 ] && [ $$tested -eq 0 ]
+	@scripts/tree-ctest.sh build-asan --output-on-failure -j $(JOBS) >build-asan/ctest.log 2>&1 & tests=$$!; \
+	  echo "== fuzz: every target for $(TEST_FUZZ_SECONDS) s"; \
+	  scripts/fuzz.sh build-fuzz $(TEST_FUZZ_SECONDS); fuzzed=$$?; \
+	  wait $$tests; tested=$$?; \
+	  echo "== tests: AddressSanitizer + UndefinedBehaviorSanitizer build"; cat build-asan/ctest.log; \
+	  [ $$fuzzed -eq 0 ] && [ $$tested -eq 0 ]
 
 fuzz: build-fuzz
 	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)

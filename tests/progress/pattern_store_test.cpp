@@ -267,7 +267,9 @@ TEST_F(PatternStore, ARebuildKilledInTheMiddleLosesNothingAndTheNextStartFinishe
 
     QProcess next;
     next.start(QStringLiteral(TAVRO_PROGRESS_WRITER), {Path(), QStringLiteral("rebuild")});
-    ASSERT_TRUE(next.waitForFinished(120000));
+    // The rest of 300,000 answers: a sanitizer build on two busy cores takes
+    // a minute or more, so the bound is reached only by a rebuild that hangs.
+    ASSERT_TRUE(next.waitForFinished(600000));
     const QByteArray nextSaid = next.readAllStandardOutput();
     EXPECT_EQ(next.exitCode(), 0) << nextSaid.toStdString();
     // It went on from the step committed, not from the first answer.

@@ -717,11 +717,15 @@ TEST_F(Accessibility, TheDirectionsAreSaidUntilTheWindowIsFirstLeft) {
                         : QStringLiteral("Directions: (1)  Select a language: Alt+E English")));
         ClickControl(IDC_GENERAL_HELP);
     });
-    // The box is shown before it is made active, and only then is the quiz
-    // left: a box closed before that never took the window away.
+    // The box is answered once it is the active window, as a user answers
+    // it: on a real display the quiz is left only when the display's focus
+    // has come to the box, which a busy machine delays past the box's start.
     script.Then(
-        "the help, active",
-        [] { return ActiveMessageBox() != nullptr && ActiveMessageBox()->isActiveWindow(); },
+        "the help, with the keyboard",
+        [] {
+            QMessageBox* box = ActiveMessageBox();
+            return box != nullptr && box->isActiveWindow();
+        },
         [] { QTest::keyClick(ActiveMessageBox(), Qt::Key_Return); });
     script.Then("the quiz again", ActiveQuizWindow, [] {
         EXPECT_EQ(AccessibleDialog()->text(QAccessible::Description), QString());
