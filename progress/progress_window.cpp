@@ -483,7 +483,9 @@ QChartView* AnswersChart(const RangeFigures& range) {
 // kTableRows rows on every tab.
 QTableWidget* Table(const QString& name, const QString& accessibleName, const QStringList& headers,
                     int rows) {
-    auto* table = new QTableWidget(rows, static_cast<int>(headers.size()));
+    // The rows come once the row numbers are hidden and their height is set:
+    // a table made with its rows measures each row's number first.
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
     table->setObjectName(name);
     table->setAccessibleName(accessibleName);
     table->setHorizontalHeaderLabels(headers);
@@ -496,6 +498,7 @@ QTableWidget* Table(const QString& name, const QString& accessibleName, const QS
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
                           kTableRows * table->verticalHeader()->defaultSectionSize() +
                           2 * table->frameWidth());
+    table->setRowCount(rows);
     return table;
 }
 
