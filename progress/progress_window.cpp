@@ -253,6 +253,8 @@ QValueAxis* CountAxis(int most) {
 // before any series, which the theme colours.
 QChart* NewChart() {
     auto* chart = new QChart;
+    // Hidden before any series: a shown legend lays out a marker for each.
+    chart->legend()->hide();
     const QPalette palette = QApplication::palette();
     if (palette.color(QPalette::Window).lightness() <
         palette.color(QPalette::WindowText).lightness()) {
@@ -279,7 +281,6 @@ int RightRoom(QChart* chart) {
 }
 
 QChartView* ViewOf(QChart* chart, const QString& name, const QString& description) {
-    chart->legend()->hide();
     // The chart fills its view: the room goes to the plot and its labels.
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 0, RightRoom(chart), 0));
@@ -394,25 +395,33 @@ QChartView* ShareRightChart(const RangeFigures& range) {
     share->setLabelFormat(QStringLiteral("%.0f%%"));
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(share, Qt::AlignLeft);
-    QLineSeries* run = nullptr;
+    // Each run's points go in before the run joins the chart, which would
+    // otherwise lay the line out again for every point.
+    std::vector<QList<QPointF>> runs;
     QDate expected;
     for (const PeriodFigures& period : range.periods) {
-        if (run == nullptr || period.start != expected) {
-            run = new QLineSeries;
-            // A period alone is a point, not a line: every period shows its mark.
-            run->setPointsVisible(true);
-            chart->addSeries(run);
-            // Every run drawn as the first: one line with gaps.
-            if (const auto* first = qobject_cast<QLineSeries*>(chart->series().front());
-                first != run) {
-                run->setPen(first->pen());
-                run->setMarkerSize(first->markerSize());
-            }
-            run->attachAxis(time);
-            run->attachAxis(share);
+        if (runs.empty() || period.start != expected) {
+            runs.emplace_back();
         }
-        run->append(scale.Middle(period.start), ShareRight(period));
+        runs.back().append({scale.Middle(period.start), ShareRight(period)});
         expected = NextPeriod(period.start, range.step);
+    }
+    QLineSeries* first = nullptr;
+    for (const QList<QPointF>& points : runs) {
+        auto* run = new QLineSeries;
+        run->append(points);
+        // A period alone is a point, not a line: every period shows its mark.
+        run->setPointsVisible(true);
+        chart->addSeries(run);
+        // Every run drawn as the first: one line with gaps.
+        if (first == nullptr) {
+            first = run;
+        } else {
+            run->setPen(first->pen());
+            run->setMarkerSize(first->markerSize());
+        }
+        run->attachAxis(time);
+        run->attachAxis(share);
     }
     return ViewOf(chart, QStringLiteral("shareRight"), ShareDescription(range));
 }
@@ -474,7 +483,9 @@ QChartView* AnswersChart(const RangeFigures& range) {
 // kTableRows rows on every tab.
 QTableWidget* Table(const QString& name, const QString& accessibleName, const QStringList& headers,
                     int rows) {
-    auto* table = new QTableWidget(rows, static_cast<int>(headers.size()));
+    // The rows come once the row numbers are hidden and their height is set:
+    // a table made with its rows measures each row's number first.
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
     table->setObjectName(name);
     table->setAccessibleName(accessibleName);
     table->setHorizontalHeaderLabels(headers);
@@ -487,6 +498,7 @@ QTableWidget* Table(const QString& name, const QString& accessibleName, const QS
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
                           kTableRows * table->verticalHeader()->defaultSectionSize() +
                           2 * table->frameWidth());
+    table->setRowCount(rows);
     return table;
 }
 
