@@ -204,20 +204,6 @@ Status Added(SqlConnection& connection, std::int64_t from, std::int64_t to) {
     return SetThrough(connection, to);
 }
 
-// Work in a transaction of its own, rolled back where it fails.
-template <class Work> Status InTransaction(SqlConnection& connection, Work work) {
-    if (Status begun = connection.Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
-        return begun;
-    }
-    if (Status done = work(); !done) {
-        return connection.RolledBack(done.Error());
-    }
-    if (Status committed = connection.Run(QStringLiteral("COMMIT")); !committed) {
-        return connection.RolledBack(committed.Error());
-    }
-    return {};
-}
-
 Status Cleared(SqlConnection& connection) {
     for (const char* statement : {"DELETE FROM day_totals", "DELETE FROM month_totals",
                                   "DELETE FROM missed_totals", "DELETE FROM day_runs"}) {
@@ -283,15 +269,14 @@ Status TotalsBroughtUpToDate(SqlConnection& connection, std::int64_t step) {
     for (bool more = true; more;) {
         // Each step reads where the totals stand inside its own transaction:
         // another window may have counted its answers meanwhile.
-        if (Status stepped = InTransaction(connection,
-                                           [&]() -> Status {
-                                               Result<bool> next = StepTaken(connection, step);
-                                               if (!next) {
-                                                   return next.Error();
-                                               }
-                                               more = *next;
-                                               return {};
-                                           });
+        if (Status stepped = connection.InTransaction([&]() -> Status {
+                Result<bool> next = StepTaken(connection, step);
+                if (!next) {
+                    return next.Error();
+                }
+                more = *next;
+                return {};
+            });
             !stepped) {
             return stepped;
         }

@@ -58,19 +58,6 @@ Status SetThrough(SqlConnection& connection, std::int64_t throughAnswer) {
     return Exec(put);
 }
 
-Status InTransaction(SqlConnection& connection, const std::function<Status()>& work) {
-    if (Status begun = connection.Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
-        return begun;
-    }
-    if (Status done = work(); !done) {
-        return connection.RolledBack(done.Error());
-    }
-    if (Status committed = connection.Run(QStringLiteral("COMMIT")); !committed) {
-        return connection.RolledBack(committed.Error());
-    }
-    return {};
-}
-
 Status ReadStates(SqlConnection& connection, PatternMemory& memory) {
     return connection.EachRow(
         QStringLiteral("SELECT language, kind, pattern, stability, difficulty, last_ms, last_day,"
@@ -147,17 +134,14 @@ Result<std::int64_t> AppliedStep(SqlConnection& connection, DerivedPatterns& der
                                  std::int64_t step) {
     DerivedPatterns next = derived;
     std::int64_t count = 0;
-    if (Status done = InTransaction(connection,
-                                    [&]() -> Status {
-                                        Result<Applied> applied =
-                                            ApplyAnswersAfter(connection, next, step);
-                                        if (!applied) {
-                                            return applied.Error();
-                                        }
-                                        count = applied->count;
-                                        return WriteStates(connection, next.memory,
-                                                           applied->changed, next.throughAnswer);
-                                    });
+    if (Status done = connection.InTransaction([&]() -> Status {
+            Result<Applied> applied = ApplyAnswersAfter(connection, next, step);
+            if (!applied) {
+                return applied.Error();
+            }
+            count = applied->count;
+            return WriteStates(connection, next.memory, applied->changed, next.throughAnswer);
+        });
         !done) {
         return done.Error();
     }
@@ -280,15 +264,13 @@ Result<DerivedPatterns> BroughtUpToDate(SqlConnection& connection, const Rebuild
     const Result<QVariant> check = connection.Value(QStringLiteral("PRAGMA quick_check(1)"));
     const bool writes = check && check->toString() == QStringLiteral("ok");
     if (writes && !(*rules && (*rules)->version == kPatternRulesVersion)) {
-        if (Status cleared = InTransaction(
-                connection,
-                [&connection]() -> Status {
-                    if (Status gone = connection.Run(QStringLiteral("DELETE FROM pattern_states"));
-                        !gone) {
-                        return gone;
-                    }
-                    return SetThrough(connection, 0);
-                });
+        if (Status cleared = connection.InTransaction([&connection]() -> Status {
+                if (Status gone = connection.Run(QStringLiteral("DELETE FROM pattern_states"));
+                    !gone) {
+                    return gone;
+                }
+                return SetThrough(connection, 0);
+            });
             !cleared) {
             return cleared.Error();
         }

@@ -136,6 +136,21 @@ class SqlConnection {
         return failure;
     }
 
+    // `work` (returning a Status) in a transaction of its own, rolled back
+    // where it fails.
+    template <class Work> Status InTransaction(Work work) {
+        if (Status begun = Run(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+            return begun;
+        }
+        if (Status done = work(); !done) {
+            return RolledBack(done.Error());
+        }
+        if (Status committed = Run(QStringLiteral("COMMIT")); !committed) {
+            return RolledBack(committed.Error());
+        }
+        return {};
+    }
+
   private:
     static inline std::atomic<int> serial_ = 0;
     QString name_;
