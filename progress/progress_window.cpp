@@ -1011,7 +1011,10 @@ std::unique_ptr<QDialog> MakeProgressWindow(QWidget* parent, const QString& data
     QWidget::setTabOrder(said, exportButton);
     QWidget::setTabOrder(exportButton, buttons->button(QDialogButtonBox::Close));
     if (languages) {
-        window->resize(kWindowWidth, window->sizeHint().height());
+        // Its wrapped lines take the height they need at this width, which
+        // the size hint, taken at the hint's own width, does not know.
+        const int height = window->heightForWidth(kWindowWidth);
+        window->resize(kWindowWidth, height > 0 ? height : window->sizeHint().height());
     } else {
         // An empty window is as big as what it says.
         layout->setSizeConstraint(QLayout::SetFixedSize);

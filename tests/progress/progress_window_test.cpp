@@ -722,6 +722,16 @@ TEST_F(ProgressWindowTest, ExportSaysWhereTheFileWentOnALineTheFocusComesTo) {
     QApplication::processEvents();
     lower->grab();
     const QRectF lowerPlot = lower->chart()->plotArea();
+    // As it opens, the window has the height its wrapped lines need at its
+    // width: no chart gives up rows of its view, and the dates are whole.
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        EXPECT_EQ(view->height(), view->maximumHeight()) << view->objectName().toStdString();
+    }
+    const QRectF opened = lower->mapToScene(lower->viewport()->rect()).boundingRect();
+    for (const Label& label : LabelsOf(lower, Qt::AlignBottom)) {
+        EXPECT_TRUE(opened.contains(label.at))
+            << label.text.toStdString() << " outside the view as the window opens";
+    }
     exportButton->click();
     EXPECT_TRUE(said->isVisible());
     EXPECT_EQ(said->text().toStdString(),
